@@ -1,0 +1,46 @@
+# One static library per layer. Sources are picked up by folder so that adding a
+# file needs no edit here.
+#
+#   engine   - our stand-in for the 3D engine (objects, routines, scenes, store...)
+#   platform - stand-ins for the outside services (alerts, rooms client, ...)
+#   game     - every subsystem folder; sees only the standard library, engine/ and platform/
+#   server   - the room service and the small web endpoints
+function(wh_layer_sources out)
+  set(files)
+  foreach(dir ${ARGN})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND files ${found})
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+wh_layer_sources(ENGINE_SOURCES engine)
+add_library(engine STATIC ${ENGINE_SOURCES})
+target_include_directories(engine PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(engine PRIVATE dep_bullet dep_recast dep_json SQLite::SQLite3 CURL::libcurl
+  PkgConfig::HTTPLIB Threads::Threads)
+
+wh_layer_sources(PLATFORM_SOURCES platform)
+add_library(platform STATIC ${PLATFORM_SOURCES})
+target_include_directories(platform PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(platform PUBLIC engine PRIVATE PkgConfig::ENET dep_msgpack PkgConfig::SODIUM dep_json)
+
+set(WH_GAME_DIRS core player ai adventure camp online services localisation environment)
+wh_layer_sources(GAME_SOURCES ${WH_GAME_DIRS})
+add_library(game STATIC ${GAME_SOURCES})
+target_include_directories(game PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(game PUBLIC engine platform)
+
+wh_layer_sources(SERVER_SOURCES server)
+add_library(server STATIC ${SERVER_SOURCES})
+target_include_directories(server PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(server PUBLIC engine PRIVATE PkgConfig::ENET dep_msgpack PkgConfig::HTTPLIB
+  PkgConfig::SODIUM dep_json Threads::Threads)
+
+file(GLOB APP_GAME_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/game/*.cpp)
+add_executable(whiskerholt ${APP_GAME_SOURCES})
+target_link_libraries(whiskerholt PRIVATE game server CLI11::CLI11)
+
+file(GLOB APP_ROOMS_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/rooms/*.cpp)
+add_executable(whiskerholt-rooms ${APP_ROOMS_SOURCES})
+target_link_libraries(whiskerholt-rooms PRIVATE server CLI11::CLI11)

@@ -1,0 +1,1 @@
+namespace wh::game_layer { int Anchor = 0; }

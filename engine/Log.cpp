@@ -1,0 +1,95 @@
+#include "engine/Log.h"
+
+#include <cstdio>
+#include <deque>
+#include <mutex>
+
+namespace wh {
+namespace {
+
+constexpr std::size_t Kept_Lines = 4096;  // history for the driver and tests
+
+struct Log_State {
+  std::mutex Mutex;  // the room server's worker threads log too
+  std::deque<Log_Line> History;
+  std::uint64_t Sequence = 0;
+  Log_Level Min_Level = Log_Level::Debug;
+  Log::Sink Sink = &Log::Print_To_Stderr;
+};
+
+Log_State& State() {
+  static Log_State state;
+  return state;
+}
+
+}  // namespace
+
+const char* Log_Level_Name(Log_Level level) {
+  switch (level) {
+    case Log_Level::Debug: return "debug";
+    case Log_Level::Info: return "info";
+    case Log_Level::Warning: return "warning";
+    case Log_Level::Error: return "error";
+  }
+  return "?";
+}
+
+void Log::Write(Log_Level level, std::string_view text) {
+  Log_State& s = State();
+  Log_Line line;
+  Sink sink;
+  {
+    std::lock_guard lock(s.Mutex);
+    if (level < s.Min_Level) return;
+    line.Sequence = ++s.Sequence;
+    line.Level = level;
+    line.Text.assign(text);
+    s.History.push_back(line);
+    if (s.History.size() > Kept_Lines) s.History.pop_front();
+    sink = s.Sink;
+  }
+  if (sink) sink(line);
+}
+
+void Log::Set_Min_Level(Log_Level level) {
+  std::lock_guard lock(State().Mutex);
+  State().Min_Level = level;
+}
+
+void Log::Set_Sink(Sink sink) {
+  std::lock_guard lock(State().Mutex);
+  State().Sink = std::move(sink);
+}
+
+void Log::Print_To_Stderr(const Log_Line& line) {
+  std::fprintf(stderr, "[%s] %s\n", Log_Level_Name(line.Level), line.Text.c_str());
+}
+
+std::vector<Log_Line> Log::Lines_Since(std::uint64_t after) {
+  std::lock_guard lock(State().Mutex);
+  std::vector<Log_Line> out;
+  for (const Log_Line& l : State().History)
+    if (l.Sequence > after) out.push_back(l);
+  return out;
+}
+
+std::uint64_t Log::Last_Sequence() {
+  std::lock_guard lock(State().Mutex);
+  return State().Sequence;
+}
+
+Log_Capture::Log_Capture() : Start_(Log::Last_Sequence()) {}
+Log_Capture::~Log_Capture() = default;
+
+std::vector<Log_Line> Log_Capture::Lines() const { return Log::Lines_Since(Start_); }
+
+bool Log_Capture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+
+std::size_t Log_Capture::Count(std::string_view fragment) const {
+  std::size_t n = 0;
+  for (const Log_Line& l : Lines())
+    if (l.Text.find(fragment) != std::string::npos) ++n;
+  return n;
+}
+
+}  // namespace wh

@@ -1,0 +1,1 @@
+namespace wh::server_layer { int Anchor = 0; }
