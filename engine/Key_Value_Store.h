@@ -1,0 +1,64 @@
+// The game's key-value store: typed values (int, float, text) under text keys,
+// changed in memory and written out at explicit save points. Every backend
+// shares the in-memory view kept here, so a value set is readable at once and
+// only the keys changed since the last successful save point are written.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace wh {
+
+class Key_Value_Store {
+ public:
+  using Value = std::variant<int, float, std::string>;
+
+  // What a save point has to write: keys set or deleted since the last
+  // successful save point, and whether everything was deleted before them.
+  struct Changes {
+    bool Delete_All_First = false;
+    // A key mapped to nullopt was deleted.
+    std::map<std::string, std::optional<Value>, std::less<>> Keys;
+    bool Empty() const { return !Delete_All_First && Keys.empty(); }
+  };
+
+  virtual ~Key_Value_Store() = default;
+  Key_Value_Store(const Key_Value_Store&) = delete;
+  Key_Value_Store& operator=(const Key_Value_Store&) = delete;
+
+  bool Has(std::string_view key) const;
+  // A key that is missing or holds another type reads as the default.
+  int Get_Int(std::string_view key, int def = 0) const;
+  float Get_Float(std::string_view key, float def = 0.0f) const;
+  std::string Get_String(std::string_view key, std::string_view def = "") const;
+
+  void Set_Int(std::string_view key, int value);
+  void Set_Float(std::string_view key, float value);
+  void Set_String(std::string_view key, std::string_view value);
+  void Delete_Key(std::string_view key);
+  void Delete_All();
+
+  // A save point: writes every change since the last successful one. On
+  // failure the changes stay pending, so a later Save writes them again.
+  bool Save();
+  bool Has_Unsaved_Changes() const { return !Pending_.Empty(); }
+
+ protected:
+  Key_Value_Store() = default;
+  // Writes the changes atomically: all of them or none.
+  virtual bool Write_Changes(const Changes& changes) = 0;
+  // For backends filling the view from what they stored; not a change.
+  void Load_Value(std::string key, Value value);
+
+ private:
+  const Value* Find(std::string_view key) const;
+  void Set(std::string_view key, Value value);
+
+  std::map<std::string, Value, std::less<>> Values_;
+  Changes Pending_;
+};
+
+}  // namespace wh

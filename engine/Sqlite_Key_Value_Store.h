@@ -1,0 +1,47 @@
+// The key-value store on disk: one SQLite database in write-ahead-log mode,
+// one transaction per save point, so a game killed at any moment leaves every
+// key with its value from the last completed save point. A damaged store file
+// is moved aside (never deleted) and a fresh store starts in its place.
+#pragma once
+
+#include "engine/Key_Value_Store.h"
+
+#include <memory>
+#include <string>
+
+namespace wh {
+
+struct Sqlite_Store_Options {
+  // How long a save point waits for another process holding the file's write
+  // lock before it fails (and keeps its changes). [Units: ms] [Limit: >= 0]
+  int Busy_Timeout_Ms = 1000;
+};
+
+class Sqlite_Key_Value_Store : public Key_Value_Store {
+ public:
+  // Opens (or creates, with its parent folder) the store at `path`. Returns
+  // null, after one log line, only when no store can be made there at all
+  // (an unwritable folder, the file locked by another process).
+  static std::unique_ptr<Sqlite_Key_Value_Store> Open_Sqlite_Store(
+      const std::string& path, const Sqlite_Store_Options& options = {});
+
+  ~Sqlite_Key_Value_Store() override;
+
+  const std::string& Path() const { return Path_; }
+  // Folds the write-ahead log into the database file so that the file alone
+  // holds every save point (before it is copied elsewhere).
+  bool Checkpoint();
+
+  struct Connection;  // internal: the database handle and prepared statements
+
+ protected:
+  bool Write_Changes(const Changes& changes) override;
+
+ private:
+  Sqlite_Key_Value_Store(std::string path, std::unique_ptr<Connection> db);
+
+  std::string Path_;
+  std::unique_ptr<Connection> Db_;
+};
+
+}  // namespace wh
