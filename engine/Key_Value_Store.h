@@ -43,6 +43,9 @@ class Key_Value_Store {
 
   // A save point: writes every change since the last successful one. On
   // failure the changes stay pending, so a later Save writes them again.
+  // The stored value whatever its type, or null; for tools that print the store.
+  const Value* Find(std::string_view key) const;
+
   bool Save();
   bool Has_Unsaved_Changes() const { return !Pending_.Empty(); }
 
@@ -54,7 +57,6 @@ class Key_Value_Store {
   void Load_Value(std::string key, Value value);
 
  private:
-  const Value* Find(std::string_view key) const;
   void Set(std::string_view key, Value value);
 
   std::map<std::string, Value, std::less<>> Values_;

@@ -1,0 +1,100 @@
+#include "app/game/Game_App.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "core/Game.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Sqlite_Key_Value_Store.h"
+#include "engine/Memory_Key_Value_Store.h"
+#include "engine/driver/Script.h"
+#include "engine/driver/Script_Runner.h"
+
+namespace wh {
+namespace {
+
+constexpr float Headless_Frame = 1.0f / 30;       // [Units: s] one headless frame
+constexpr int Max_Frames_To_Main_Menu = 30 * 60;  // [Units: frames] give up after a minute
+const char* Main_Menu_Scene = "01_Main_Menu";
+
+Log_Level Parse_Level(const std::string& s) {
+  if (s == "debug") return Log_Level::Debug;
+  if (s == "info") return Log_Level::Info;
+  if (s == "error") return Log_Level::Error;
+  return Log_Level::Warning;
+}
+
+}  // namespace
+
+Game_App::Game_App(Game_Options options) : Options_(std::move(options)), Engine_(std::make_unique<Engine>()) {
+  Log::Set_Min_Level(Parse_Level(Options_.Log_Level));
+  if (Options_.Data_Dir.empty()) Options_.Data_Dir = Default_Data_Dir();
+  std::uint64_t seed = Options_.Seed;
+  if (seed == 0) seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  Engine_->Rng().Seed(seed);
+  Set_Up_Services();
+  Register_Game(*Engine_);
+}
+
+Game_App::~Game_App() {
+  if (auto* store = Engine_->Service<Key_Value_Store>()) store->Save();
+  Engine_.reset();
+}
+
+bool Game_App::Can_Open_Window() { return false; }
+
+std::string Game_App::Default_Data_Dir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/whiskerholt";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/whiskerholt";
+  return "whiskerholt-data";
+}
+
+void Game_App::Set_Up_Services() {
+  std::shared_ptr<Key_Value_Store> store = Sqlite_Key_Value_Store::Open_Sqlite_Store(Options_.Data_Dir + "/store.db");
+  if (!store) {
+    Log::Error("No store could be opened in \"" + Options_.Data_Dir + "\"; this run keeps its state in memory only");
+    store = std::make_shared<Memory_Key_Value_Store>();
+  }
+  Engine_->Provide<Key_Value_Store>(store);
+}
+
+int Game_App::Run(std::ostream& out) {
+  return Options_.Script.empty() ? Run_Frames(out) : Run_Script(out);
+}
+
+int Game_App::Run_Frames(std::ostream& out) {
+  Engine_->Load_First_Scene(First_Scene);
+  std::string shown = Engine_->Active_Scene();
+  out << "scene " << shown << '\n';
+  int limit = Options_.Frames >= 0 ? Options_.Frames : Max_Frames_To_Main_Menu;
+  for (int i = 0; i < limit; ++i) {
+    Engine_->Step_Frame(Headless_Frame);
+    if (Engine_->Active_Scene() != shown) {
+      shown = Engine_->Active_Scene();
+      out << "scene " << shown << '\n';
+    }
+    if (Options_.Frames < 0 && shown == Main_Menu_Scene && !Engine_->Is_Loading()) break;
+  }
+  return 0;
+}
+
+int Game_App::Run_Script(std::ostream& out) {
+  std::ifstream file(Options_.Script);
+  std::stringstream text;
+  text << file.rdbuf();
+  Script_Runner runner(*Engine_, out);
+  Script_Error error;
+  auto script = Script::Parse(text.str(), &error, runner.Extra_Specs());
+  if (!script) {
+    out << "script " << Options_.Script << " line " << error.Line << ": " << error.Message << '\n';
+    return 2;
+  }
+  Engine_->Load_First_Scene(First_Scene);
+  int failures = runner.Run(*script);
+  return failures == 0 ? 0 : 1;
+}
+
+}  // namespace wh

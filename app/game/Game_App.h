@@ -1,0 +1,41 @@
+// Puts the game together: the engine, the store in the data directory, the
+// platform services, the game's scenes; then runs headless frames or a script.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+
+namespace wh {
+
+class Engine;
+
+struct Game_Options {
+  bool Headless = false;
+  std::string Script;
+  std::uint64_t Seed = 0;  // 0: from the clock
+  std::string Data_Dir;
+  int Frames = -1;  // -1: until the main menu waits for the player
+  std::string Log_Level = "warning";
+};
+
+class Game_App {
+ public:
+  explicit Game_App(Game_Options options);
+  ~Game_App();
+  int Run(std::ostream& out);
+  static bool Can_Open_Window();
+  // ~/.local/share/whiskerholt, or $XDG_DATA_HOME/whiskerholt.
+  static std::string Default_Data_Dir();
+
+ private:
+  int Run_Script(std::ostream& out);
+  int Run_Frames(std::ostream& out);
+  void Set_Up_Services();
+
+  Game_Options Options_;
+  std::unique_ptr<Engine> Engine_;
+};
+
+}  // namespace wh

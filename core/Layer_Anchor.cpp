@@ -1,1 +1,0 @@
-namespace wh::game_layer { int Anchor = 0; }
