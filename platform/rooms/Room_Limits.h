@@ -1,0 +1,70 @@
+// Every bound the room service puts on what a peer may send, in one table with
+// the reason for each. The decoder reads the size bounds (on both sides), the
+// server the rates and counts. whiskerholt-rooms can override them from its
+// command line; the defaults suit the game's rooms of a few players.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace wh {
+
+struct Room_Limits {
+  // --- sizes, checked by the decoder before anything is built ---
+  // A reliable message: a room join with its players, objects and properties
+  // fits easily; anything larger is an attempt to make us allocate. [bytes]
+  std::size_t Max_Message_Bytes = 16384;
+  // Object state travels many times a second to everybody; a pose and a few
+  // values need well under this. [bytes]
+  std::size_t Max_State_Bytes = 512;
+  // Names: nicknames, user ids, room names, property names, method names,
+  // prefab names. [bytes]
+  std::size_t Max_Name_Bytes = 64;
+  // A string value inside properties or arguments (a chat line, a short
+  // serialised item). [bytes]
+  std::size_t Max_String_Bytes = 1024;
+  // Items in one array or float array (arguments, lists of values). [items]
+  std::size_t Max_Array_Items = 64;
+  // Nesting of arrays inside values; a message itself uses two more levels.
+  std::size_t Max_Value_Depth = 3;
+  // Properties carried by one message (and so by one change). [entries]
+  std::size_t Max_Properties_Per_Message = 32;
+  // Entries in lists the server sends (players, objects, rooms, friends). A
+  // client rejects a longer list rather than allocate for it. [items]
+  std::size_t Max_List_Items = 1024;
+
+  // --- counts, checked by the server ---
+  std::size_t Max_Clients = 4096;              // connections the host accepts
+  std::int32_t Max_Players_Per_Room = 32;      // cap on a room's own limit
+  std::size_t Max_Rooms = 2048;                // rooms alive at once
+  std::size_t Max_Properties_Per_Player = 64;  // stored properties per player
+  std::size_t Max_Room_Properties = 64;        // stored properties per room
+  std::size_t Max_Lobby_Properties = 8;        // property names a room shows in the lobby
+  std::size_t Max_Objects_Per_Actor = 128;     // networked objects one player owns
+  // Buffered calls kept per room; each later joiner is sent all of them.
+  std::size_t Max_Buffered_Calls_Per_Room = 256;
+  std::size_t Max_Friends_Per_Query = 100;      // user ids in one presence query
+  std::size_t Max_Listed_Rooms = 200;           // rooms in one lobby list
+
+  // --- rates, per client, as token buckets (sustained per second, burst) ---
+  // Ten objects streaming at 10 Hz plus calls and property changes fit; a
+  // client far past it is flooding. [messages/s]
+  double Max_Messages_Per_Second = 200;
+  double Message_Burst = 400;
+  double Max_Bytes_Per_Second = 64 * 1024;  // [bytes/s]
+  double Byte_Burst = 128 * 1024;           // [bytes]
+  // Messages beyond the rate are dropped; after this many drops in a row
+  // without the bucket refilling the client is disconnected.
+  std::uint32_t Max_Rate_Drops = 200;
+  // Malformed or refused messages a client may send before it is
+  // disconnected: a few are a bug, many are an attack. The count decays by one
+  // every Bad_Message_Forgive_Seconds.
+  std::uint32_t Max_Bad_Messages = 8;
+  double Bad_Message_Forgive_Seconds = 10;
+  // A connection that has not said hello by then is dropped. [ms]
+  std::uint32_t Hello_Timeout_Ms = 5000;
+  // ENet's own peer timeout: no acknowledgement for this long ends it. [ms]
+  std::uint32_t Peer_Timeout_Ms = 10000;
+};
+
+}  // namespace wh

@@ -1,0 +1,167 @@
+// The room wire format: every message survives a round trip, and the decoder
+// refuses every malformed, oversized or hostile packet without throwing.
+#include "platform/rooms/protocol/Room_Protocol.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "tests/support/rooms/Room_Sample_Messages.h"
+
+namespace wh::rooms {
+namespace {
+
+Decode_Result Decode_Bytes(const std::string& bytes, Message& out, const Room_Limits& limits = {}) {
+  return Decode(bytes.data(), bytes.size(), limits, out);
+}
+
+TEST(Room_Protocol, Every_Message_Round_Trips) {
+  for (const Message& m : testing::Sample_Messages()) {
+    const std::string bytes = Encode(m);
+    Message back;
+    const Decode_Result r = Decode_Bytes(bytes, back);
+    ASSERT_TRUE(r.Ok) << Kind_Name(Kind_Of(m)) << ": " << r.Error;
+    EXPECT_EQ(Kind_Of(back), Kind_Of(m));
+    EXPECT_EQ(Encode(back), bytes) << Kind_Name(Kind_Of(m));
+  }
+}
+
+TEST(Room_Protocol, Values_Keep_Their_Types) {
+  Msg_Rpc call;
+  call.Method = "Check";
+  call.Args = {nullptr, false, std::int64_t{-5}, std::numeric_limits<std::int64_t>::max(), 2.0, "ü", Vec3{1, -2, 3},
+               Quat{0, 0, 0, 1}, Room_Value::Array_Type{}, std::vector<float>{}};
+  Message back;
+  ASSERT_TRUE(Decode_Bytes(Encode(call), back).Ok);
+  const auto& args = std::get<Msg_Rpc>(back).Args;
+  ASSERT_EQ(args.size(), call.Args.size());
+  for (std::size_t i = 0; i < args.size(); ++i) EXPECT_EQ(args[i], call.Args[i]) << i << ": " << args[i].Describe();
+  // A double 2.0 stays a double, not an integer.
+  EXPECT_EQ(args[4].Get_Type(), Room_Value::Type::Double);
+  EXPECT_EQ(args[6].As_Vec3(), (Vec3{1, -2, 3}));
+}
+
+TEST(Room_Protocol, Every_Truncation_Is_Refused) {
+  for (const Message& m : testing::Sample_Messages()) {
+    const std::string bytes = Encode(m);
+    for (std::size_t n = 0; n < bytes.size(); ++n) {
+      Message back;
+      EXPECT_FALSE(Decode(bytes.data(), n, Room_Limits{}, back).Ok) << Kind_Name(Kind_Of(m)) << " cut at " << n;
+    }
+  }
+}
+
+TEST(Room_Protocol, Trailing_Bytes_Are_Refused) {
+  Message back;
+  EXPECT_FALSE(Decode_Bytes(Encode(Msg_Join_Lobby{}) + '\x01', back).Ok);
+}
+
+// Hand-made packets that a hostile client could send.
+struct Hostile_Case {
+  const char* Name;
+  std::string Bytes;
+  const char* Error_Fragment;
+};
+
+std::string Bytes(std::initializer_list<int> b) {
+  std::string s;
+  for (int c : b) s.push_back(static_cast<char>(c));
+  return s;
+}
+
+class Room_Protocol_Hostile : public ::testing::TestWithParam<Hostile_Case> {};
+
+TEST_P(Room_Protocol_Hostile, Is_Refused_With_A_Reason) {
+  Message back;
+  const Decode_Result r = Decode_Bytes(GetParam().Bytes, back);
+  EXPECT_FALSE(r.Ok);
+  EXPECT_NE(r.Error.find(GetParam().Error_Fragment), std::string::npos) << r.Error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Packets, Room_Protocol_Hostile,
+    ::testing::Values(
+        // array32 claiming 2^32-1 elements: must not allocate for them.
+        Hostile_Case{"huge_array", Bytes({0xdd, 0xff, 0xff, 0xff, 0xff, 0x01}), "array too long"},
+        Hostile_Case{"huge_map", Bytes({0x92, 0x0d, 0xdf, 0x7f, 0xff, 0xff, 0xff}), "map too long"},
+        // A string32 claiming 4 GiB; refused as truncated or as too long.
+        Hostile_Case{"huge_string", Bytes({0x92, 0x01, 0xdb, 0xff, 0xff, 0xff, 0xff}), ""},
+        Hostile_Case{"binary", Bytes({0x92, 0x01, 0xc4, 0x01, 0x00}), "binary"},
+        Hostile_Case{"not_an_array", Bytes({0x01}), "expected an array"},
+        Hostile_Case{"unknown_kind", Bytes({0x91, 0x7f}), "unknown message kind"},
+        Hostile_Case{"kind_not_int", Bytes({0x91, 0xa1, 'x'}), "expected an integer"},
+        Hostile_Case{"reserved_byte", Bytes({0xc1}), "not MessagePack"},
+        Hostile_Case{"too_few_fields", Bytes({0x91, 0x09}), "wrong field count"},
+        Hostile_Case{"too_many_fields", Bytes({0x93, 0x09, 0x01, 0x01}), "wrong field count"},
+        Hostile_Case{"destroy_view_string", Bytes({0x92, 0x09, 0xa1, 'x'}), "expected an integer"},
+        Hostile_Case{"destroy_view_zero", Bytes({0x92, 0x09, 0x00}), "out of range"},
+        Hostile_Case{"destroy_view_huge", Bytes({0x92, 0x09, 0xcf, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}),
+                     "out of range"},
+        // Rpc with target 9, past the last target.
+        Hostile_Case{"rpc_bad_target", Bytes({0x96, 0x0b, 0x00, 0xa1, 'M', 0x09, 0x00, 0x90}), "out of range"},
+        Hostile_Case{"rpc_empty_method", Bytes({0x96, 0x0b, 0x00, 0xa0, 0x00, 0x00, 0x90}), "empty method"},
+        // Room props with the key "a" twice.
+        Hostile_Case{"repeated_key", Bytes({0x92, 0x0d, 0x82, 0xa1, 'a', 0x01, 0xa1, 'a', 0x02}), "repeated"},
+        Hostile_Case{"empty_key", Bytes({0x92, 0x0d, 0x81, 0xa0, 0x01}), "empty property name"},
+        Hostile_Case{"key_not_string", Bytes({0x92, 0x0d, 0x81, 0x01, 0x01}), "expected a string"},
+        Hostile_Case{"bad_utf8", Bytes({0x92, 0x0d, 0x81, 0xa1, 'a', 0xa2, 0xc3, 0x28}), "UTF-8"},
+        Hostile_Case{"overlong_utf8", Bytes({0x92, 0x0d, 0x81, 0xa1, 'a', 0xa2, 0xc0, 0xaf}), "UTF-8"},
+        Hostile_Case{"nan_double", Bytes({0x92, 0x0d, 0x81, 0xa1, 'a', 0xcb, 0x7f, 0xf8, 0, 0, 0, 0, 0, 0}),
+                     "not finite"},
+        Hostile_Case{"nan_float_ext", Bytes({0x92, 0x0d, 0x81, 0xa1, 'a', 0xd6, 0x01, 0x00, 0x00, 0xc0, 0x7f}),
+                     "not finite"},
+        Hostile_Case{"odd_float_ext", Bytes({0x92, 0x0d, 0x81, 0xa1, 'a', 0xd5, 0x01, 0x00, 0x00}), "odd size"},
+        Hostile_Case{"other_ext", Bytes({0x92, 0x0d, 0x81, 0xa1, 'a', 0xd4, 0x05, 0x00}), "expected floats"},
+        Hostile_Case{"value_too_deep",
+                     Bytes({0x92, 0x0d, 0x81, 0xa1, 'a', 0x91, 0x91, 0x91, 0x91, 0x01}), "too deep"},
+        // Hello whose nickname has a newline (log injection).
+        Hostile_Case{"control_in_name",
+                     Bytes({0x96, 0x01, 0x01, 0xa1, '1', 0xa1, 'u', 0xa2, 'a', '\n', 0xa0}), "control character"}),
+    [](const auto& info) { return info.param.Name; });
+
+TEST(Room_Protocol, Sizes_Are_Bounded_By_The_Limits) {
+  Room_Limits limits;
+  Message back;
+
+  Msg_Rpc call;
+  call.Method = "Chat";
+  call.Args = {std::string(limits.Max_String_Bytes, 'x')};
+  EXPECT_TRUE(Decode_Bytes(Encode(call), back, limits).Ok);
+  call.Args = {std::string(limits.Max_String_Bytes + 1, 'x')};
+  EXPECT_FALSE(Decode_Bytes(Encode(call), back, limits).Ok);
+
+  call.Args.assign(limits.Max_Array_Items + 1, Room_Value(1));
+  EXPECT_FALSE(Decode_Bytes(Encode(call), back, limits).Ok);
+
+  call.Args.clear();
+  call.Method = std::string(limits.Max_Name_Bytes + 1, 'm');
+  EXPECT_FALSE(Decode_Bytes(Encode(call), back, limits).Ok);
+
+  Msg_Set_Room_Props props;
+  for (std::size_t i = 0; i <= limits.Max_Properties_Per_Message; ++i) props.Props["p" + std::to_string(i)] = 1;
+  EXPECT_FALSE(Decode_Bytes(Encode(props), back, limits).Ok);
+
+  // State is held to its own, tighter bound.
+  Msg_State state;
+  state.View = 1001;
+  state.Values = {std::string(limits.Max_State_Bytes, 's')};
+  limits.Max_String_Bytes = limits.Max_State_Bytes * 2;
+  const Decode_Result r = Decode_Bytes(Encode(state), back, limits);
+  EXPECT_FALSE(r.Ok);
+  EXPECT_NE(r.Error.find("state"), std::string::npos) << r.Error;
+
+  limits.Max_Message_Bytes = 4;
+  EXPECT_FALSE(Decode_Bytes(Encode(Msg_Hello{}), back, limits).Ok);
+}
+
+TEST(Room_Protocol, Only_Client_Kinds_Come_From_Clients) {
+  EXPECT_TRUE(Is_Client_Kind(Kind::Hello));
+  EXPECT_TRUE(Is_Client_Kind(Kind::Get_Room_List));
+  EXPECT_FALSE(Is_Client_Kind(Kind::Welcome));
+  EXPECT_FALSE(Is_Client_Kind(Kind::State_Relay));
+}
+
+}  // namespace
+}  // namespace wh::rooms
