@@ -5,6 +5,9 @@
 
 #include "engine/Log.h"
 #include "engine/Scene_Object.h"
+#include "engine/ui/UI_Canvas.h"
+#include "engine/ui/UI_Canvas_Group.h"
+#include "engine/ui/Utf8.h"
 
 namespace wh {
 namespace {
@@ -20,31 +23,25 @@ void Notify(const Component& widget, const Object_Ref& target, const std::string
   Receiver(widget, target).Send_Message(handler, arg);
 }
 
-std::string Arg_Text(const Message_Arg& a) {
-  if (auto i = std::get_if<int>(&a)) return std::to_string(*i);
-  if (auto f = std::get_if<float>(&a)) {
-    std::ostringstream s;
-    s << *f;
-    return s.str();
+// One line of `print widgets` per widget: line breaks and tabs are written as
+// escapes, other control characters are left out.
+std::string One_Line(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char ch : text) {
+    switch (ch) {
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7F) out.push_back(ch);
+    }
   }
-  if (auto b = std::get_if<bool>(&a)) return *b ? "true" : "false";
-  if (auto s = std::get_if<std::string>(&a)) return *s;
-  return {};
+  return out;
 }
 
-// Keeps at most `limit` UTF-8 characters.
-std::string Limit_Characters(std::string_view text, int limit) {
-  if (limit <= 0) return std::string(text);
-  std::size_t i = 0;
-  int count = 0;
-  while (i < text.size() && count < limit) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-    if (i + len > text.size()) break;
-    i += len;
-    ++count;
-  }
-  return std::string(text.substr(0, i));
+std::string Not_Interactable_Note(const UI_Widget& w) {
+  return w.Interactable_In_Hierarchy() ? "" : " (not interactable)";
 }
 
 bool Fits_Content(char32_t c, Input_Content content) {
@@ -57,9 +54,73 @@ bool Fits_Content(char32_t c, Input_Content content) {
   }
 }
 
+bool Is_Control(char32_t c) { return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0); }
+
 }  // namespace
 
-std::string UI_Text::Describe() const { return "text \"" + Text + "\""; }
+std::string UI_Arg_Text(const Message_Arg& a) {
+  if (auto i = std::get_if<int>(&a)) return std::to_string(*i);
+  if (auto f = std::get_if<float>(&a)) {
+    std::ostringstream s;
+    s << *f;
+    return s.str();
+  }
+  if (auto b = std::get_if<bool>(&a)) return *b ? "true" : "false";
+  if (auto s = std::get_if<std::string>(&a)) return *s;
+  return {};
+}
+
+// --- widget ------------------------------------------------------------------
+
+bool UI_Widget::Visible() const {
+  if (!Is_Active_And_Enabled()) return false;
+  for (const Scene_Object* o = &Object(); o; o = o->Parent()) {
+    if (o->Destroy_Pending()) return false;
+    for (const auto& c : o->Components()) {
+      if (auto canvas = dynamic_cast<const UI_Canvas*>(c.get()); canvas && !canvas->Enabled()) return false;
+      if (auto group = dynamic_cast<const UI_Canvas_Group*>(c.get());
+          group && group->Enabled() && group->Alpha() <= 0)
+        return false;
+    }
+  }
+  return true;
+}
+
+bool UI_Widget::Interactable_In_Hierarchy() const {
+  if (!Interactable) return false;
+  for (const Scene_Object* o = &Object(); o; o = o->Parent())
+    for (const UI_Canvas_Group* g : o->Get_Components<UI_Canvas_Group>())
+      if (g->Enabled() && (!g->Interactable || !g->Blocks_Raycasts)) return false;
+  return true;
+}
+
+float UI_Widget::Alpha_In_Hierarchy() const {
+  float alpha = 1;
+  for (const Scene_Object* o = &Object(); o; o = o->Parent())
+    for (const UI_Canvas_Group* g : o->Get_Components<UI_Canvas_Group>())
+      if (g->Enabled()) alpha *= g->Alpha();
+  return alpha;
+}
+
+std::string UI_Widget::Log_Name() const {
+  return Serial() != 0 ? Object().Path() : std::string("(a widget on no object)");
+}
+
+// --- text --------------------------------------------------------------------
+
+std::vector<Rich_Run> UI_Text::Runs() const {
+  if (Rich_Text) return Parse_Rich_Text(Text);
+  if (Text.empty()) return {};
+  Rich_Run run;
+  run.Text = Text;
+  return {run};
+}
+
+std::string UI_Text::Plain_Text() const { return Rich_Text ? Rich_Plain_Text(Text) : Text; }
+
+std::string UI_Text::Describe() const { return "text \"" + One_Line(Plain_Text()) + "\""; }
+
+// --- button ------------------------------------------------------------------
 
 bool UI_Button::Click() {
   if (!Usable()) return false;
@@ -69,29 +130,42 @@ bool UI_Button::Click() {
 
 std::string UI_Button::Describe() const {
   std::string out = "button " + Handler;
-  std::string arg = Arg_Text(Argument);
-  if (!arg.empty()) out += " " + arg;
-  if (!Interactable) out += " (not interactable)";
-  return out;
+  std::string arg = UI_Arg_Text(Argument);
+  if (!arg.empty()) out += " " + One_Line(arg);
+  return out + Not_Interactable_Note(*this);
 }
+
+// --- input field -------------------------------------------------------------
 
 bool UI_Input_Field::Type_Text(std::string_view text) {
   if (!Usable()) return false;
   std::string kept;
-  for (char ch : text) {
-    unsigned char c = static_cast<unsigned char>(ch);
-    if (c < 0x80 && !Fits_Content(c, Content)) continue;
-    kept.push_back(ch);
+  std::size_t count = 0;
+  bool dropped_invalid = false;
+  for (const Utf8_Char& c : Utf8_Decode(text)) {
+    if (!c.Valid) {
+      dropped_invalid = true;
+      continue;
+    }
+    bool line_break = c.Code == '\n' && Multi_Line;
+    if ((Is_Control(c.Code) && !line_break) || !Fits_Content(c.Code, Content)) continue;
+    if (Character_Limit > 0 && count >= static_cast<std::size_t>(Character_Limit)) break;
+    kept.append(text.substr(c.Offset, c.Length));
+    ++count;
   }
-  Text = Limit_Characters(kept, Character_Limit);
+  if (dropped_invalid)
+    Log::Warning("Input field \"" + Log_Name() + "\": bytes that are not UTF-8 were left out");
+  Text = std::move(kept);
   Notify(*this, Target, Change_Handler, Text);
   return true;
 }
 
 std::string UI_Input_Field::Describe() const {
-  std::string shown = Content == Input_Content::Password ? std::string(Text.size(), '*') : Text;
-  return "input \"" + shown + "\"" + (Interactable ? "" : " (not interactable)");
+  std::string shown = Content == Input_Content::Password ? std::string(Utf8_Length(Text), '*') : One_Line(Text);
+  return "input \"" + shown + "\"" + Not_Interactable_Note(*this);
 }
+
+// --- toggle ------------------------------------------------------------------
 
 bool UI_Toggle::Set_By_Player(bool on) {
   if (!Usable()) return false;
@@ -100,12 +174,16 @@ bool UI_Toggle::Set_By_Player(bool on) {
   return true;
 }
 
-std::string UI_Toggle::Describe() const { return std::string("toggle ") + (Is_On ? "on" : "off"); }
+std::string UI_Toggle::Describe() const {
+  return std::string("toggle ") + (Is_On ? "on" : "off") + Not_Interactable_Note(*this);
+}
+
+// --- slider ------------------------------------------------------------------
 
 bool UI_Slider::Set_By_Player(float value) {
   if (!Usable()) return false;
   if (!std::isfinite(value)) {
-    Log::Warning("Slider \"" + Object().Path() + "\": value is not a number; ignored");
+    Log::Warning("Slider \"" + Log_Name() + "\": value is not a number; ignored");
     return false;
   }
   if (value < Min_Value) value = Min_Value;
@@ -119,7 +197,7 @@ bool UI_Slider::Set_By_Player(float value) {
 std::string UI_Slider::Describe() const {
   std::ostringstream s;
   s << "slider " << Value;
-  return s.str();
+  return s.str() + Not_Interactable_Note(*this);
 }
 
 }  // namespace wh

@@ -33,6 +33,8 @@ class UI_Widget : public Component {
   float Alpha_In_Hierarchy() const;
   // One line for `print widgets`: kind, then what the player sees.
   virtual std::string Describe() const = 0;
+  // The object's path for a log line, also before the widget is on an object.
+  std::string Log_Name() const;
 };
 
 // A text with the markup of the text tables (colour, bold, inline icons);
