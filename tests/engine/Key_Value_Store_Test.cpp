@@ -5,7 +5,7 @@
 #include "engine/Memory_Key_Value_Store.h"
 #include "engine/Sqlite_Key_Value_Store.h"
 
-#include "Scratch_Dir.h"
+#include "support/Scratch_Dir.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -4,7 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Sqlite_Key_Value_Store.h"
 
-#include "Scratch_Dir.h"
+#include "support/Scratch_Dir.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
