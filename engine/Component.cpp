@@ -10,10 +10,15 @@ Engine& Component::Get_Engine() const { return Owner_->Get_Engine(); }
 
 const Game_Time& Component::Time() const { return Get_Engine().Time(); }
 
+void Component::Refresh_Ticking() {
+  Ticking_ = Started_ && Enabled_ && Owner_ && Owner_->Active_In_Hierarchy();
+}
+
 void Component::Set_Enabled(bool enabled) {
   if (Enabled_ == enabled) return;
   Enabled_ = enabled;
   if (!Owner_) return;
+  Refresh_Ticking();
   if (enabled) {
     if (Owner_->Active_In_Hierarchy() && !Destroy_Pending_) Get_Engine().Activate_Component(*this);
   } else if (Enable_Called_) {

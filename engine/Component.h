@@ -83,6 +83,10 @@ class Component {
  private:
   friend class Engine;
   friend class Scene_Object;
+  // Started, enabled and its object active: the frame's loops read only this
+  // flag, kept next to the object's vtable pointer. Refreshed on every change.
+  bool Ticking_ = false;
+  void Refresh_Ticking();
   Scene_Object* Owner_ = nullptr;
   std::uint64_t Serial_ = 0;
   std::size_t Update_Slot_ = 0;

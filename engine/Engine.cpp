@@ -46,7 +46,7 @@ void Engine::Step_Frame(float real_dt) {
     Time_.Delta_Time = Time_.Fixed_Delta_Time;
     for (std::size_t i = 0, n = Updating_.size(); i < n; ++i) {
       Component* c = Updating_[i];
-      if (c && c->Started_ && c->Enabled_ && c->Owner_->Active_In_Hierarchy_) c->Fixed_Update();
+      if (c && c->Ticking_) c->Fixed_Update();
     }
     for (std::size_t i = 0; i < Systems_.size(); ++i) Systems_[i]->Fixed_Step(Time_.Fixed_Delta_Time);
     Time_.In_Fixed_Step = false;
@@ -57,7 +57,7 @@ void Engine::Step_Frame(float real_dt) {
   Run_Pending_Starts();
   for (std::size_t i = 0, n = Updating_.size(); i < n; ++i) {
     Component* c = Updating_[i];
-    if (c && c->Started_ && c->Enabled_ && c->Owner_->Active_In_Hierarchy_) c->Update();
+    if (c && c->Ticking_) c->Update();
   }
   for (std::size_t i = 0; i < Systems_.size(); ++i) Systems_[i]->Update_Step(dt);
   Run_Routines(false);
@@ -65,7 +65,7 @@ void Engine::Step_Frame(float real_dt) {
 
   for (std::size_t i = 0, n = Updating_.size(); i < n; ++i) {
     Component* c = Updating_[i];
-    if (c && c->Started_ && c->Enabled_ && c->Owner_->Active_In_Hierarchy_) c->Late_Update();
+    if (c && c->Ticking_) c->Late_Update();
   }
   for (std::size_t i = 0; i < Systems_.size(); ++i) Systems_[i]->Late_Step(dt);
   Run_Routines(true);
@@ -195,6 +195,7 @@ void Engine::Register_Component(Component& c) {
 }
 
 void Engine::Activate_Component(Component& c) {
+  c.Refresh_Ticking();
   if (!c.Owner_->Active_In_Hierarchy_ || c.Destroy_Pending_) return;
   if (!c.Awoken_) {
     c.Awoken_ = true;
@@ -207,6 +208,7 @@ void Engine::Activate_Component(Component& c) {
 }
 
 void Engine::Deactivate_Component(Component& c) {
+  c.Refresh_Ticking();
   if (c.Enable_Called_) {
     c.Enable_Called_ = false;
     c.On_Disable();
@@ -220,6 +222,7 @@ void Engine::Run_Pending_Starts() {
     Component* c = Pending_Start_[i];
     if (!c || c->Started_ || !c->Is_Active_And_Enabled()) continue;
     c->Started_ = true;
+    c->Refresh_Ticking();
     Pending_Start_[i] = nullptr;
     any_started = true;
     c->Start();
@@ -240,6 +243,7 @@ void Engine::Unregister_Component(Component& c) {
     for (Component*& p : Pending_Start_)
       if (p == &c) p = nullptr;
   Live_Components_.erase(c.Serial_);
+  c.Ticking_ = false;
 }
 
 bool Engine::Owner_Alive(const Component* owner, std::uint64_t serial) const {
