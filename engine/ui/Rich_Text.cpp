@@ -79,9 +79,9 @@ Token Read_Tag(std::string_view raw) {
     std::string_view digits = Unquote(body.substr(7));
     bool ok = !digits.empty() && digits.size() <= Max_Sprite_Digits;
     int index = 0;
-    for (char c : digits) {
-      if (c < '0' || c > '9') ok = false;
-      else index = index * 10 + (c - '0');
+    for (std::size_t k = 0; ok && k < digits.size(); ++k) {
+      if (digits[k] < '0' || digits[k] > '9') ok = false;
+      else index = index * 10 + (digits[k] - '0');
     }
     if (ok) {
       t.Kind = Token_Kind::Sprite;

@@ -8,7 +8,7 @@ namespace wh {
 
 void UI_Canvas_Group::Set_Alpha(float alpha) {
   if (std::isnan(alpha)) {
-    Log::Warning("Canvas group: alpha is not a number; kept at " + std::to_string(Alpha_));
+    Log::Warning("Canvas group: alpha is not a number; ignored");
     return;
   }
   Alpha_ = alpha < 0 ? 0 : alpha > 1 ? 1 : alpha;
