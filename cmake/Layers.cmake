@@ -44,3 +44,6 @@ target_link_libraries(whiskerholt PRIVATE game server CLI11::CLI11)
 file(GLOB APP_ROOMS_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/rooms/*.cpp)
 add_executable(whiskerholt-rooms ${APP_ROOMS_SOURCES})
 target_link_libraries(whiskerholt-rooms PRIVATE server CLI11::CLI11)
+
+# The game's texts, embedded into the game library.
+include(${CMAKE_CURRENT_LIST_DIR}/Text_Tables.cmake)

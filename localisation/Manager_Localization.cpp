@@ -1,0 +1,31 @@
+// The start-up of the text tables.
+#include "localisation/Manager_Localization.h"
+
+#include "engine/Log.h"
+#include "engine/Scene_Object.h"
+#include "localisation/Language_Texts.h"
+
+namespace wh {
+
+std::int32_t Manager_Localization::Language = 0;
+
+void Manager_Localization::Awake() {
+  Object().Root()->Dont_Destroy_On_Load();
+  Choose_Language();
+}
+
+void Manager_Localization::Choose_Language() { Choose_Language_For(System_Messages_Locale(), Platform_Is_Android()); }
+
+void Manager_Localization::Choose_Language_For(std::string_view locale, bool is_android) {
+  Text_Tables& tables = Text_Tables::Current();
+  tables.Make_All();
+  Language = static_cast<std::int32_t>(Language_Id::None);
+  Language_Id chosen = Text_Language_From_Locale(locale);
+  Load_Language_Texts(chosen, is_android, tables);
+  Text_Tables::Set_Current_Filled(true);
+  Language = static_cast<std::int32_t>(chosen);
+  Log::Info("Texts: language " + std::string(Language_Code(chosen)) + " for system locale '" +
+            std::string(locale) + "'");
+}
+
+}  // namespace wh

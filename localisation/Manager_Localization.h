@@ -1,0 +1,32 @@
+// Holds the language of every text the game shows. As it starts it keeps its
+// object alive across scene loads, makes the text tables, reads the system
+// language and fills the tables with that language's texts; the tables are
+// then read through Text() and Skill_Level_Text() (localisation/Text_Tables.h).
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Component.h"
+#include "localisation/Language_Choice.h"
+#include "localisation/Text_Tables.h"
+
+namespace wh {
+
+class Manager_Localization : public Component {
+ public:
+  // The language whose texts fill the tables (a Language_Id value): 0 while
+  // the tables are being made and filled, then 1 English .. 8 German. The
+  // online room matching reads it as the room's language.
+  static std::int32_t Language;
+
+  // Runs as the component wakes, so the tables are filled before any screen
+  // of the same scene starts and sets its labels.
+  void Awake() override;
+
+  // Makes the tables anew and fills them in the system's language.
+  void Choose_Language();
+  // The same, for a given locale name and platform; tests use it directly.
+  static void Choose_Language_For(std::string_view locale, bool is_android);
+};
+
+}  // namespace wh
