@@ -20,6 +20,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// What a local host's handler answers.
+Http_Response Answer(int status, std::string body = "") {
+  Http_Response response;
+  response.Status = status;
+  response.Body = std::move(body);
+  return response;
+}
+
 // A port nothing listens on: bound once to learn a free number, then closed.
 int Closed_Port() {
   const int fd = socket(AF_INET, SOCK_STREAM, 0);
@@ -198,7 +206,7 @@ TEST_F(Http_Client_Test, CancelledRequestsNeverAnswer) {
 
   Client.Register_Local_Host("game.local", [&](const Http_Request&) {
     ++calls;
-    return Http_Response{.Status = 200};
+    return Answer(200);
   });
   EXPECT_TRUE(Client.Cancel(Client.Get("http://game.local/x", [&](const Http_Response&) { ++calls; })));
   for (int frame = 0; frame < 10; ++frame) Client.Step();
@@ -206,7 +214,7 @@ TEST_F(Http_Client_Test, CancelledRequestsNeverAnswer) {
 }
 
 TEST_F(Http_Client_Test, ACallbackMayCancelAnotherAnswerOfTheSameStep) {
-  Client.Register_Local_Host("game.local", [](const Http_Request&) { return Http_Response{.Status = 200}; });
+  Client.Register_Local_Host("game.local", [](const Http_Request&) { return Answer(200); });
   int second_calls = 0;
   Http_Request_Id second = 0;
   Client.Get("http://game.local/a", [&](const Http_Response&) { EXPECT_TRUE(Client.Cancel(second)); });
@@ -259,8 +267,7 @@ TEST(Http_Client_Local_Host, AnswersOnTheNextStepWithTheRequestParts) {
   std::vector<Http_Request> seen;
   client.Register_Local_Host("Date.Whiskerholt.invalid", [&](const Http_Request& request) {
     seen.push_back(request);
-    return Http_Response{.Status = request.Path == "/Get_Server_DateTime.php" ? 200 : 404,
-                         .Body = "12;5;2024"};
+    return Answer(request.Path == "/Get_Server_DateTime.php" ? 200 : 404, "12;5;2024");
   });
 
   std::vector<Http_Response> answers;
@@ -291,7 +298,7 @@ TEST(Http_Client_Local_Host, AnswersOnTheNextStepWithTheRequestParts) {
 TEST(Http_Client_Local_Host, AHostWithAPortMatchesOnlyThatPort) {
   Http_Client client;
   client.Register_Local_Host("rooms.invalid:9000", [](const Http_Request&) {
-    return Http_Response{.Status = 200, .Body = "local"};
+    return Answer(200, "local");
   });
   auto on_port = client.Start_Get("http://rooms.invalid:9000/");
   client.Step();
