@@ -7,11 +7,13 @@
 
 #include "core/Game.h"
 #include "engine/Engine.h"
+#include "engine/Http_Client.h"
 #include "engine/Log.h"
 #include "engine/Sqlite_Key_Value_Store.h"
 #include "engine/Memory_Key_Value_Store.h"
 #include "engine/driver/Script.h"
 #include "engine/driver/Script_Runner.h"
+#include "server/Embedded_Web_Service.h"
 
 namespace wh {
 namespace {
@@ -27,6 +29,16 @@ Log_Level Parse_Level(const std::string& s) {
   return Log_Level::Warning;
 }
 
+// Steps the HTTP client once a frame, after the updates that start requests.
+class Http_Step_System final : public Engine_System {
+ public:
+  explicit Http_Step_System(Http_Client& http) : Http_(http) {}
+  void Update_Step(float) override { Http_.Step(); }
+
+ private:
+  Http_Client& Http_;
+};
+
 }  // namespace
 
 Game_App::Game_App(Game_Options options) : Options_(std::move(options)), Engine_(std::make_unique<Engine>()) {
@@ -41,7 +53,7 @@ Game_App::Game_App(Game_Options options) : Options_(std::move(options)), Engine_
 
 Game_App::~Game_App() {
   if (auto* store = Engine_->Service<Key_Value_Store>()) store->Save();
-  Engine_.reset();
+  Engine_.reset();  // the game's objects go before the services they use
 }
 
 bool Game_App::Can_Open_Window() { return false; }
@@ -59,6 +71,14 @@ void Game_App::Set_Up_Services() {
     store = std::make_shared<Memory_Key_Value_Store>();
   }
   Engine_->Provide<Key_Value_Store>(store);
+
+  Http_ = std::make_shared<Http_Client>();
+  Engine_->Provide<Http_Client>(Http_);
+  Http_System_ = std::make_unique<Http_Step_System>(*Http_);
+  Engine_->Add_System(Http_System_.get());
+  // No web host configured: the game's endpoints are served in-process.
+  Web_ = std::make_shared<Embedded_Web_Service>(*Http_, Engine_->Clock());
+  Engine_->Provide<Embedded_Web_Service>(Web_);
 }
 
 int Game_App::Run(std::ostream& out) {
@@ -86,6 +106,8 @@ int Game_App::Run_Script(std::ostream& out) {
   std::stringstream text;
   text << file.rdbuf();
   Script_Runner runner(*Engine_, out);
+  if (auto* web = Engine_->Service<Embedded_Web_Service>())
+    runner.Hooks().Set_Server_Date = [web](const std::string& reply) { web->Set_Date_Reply(reply); };
   Script_Error error;
   auto script = Script::Parse(text.str(), &error, runner.Extra_Specs());
   if (!script) {

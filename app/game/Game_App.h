@@ -10,6 +10,9 @@
 namespace wh {
 
 class Engine;
+class Engine_System;
+class Http_Client;
+class Embedded_Web_Service;
 
 struct Game_Options {
   bool Headless = false;
@@ -35,6 +38,10 @@ class Game_App {
   void Set_Up_Services();
 
   Game_Options Options_;
+  // Declared before the engine so that they outlive it, the client last.
+  std::shared_ptr<Http_Client> Http_;
+  std::shared_ptr<Embedded_Web_Service> Web_;
+  std::unique_ptr<Engine_System> Http_System_;
   std::unique_ptr<Engine> Engine_;
 };
 

@@ -67,7 +67,11 @@ struct Test_Server {
       res.set_content(std::string(Http_Client::Max_Body_Bytes + 1, 'b'), "text/plain");
     });
     Port = Http.bind_to_any_port("127.0.0.1");
+    if (Port <= 0) return;
     Thread = std::thread([this] { Http.listen_after_bind(); });
+    // stop() does nothing to a server that is not listening yet, and the
+    // listen that starts afterwards would never return: wait for it.
+    while (!Http.is_running()) std::this_thread::sleep_for(1ms);
   }
 
   ~Test_Server() {
