@@ -106,6 +106,7 @@ int Game_App::Run_Script(std::ostream& out) {
   std::stringstream text;
   text << file.rdbuf();
   Script_Runner runner(*Engine_, out);
+  Register_Driver(runner);
   if (auto* web = Engine_->Service<Embedded_Web_Service>())
     runner.Hooks().Set_Server_Date = [web](const std::string& reply) { web->Set_Date_Reply(reply); };
   Script_Error error;
