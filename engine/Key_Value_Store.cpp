@@ -4,7 +4,7 @@ namespace wh {
 
 const Key_Value_Store::Value* Key_Value_Store::Find(std::string_view key) const {
   auto it = Values_.find(key);
-  return it == Values_.end() ? nullptr : &it->second;
+  return it == Values_.end() ? nullptr : &it->second.Data;
 }
 
 bool Key_Value_Store::Has(std::string_view key) const { return Find(key) != nullptr; }
@@ -27,54 +27,85 @@ std::string Key_Value_Store::Get_String(std::string_view key, std::string_view d
   return s ? *s : std::string(def);
 }
 
+void Key_Value_Store::Mark_Dirty(Entries::iterator it) {
+  if (it->second.Dirty_Slot != No_Slot) return;
+  it->second.Dirty_Slot = Dirty_.size();
+  Dirty_.push_back(it);
+}
+
+void Key_Value_Store::Clear_Dirty(Entries::iterator it) {
+  const std::size_t slot = it->second.Dirty_Slot;
+  if (slot == No_Slot) return;
+  // Swap-remove, keeping the moved entry's slot right.
+  Dirty_[slot] = Dirty_.back();
+  Dirty_[slot]->second.Dirty_Slot = slot;
+  Dirty_.pop_back();
+  it->second.Dirty_Slot = No_Slot;
+}
+
 void Key_Value_Store::Set(std::string_view key, Value value) {
   auto it = Values_.find(key);
   if (it == Values_.end())
-    Values_.emplace(std::string(key), value);
+    it = Values_.emplace(std::string(key), Entry{std::move(value)}).first;
   else
-    it->second = value;
-  auto pending = Pending_.Keys.find(key);
-  if (pending == Pending_.Keys.end())
-    Pending_.Keys.emplace(std::string(key), std::move(value));
-  else
-    pending->second = std::move(value);
+    it->second.Data = std::move(value);
+  Mark_Dirty(it);
 }
 
 void Key_Value_Store::Set_Int(std::string_view key, int value) { Set(key, value); }
 void Key_Value_Store::Set_Float(std::string_view key, float value) { Set(key, value); }
 void Key_Value_Store::Set_String(std::string_view key, std::string_view value) {
+  auto it = Values_.find(key);
+  if (it != Values_.end()) {
+    // Reuses the text's buffer when the key already held text.
+    if (auto* text = std::get_if<std::string>(&it->second.Data)) {
+      text->assign(value);
+      Mark_Dirty(it);
+      return;
+    }
+  }
   Set(key, std::string(value));
 }
 
 void Key_Value_Store::Delete_Key(std::string_view key) {
   auto it = Values_.find(key);
-  if (it != Values_.end()) Values_.erase(it);
-  auto pending = Pending_.Keys.find(key);
-  if (Pending_.Delete_All_First) {
-    // Everything stored goes anyway; only a key set since then needs undoing.
-    if (pending != Pending_.Keys.end()) Pending_.Keys.erase(pending);
-  } else if (pending == Pending_.Keys.end()) {
-    Pending_.Keys.emplace(std::string(key), std::nullopt);
-  } else {
-    pending->second.reset();
+  if (it != Values_.end()) {
+    Clear_Dirty(it);
+    Values_.erase(it);
   }
+  // After a delete-all nothing of the old store is left to erase.
+  if (!Delete_All_First_) Erased_.emplace_back(key);
 }
 
 void Key_Value_Store::Delete_All() {
   Values_.clear();
-  Pending_.Keys.clear();
-  Pending_.Delete_All_First = true;
+  Dirty_.clear();
+  Erased_.clear();
+  Delete_All_First_ = true;
 }
 
 bool Key_Value_Store::Save() {
-  if (Pending_.Empty()) return true;
-  if (!Write_Changes(Pending_)) return false;
-  Pending_ = Changes{};
+  if (!Has_Unsaved_Changes()) return true;
+  Scratch_.Delete_All_First = Delete_All_First_;
+  Scratch_.Erased.swap(Erased_);
+  Scratch_.Written.clear();
+  for (auto it : Dirty_) Scratch_.Written.emplace_back(&it->first, &it->second.Data);
+  const bool ok = Write_Changes(Scratch_);
+  Scratch_.Erased.swap(Erased_);
+  if (!ok) return false;
+  for (auto it : Dirty_) it->second.Dirty_Slot = No_Slot;
+  Dirty_.clear();
+  Erased_.clear();
+  Delete_All_First_ = false;
   return true;
 }
 
 void Key_Value_Store::Load_Value(std::string key, Value value) {
-  Values_.insert_or_assign(std::move(key), std::move(value));
+  auto it = Values_.find(key);
+  if (it == Values_.end())
+    Values_.emplace(std::move(key), Entry{std::move(value)});
+  else
+    it->second.Data = std::move(value);
 }
 
 }  // namespace wh

@@ -8,7 +8,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace wh {
 
@@ -16,13 +18,14 @@ class Key_Value_Store {
  public:
   using Value = std::variant<int, float, std::string>;
 
-  // What a save point has to write: keys set or deleted since the last
-  // successful save point, and whether everything was deleted before them.
+  // What a save point has to write: whether everything was deleted first,
+  // then the keys deleted since the last successful save point, then the
+  // keys set since it with their current values. The pointers refer to the
+  // store's own view and stay valid until the store changes again.
   struct Changes {
     bool Delete_All_First = false;
-    // A key mapped to nullopt was deleted.
-    std::map<std::string, std::optional<Value>, std::less<>> Keys;
-    bool Empty() const { return !Delete_All_First && Keys.empty(); }
+    std::vector<std::string> Erased;
+    std::vector<std::pair<const std::string*, const Value*>> Written;
   };
 
   virtual ~Key_Value_Store() = default;
@@ -47,7 +50,9 @@ class Key_Value_Store {
   const Value* Find(std::string_view key) const;
 
   bool Save();
-  bool Has_Unsaved_Changes() const { return !Pending_.Empty(); }
+  bool Has_Unsaved_Changes() const {
+    return Delete_All_First_ || !Erased_.empty() || !Dirty_.empty();
+  }
 
  protected:
   Key_Value_Store() = default;
@@ -57,10 +62,25 @@ class Key_Value_Store {
   void Load_Value(std::string key, Value value);
 
  private:
-  void Set(std::string_view key, Value value);
+  // A value and, while it waits for a save point, its place in Dirty_.
+  struct Entry {
+    Value Data;
+    std::size_t Dirty_Slot = No_Slot;
+  };
+  static constexpr std::size_t No_Slot = static_cast<std::size_t>(-1);
+  using Entries = std::map<std::string, Entry, std::less<>>;
 
-  std::map<std::string, Value, std::less<>> Values_;
-  Changes Pending_;
+  void Set(std::string_view key, Value value);
+  void Mark_Dirty(Entries::iterator it);
+  void Clear_Dirty(Entries::iterator it);
+
+  // Kept apart from the values so that a save point allocates nothing when
+  // the same keys are set again and again, as a saved game's are.
+  Entries Values_;
+  std::vector<Entries::iterator> Dirty_;
+  std::vector<std::string> Erased_;
+  bool Delete_All_First_ = false;
+  Changes Scratch_;
 };
 
 }  // namespace wh

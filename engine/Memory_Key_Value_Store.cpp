@@ -18,12 +18,8 @@ bool Memory_Key_Value_Store::Write_Changes(const Changes& changes) {
     return false;
   }
   if (changes.Delete_All_First) Disk_->Saved.clear();
-  for (const auto& [key, value] : changes.Keys) {
-    if (value)
-      Disk_->Saved.insert_or_assign(key, *value);
-    else if (auto it = Disk_->Saved.find(key); it != Disk_->Saved.end())
-      Disk_->Saved.erase(it);
-  }
+  for (const std::string& key : changes.Erased) Disk_->Saved.erase(key);
+  for (const auto& [key, value] : changes.Written) Disk_->Saved.insert_or_assign(*key, *value);
   return true;
 }
 

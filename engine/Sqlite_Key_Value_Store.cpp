@@ -287,9 +287,10 @@ bool Sqlite_Key_Value_Store::Write_Changes(const Changes& changes) {
     return false;
   }
   bool ok = !changes.Delete_All_First || Run(Db_->Erase_All.get());
-  for (auto it = changes.Keys.begin(); ok && it != changes.Keys.end(); ++it)
-    ok = it->second ? Write_Value(Db_->Upsert.get(), it->first, *it->second)
-                    : Erase_Key(Db_->Erase.get(), it->first);
+  for (auto it = changes.Erased.begin(); ok && it != changes.Erased.end(); ++it)
+    ok = Erase_Key(Db_->Erase.get(), *it);
+  for (auto it = changes.Written.begin(); ok && it != changes.Written.end(); ++it)
+    ok = Write_Value(Db_->Upsert.get(), *it->first, *it->second);
   ok = ok && Run(Db_->Commit.get());
   if (ok) return true;
 

@@ -189,6 +189,23 @@ TYPED_TEST(Key_Value_Store_Contract, DeletionsReachTheSavePoint) {
   EXPECT_FALSE(this->Store->Has("d"));
 }
 
+TYPED_TEST(Key_Value_Store_Contract, DeletingSomeOfManyChangedKeysKeepsTheRest) {
+  auto& s = *this->Store;
+  for (int i = 0; i < 10; ++i) s.Set_Int("k" + std::to_string(i), i);
+  for (int i : {0, 4, 9, 5}) s.Delete_Key("k" + std::to_string(i));  // first, middle, last
+  s.Set_Int("k1", 11);  // changed again after the deletions
+  ASSERT_TRUE(s.Save());
+  this->Reopen();
+  for (int i = 0; i < 10; ++i) {
+    const std::string key = "k" + std::to_string(i);
+    if (i == 0 || i == 4 || i == 5 || i == 9)
+      EXPECT_FALSE(this->Store->Has(key)) << key;
+    else
+      EXPECT_EQ(this->Store->Get_Int(key, -1), i == 1 ? 11 : i) << key;
+  }
+  EXPECT_FALSE(this->Store->Has_Unsaved_Changes());
+}
+
 TYPED_TEST(Key_Value_Store_Contract, DeletedThenSetAgainKeepsTheNewValue) {
   auto& s = *this->Store;
   s.Set_Int("a", 1);
