@@ -34,7 +34,7 @@ target_link_libraries(game PUBLIC engine platform)
 wh_layer_sources(SERVER_SOURCES server)
 add_library(server STATIC ${SERVER_SOURCES})
 target_include_directories(server PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(server PUBLIC engine PRIVATE PkgConfig::ENET dep_msgpack PkgConfig::HTTPLIB
+target_link_libraries(server PUBLIC engine platform PRIVATE PkgConfig::ENET dep_msgpack PkgConfig::HTTPLIB
   PkgConfig::SODIUM dep_json Threads::Threads)
 
 file(GLOB APP_GAME_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/game/*.cpp)

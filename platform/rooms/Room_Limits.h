@@ -34,7 +34,10 @@ struct Room_Limits {
   std::size_t Max_List_Items = 1024;
 
   // --- counts, checked by the server ---
-  std::size_t Max_Clients = 4096;              // connections the host accepts
+  // Connections one host accepts. ENet numbers at most 4095 peers per host
+  // and the server keeps a few spare to answer "server full"; more players
+  // need more hosts (threads or processes). [connections]
+  std::size_t Max_Clients = 4000;
   std::int32_t Max_Players_Per_Room = 32;      // cap on a room's own limit
   std::size_t Max_Rooms = 2048;                // rooms alive at once
   std::size_t Max_Properties_Per_Player = 64;  // stored properties per player

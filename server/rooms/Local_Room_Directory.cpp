@@ -1,0 +1,104 @@
+// The in-memory room directory and identity store of one server process.
+#include <map>
+#include <unordered_map>
+
+#include "server/rooms/Room_Directory.h"
+
+namespace wh {
+
+namespace {
+
+bool Matches(const Room_Directory_Entry& e, const std::string& version, const Room_Properties& expected,
+             std::int32_t expected_max) {
+  const Room_Listing& l = e.Listing;
+  if (!e.Visible || !l.Open || e.Game_Version != version) return false;
+  if (l.Max_Players > 0 && l.Players >= l.Max_Players) return false;
+  if (expected_max != 0 && l.Max_Players != expected_max) return false;
+  for (const auto& [key, value] : expected) {
+    auto it = l.Lobby_Properties.find(key);
+    if (it == l.Lobby_Properties.end() || !(it->second == value)) return false;
+  }
+  return true;
+}
+
+class Local_Room_Directory final : public Room_Directory {
+ public:
+  bool Add_Room(const Room_Directory_Entry& entry) override {
+    if (By_Name_.count(entry.Listing.Name)) return false;
+    const std::uint64_t order = Next_Order_++;
+    By_Name_[entry.Listing.Name] = order;
+    By_Order_[order] = entry;
+    return true;
+  }
+  void Update_Room(const Room_Directory_Entry& entry) override {
+    auto it = By_Name_.find(entry.Listing.Name);
+    if (it != By_Name_.end()) By_Order_[it->second] = entry;
+  }
+  void Remove_Room(const std::string& name) override {
+    auto it = By_Name_.find(name);
+    if (it == By_Name_.end()) return;
+    By_Order_.erase(it->second);
+    By_Name_.erase(it);
+  }
+  bool Has_Room(const std::string& name) const override { return By_Name_.count(name) != 0; }
+  std::size_t Room_Count() const override { return By_Name_.size(); }
+
+  std::optional<std::string> Find_Random(const std::string& version, const Room_Properties& expected,
+                                         std::int32_t expected_max) const override {
+    for (const auto& [order, e] : By_Order_)
+      if (Matches(e, version, expected, expected_max)) return e.Listing.Name;
+    return std::nullopt;
+  }
+  std::vector<Room_Listing> List_Rooms(const std::string& version, std::size_t max) const override {
+    std::vector<Room_Listing> out;
+    for (const auto& [order, e] : By_Order_) {
+      if (out.size() >= max) break;
+      if (e.Visible && e.Game_Version == version) out.push_back(e.Listing);
+    }
+    return out;
+  }
+  std::string Unique_Room_Name() override {
+    std::string name;
+    do name = "room-" + std::to_string(++Name_Counter_);
+    while (By_Name_.count(name));
+    return name;
+  }
+
+  void Set_Online(const std::string& user_id, const std::string& room) override { Online_[user_id] = room; }
+  void Set_Offline(const std::string& user_id) override { Online_.erase(user_id); }
+  std::vector<Friend_Presence> Presence(const std::vector<std::string>& user_ids) const override {
+    std::vector<Friend_Presence> out;
+    out.reserve(user_ids.size());
+    for (const auto& id : user_ids) {
+      auto it = Online_.find(id);
+      out.push_back({id, it != Online_.end(), it != Online_.end() ? it->second : std::string()});
+    }
+    return out;
+  }
+
+ private:
+  std::unordered_map<std::string, std::uint64_t> By_Name_;
+  std::map<std::uint64_t, Room_Directory_Entry> By_Order_;  // creation order
+  std::uint64_t Next_Order_ = 0, Name_Counter_ = 0;
+  std::unordered_map<std::string, std::string> Online_;
+};
+
+class Memory_Identity_Store final : public Identity_Store {
+ public:
+  std::optional<std::string> Token_Hash(const std::string& user_id) const override {
+    auto it = Hashes_.find(user_id);
+    if (it == Hashes_.end()) return std::nullopt;
+    return it->second;
+  }
+  void Register(const std::string& user_id, const std::string& token_hash) override { Hashes_[user_id] = token_hash; }
+
+ private:
+  std::unordered_map<std::string, std::string> Hashes_;
+};
+
+}  // namespace
+
+std::unique_ptr<Room_Directory> Make_Local_Room_Directory() { return std::make_unique<Local_Room_Directory>(); }
+std::unique_ptr<Identity_Store> Make_Memory_Identity_Store() { return std::make_unique<Memory_Identity_Store>(); }
+
+}  // namespace wh

@@ -1,0 +1,826 @@
+// The room server: one ENet host, the clients it knows, and their rooms.
+//
+// Every packet goes the same way: the client's rate buckets, the bounded
+// decoder, the table of which kinds a client may send in its state and on which
+// channel, then the kind's handler, which checks what the message means (owner,
+// master, ranges, counts). A failure at any step drops that message with one
+// log line and counts against the client; a client that keeps failing is
+// disconnected. The server writes every sender itself.
+#include "server/rooms/Room_Server.h"
+
+#include <enet/enet.h>
+#include <sodium.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <unordered_map>
+
+#include "engine/Log.h"
+#include "platform/rooms/protocol/Room_Protocol.h"
+#include "server/rooms/Room_Directory.h"
+
+namespace wh {
+
+using namespace rooms;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Lobby members get the room list again at most this often when it changes.
+constexpr double Lobby_Push_Interval_Seconds = 0.25;
+// Hello time-outs and the forgiving of bad messages are checked this often.
+constexpr double Housekeeping_Interval_Seconds = 0.1;
+// ENet peers beyond Max_Clients, so that a connect past the limit can still be
+// told "server full" instead of timing out.
+constexpr std::size_t Extra_Peer_Slots = 16;
+// ENet cannot address more peers than this on one host.
+constexpr std::size_t Max_Enet_Peers = 4095;
+// Actor numbers stay below this so that view id blocks fit in 32 bits.
+constexpr Actor_Id Max_Actor = (0x7fffffff / View_Ids_Per_Actor) - 1;
+// ENet itself refuses packets this many times the message limit (see Start).
+constexpr std::size_t Oversized_Packet_Factor = 4;
+// Random bytes in an identity token (hex on the wire: twice as many characters).
+constexpr std::size_t Token_Bytes = 24;
+
+double Seconds_Between(Clock::time_point a, Clock::time_point b) {
+  return std::chrono::duration<double>(b - a).count();
+}
+
+struct Token_Bucket {
+  double Tokens = 0, Rate = 0, Burst = 0;
+  Clock::time_point Last;
+  void Reset(double rate, double burst, Clock::time_point now) {
+    Rate = rate;
+    Burst = burst;
+    Tokens = burst;
+    Last = now;
+  }
+  bool Take(double amount, Clock::time_point now) {
+    Tokens = std::min(Burst, Tokens + Rate * Seconds_Between(Last, now));
+    Last = now;
+    if (Tokens < amount) return false;
+    Tokens -= amount;
+    return true;
+  }
+};
+
+enum Client_State : std::uint8_t { Awaiting_Hello = 1, Signed_In = 2, In_Room = 4 };
+
+struct Server_Room;
+
+struct Client {
+  std::uint32_t Id = 0;
+  ENetPeer* Peer = nullptr;
+  Client_State State = Awaiting_Hello;
+  std::string User_Id, Nickname, Game_Version;
+  bool In_Lobby = false;
+  bool Closing = false;
+  Server_Room* Room = nullptr;
+  Actor_Id Actor = No_Actor;
+  Token_Bucket Messages, Bytes;
+  std::uint32_t Bad = 0, Rate_Drop_Streak = 0;
+  bool Rate_Logged = false;
+  Clock::time_point Connected_At, Last_Forgive;
+
+  std::string Who() const {
+    return "client " + std::to_string(Id) + (User_Id.empty() ? std::string() : " (" + User_Id + ")");
+  }
+};
+
+struct Member {
+  Client* C = nullptr;
+  Room_Player Player;
+  std::size_t Objects = 0;
+};
+
+struct Buffered_Call {
+  View_Id View = No_View;
+  Actor_Id Sender = No_Actor;
+  std::string Bytes;  // the encoded relay, sent as is to each later joiner
+};
+
+struct Server_Room {
+  std::string Name, Game_Version;
+  std::int32_t Max_Players = 0;
+  bool Open = true, Visible = true;
+  Room_Properties Props;
+  std::vector<std::string> Lobby_Props;
+  std::vector<Member> Members;  // in join order
+  Actor_Id Next_Actor = 1, Master = No_Actor;
+  std::map<View_Id, Room_Object> Objects;
+  std::vector<Buffered_Call> Buffered;
+
+  Member* Find(Actor_Id actor) {
+    for (auto& m : Members)
+      if (m.Player.Actor == actor) return &m;
+    return nullptr;
+  }
+};
+
+// Applies a property change; a null value removes the property. False (and
+// nothing changed) when the result would hold more than `max` properties.
+bool Apply_Props(Room_Properties& target, const Room_Properties& change, std::size_t max) {
+  std::size_t count = target.size();
+  for (const auto& [k, v] : change) {
+    const bool present = target.count(k) != 0;
+    if (v.Is_Null() && present) --count;
+    if (!v.Is_Null() && !present) ++count;
+  }
+  if (count > max) return false;
+  for (const auto& [k, v] : change) {
+    if (v.Is_Null())
+      target.erase(k);
+    else
+      target[k] = v;
+  }
+  return true;
+}
+
+Room_Properties Without_Nulls(Room_Properties props) {
+  std::erase_if(props, [](const auto& kv) { return kv.second.Is_Null(); });
+  return props;
+}
+
+std::string To_Hex(const unsigned char* bytes, std::size_t n) {
+  std::string hex(n * 2 + 1, '\0');
+  sodium_bin2hex(hex.data(), hex.size(), bytes, n);
+  hex.resize(n * 2);
+  return hex;
+}
+
+std::string Token_Hash(const std::string& token) {
+  unsigned char hash[crypto_generichash_BYTES];
+  crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(token.data()), token.size(), nullptr, 0);
+  return To_Hex(hash, sizeof hash);
+}
+
+bool Same_Secret(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+bool Init_Libraries() {
+  static const bool ok = [] {
+    if (sodium_init() < 0) {
+      Log::Error("rooms: libsodium failed to start");
+      return false;
+    }
+    if (enet_initialize() != 0) {
+      Log::Error("rooms: ENet failed to start");
+      return false;
+    }
+    return true;
+  }();
+  return ok;
+}
+
+}  // namespace
+
+struct Room_Server::Impl {
+  Room_Server_Config Config;
+  std::shared_ptr<Room_Directory> Directory;
+  std::shared_ptr<Identity_Store> Identities;
+  ENetHost* Host = nullptr;
+  std::uint16_t Bound_Port = 0;
+  std::unordered_map<std::uint32_t, std::unique_ptr<Client>> Clients;
+  std::uint32_t Next_Client_Id = 1;
+  std::unordered_map<std::string, Client*> By_User;
+  std::unordered_map<std::string, std::unique_ptr<Server_Room>> Rooms;
+  Room_Server_Stats Stats;
+  bool Lobby_Dirty = false;
+  Clock::time_point Last_Lobby_Push, Last_Housekeeping;
+  Clock::time_point Now;
+
+  const Room_Limits& Limits() const { return Config.Limits; }
+
+  // ------------------------------------------------------------ sending
+
+  static ENetPacket* Make_Packet(const std::string& bytes, std::uint8_t channel) {
+    return enet_packet_create(bytes.data(), bytes.size(), channel == Reliable_Channel ? ENET_PACKET_FLAG_RELIABLE : 0);
+  }
+  void Send_Packet(Client& c, ENetPacket* packet, std::uint8_t channel) {
+    if (enet_peer_send(c.Peer, channel, packet) == 0) ++Stats.Messages_Relayed;
+  }
+  // A packet that no peer took must be freed here; ENet frees the others.
+  static void Release(ENetPacket* packet) {
+    if (packet->referenceCount == 0) enet_packet_destroy(packet);
+  }
+  void Send_Bytes(Client& c, const std::string& bytes, std::uint8_t channel = Reliable_Channel) {
+    ENetPacket* p = Make_Packet(bytes, channel);
+    Send_Packet(c, p, channel);
+    Release(p);
+  }
+  void Send(Client& c, const Message& m) { Send_Bytes(c, Encode(m)); }
+
+  // To every member of the room but `except` (No_Actor: everybody).
+  void Broadcast_Bytes(Server_Room& room, const std::string& bytes, Actor_Id except,
+                       std::uint8_t channel = Reliable_Channel) {
+    ENetPacket* p = Make_Packet(bytes, channel);
+    for (auto& m : room.Members)
+      if (m.Player.Actor != except) Send_Packet(*m.C, p, channel);
+    Release(p);
+  }
+  void Broadcast(Server_Room& room, const Message& m, Actor_Id except = No_Actor) {
+    Broadcast_Bytes(room, Encode(m), except);
+  }
+
+  // ------------------------------------------------------------ refusing
+
+  void Close(Client& c, Disconnect_Cause cause) {
+    if (c.Closing) return;
+    c.Closing = true;
+    Leave_Current_Room(c, false);
+    Sign_Out(c);
+    enet_peer_disconnect_later(c.Peer, static_cast<std::uint32_t>(cause));
+  }
+  void Refuse(Client& c, Disconnect_Cause cause, const std::string& reason) {
+    ++Stats.Refused;
+    Log::Info("rooms: refused " + c.Who() + ": " + reason);
+    Send(c, Msg_Refused{cause, reason});
+    Close(c, cause);
+  }
+  void Kick(Client& c, const std::string& reason) {
+    if (c.Closing) return;
+    ++Stats.Kicked;
+    Log::Warning("rooms: disconnected " + c.Who() + ": " + reason);
+    Send(c, Msg_Refused{Disconnect_Cause::Kicked, reason});
+    Close(c, Disconnect_Cause::Kicked);
+  }
+  // A message dropped for being malformed or not allowed: one line, and a
+  // strike against the client.
+  void Bad(Client& c, const std::string& reason) {
+    ++Stats.Bad_Messages;
+    Log::Warning("rooms: dropped a message from " + c.Who() + ": " + reason);
+    if (++c.Bad > Limits().Max_Bad_Messages) Kick(c, "too many bad messages");
+  }
+  void Join_Failed(Client& c, Join_Failure failure, const std::string& reason) {
+    Send(c, Msg_Join_Failed{failure, reason});
+  }
+
+  // ------------------------------------------------------------ identity
+
+  void Sign_Out(Client& c) {
+    if (c.State == Awaiting_Hello) return;
+    auto it = By_User.find(c.User_Id);
+    if (it != By_User.end() && it->second == &c) {
+      By_User.erase(it);
+      Directory->Set_Offline(c.User_Id);
+    }
+    c.In_Lobby = false;
+  }
+
+  void On_Hello(Client& c, Msg_Hello& m) {
+    if (m.Protocol != Room_Protocol_Version)
+      return Refuse(c, Disconnect_Cause::Refused_Version,
+                    "protocol version " + std::to_string(m.Protocol) + " is not this server's " +
+                        std::to_string(Room_Protocol_Version));
+    if (m.Game_Version.empty() || m.User_Id.empty())
+      return Refuse(c, Disconnect_Cause::Refused, "a hello needs a game version and a user id");
+    if (!Config.Required_Game_Version.empty() && m.Game_Version != Config.Required_Game_Version)
+      return Refuse(c, Disconnect_Cause::Refused_Version,
+                    "game version " + m.Game_Version + " is not this server's " + Config.Required_Game_Version);
+    std::string new_token;
+    const auto known = Identities->Token_Hash(m.User_Id);
+    if (!known) {
+      unsigned char raw[Token_Bytes];
+      randombytes_buf(raw, sizeof raw);
+      new_token = To_Hex(raw, sizeof raw);
+      Identities->Register(m.User_Id, Token_Hash(new_token));
+    } else if (m.Token.empty() || !Same_Secret(*known, Token_Hash(m.Token))) {
+      c.User_Id = m.User_Id;
+      return Refuse(c, Disconnect_Cause::Refused_Identity, "user id " + m.User_Id + " belongs to another player");
+    }
+    // The same player connecting again (a crash, a second device): the newer
+    // connection wins.
+    if (auto it = By_User.find(m.User_Id); it != By_User.end()) Kick(*it->second, "signed in again elsewhere");
+    c.State = Signed_In;
+    c.User_Id = m.User_Id;
+    c.Nickname = m.Nickname.empty() ? m.User_Id : m.Nickname;
+    c.Game_Version = m.Game_Version;
+    By_User[c.User_Id] = &c;
+    Directory->Set_Online(c.User_Id, "");
+    Log::Info("rooms: " + c.Who() + " signed in as " + c.Nickname + (new_token.empty() ? "" : " (new user id)"));
+    Send(c, Msg_Welcome{new_token});
+  }
+
+  // ------------------------------------------------------------ lobby
+
+  void On_Join_Lobby(Client& c, Msg_Join_Lobby&) {
+    c.In_Lobby = true;
+    Send(c, Msg_Lobby_Joined{});
+    Send(c, Msg_Room_List{Directory->List_Rooms(c.Game_Version, Limits().Max_Listed_Rooms)});
+  }
+  void On_Leave_Lobby(Client& c, Msg_Leave_Lobby&) { c.In_Lobby = false; }
+  void On_Get_Room_List(Client& c, Msg_Get_Room_List&) {
+    Send(c, Msg_Room_List{Directory->List_Rooms(c.Game_Version, Limits().Max_Listed_Rooms)});
+  }
+  void On_Find_Friends(Client& c, Msg_Find_Friends& m) { Send(c, Msg_Friends_Result{Directory->Presence(m.User_Ids)}); }
+
+  void Push_Lobby() {
+    Lobby_Dirty = false;
+    Last_Lobby_Push = Now;
+    std::map<std::string, std::string> per_version;  // encoded once per game version
+    for (auto& [id, c] : Clients) {
+      if (!c->In_Lobby || c->Closing) continue;
+      auto it = per_version.find(c->Game_Version);
+      if (it == per_version.end())
+        it = per_version
+                 .emplace(c->Game_Version,
+                          Encode(Msg_Room_List{Directory->List_Rooms(c->Game_Version, Limits().Max_Listed_Rooms)}))
+                 .first;
+      Send_Bytes(*c, it->second);
+    }
+  }
+
+  Room_Directory_Entry Entry_Of(const Server_Room& room) const {
+    Room_Directory_Entry e;
+    e.Listing.Name = room.Name;
+    e.Listing.Players = static_cast<std::int32_t>(room.Members.size());
+    e.Listing.Max_Players = room.Max_Players;
+    e.Listing.Open = room.Open;
+    for (const auto& name : room.Lobby_Props)
+      if (auto it = room.Props.find(name); it != room.Props.end()) e.Listing.Lobby_Properties[name] = it->second;
+    e.Game_Version = room.Game_Version;
+    e.Visible = room.Visible;
+    return e;
+  }
+  void Update_Directory(const Server_Room& room) {
+    Directory->Update_Room(Entry_Of(room));
+    Lobby_Dirty = true;
+  }
+
+  // ------------------------------------------------------------ rooms
+
+  void On_Create_Room(Client& c, Msg_Create_Room& m) { Create_Room(c, m.Name, m.Options, m.Player_Props); }
+
+  void Create_Room(Client& c, std::string name, const Room_Options& options, const Room_Properties& player_props) {
+    if (c.State == In_Room) return Join_Failed(c, Join_Failure::Already_In_Room, "already in a room");
+    if (Rooms.size() >= Limits().Max_Rooms || Directory->Room_Count() >= Limits().Max_Rooms)
+      return Join_Failed(c, Join_Failure::Too_Many_Rooms, "the server has no room for more rooms");
+    if (name.empty()) name = Directory->Unique_Room_Name();
+    Room_Properties props = Without_Nulls(options.Properties);
+    if (props.size() > Limits().Max_Room_Properties || options.Lobby_Properties.size() > Limits().Max_Lobby_Properties)
+      return Join_Failed(c, Join_Failure::Invalid, "too many room properties");
+    if (player_props.size() > Limits().Max_Properties_Per_Player)
+      return Join_Failed(c, Join_Failure::Invalid, "too many player properties");
+    auto room = std::make_unique<Server_Room>();
+    room->Name = name;
+    room->Game_Version = c.Game_Version;
+    room->Max_Players = options.Max_Players <= 0 ? Limits().Max_Players_Per_Room
+                                                 : std::min(options.Max_Players, Limits().Max_Players_Per_Room);
+    room->Open = options.Open;
+    room->Visible = options.Visible;
+    room->Props = std::move(props);
+    room->Lobby_Props = options.Lobby_Properties;
+    if (Rooms.count(name) || !Directory->Add_Room(Entry_Of(*room)))
+      return Join_Failed(c, Join_Failure::Name_Taken, "a room named " + name + " exists");
+    Server_Room& r = *room;
+    Rooms.emplace(name, std::move(room));
+    Log::Info("rooms: " + c.Who() + " created room " + name);
+    Enter(c, r, player_props);
+  }
+
+  void On_Join_Room(Client& c, Msg_Join_Room& m) { Join_Room(c, m.Name, m.Player_Props); }
+
+  void Join_Room(Client& c, const std::string& name, const Room_Properties& player_props) {
+    if (c.State == In_Room) return Join_Failed(c, Join_Failure::Already_In_Room, "already in a room");
+    auto it = Rooms.find(name);
+    if (it == Rooms.end() || it->second->Game_Version != c.Game_Version)
+      return Join_Failed(c, Join_Failure::Not_Found, "no room named " + name);
+    Server_Room& room = *it->second;
+    if (!room.Open) return Join_Failed(c, Join_Failure::Room_Closed, "room " + name + " is closed");
+    if (static_cast<std::int32_t>(room.Members.size()) >= room.Max_Players || room.Next_Actor >= Max_Actor)
+      return Join_Failed(c, Join_Failure::Room_Full, "room " + name + " is full");
+    if (player_props.size() > Limits().Max_Properties_Per_Player)
+      return Join_Failed(c, Join_Failure::Invalid, "too many player properties");
+    Enter(c, room, player_props);
+  }
+
+  void On_Join_Random(Client& c, Msg_Join_Random& m) {
+    if (c.State == In_Room) return Join_Failed(c, Join_Failure::Already_In_Room, "already in a room");
+    if (auto name = Directory->Find_Random(c.Game_Version, m.Expected, m.Expected_Max_Players);
+        name && Rooms.count(*name))
+      return Join_Room(c, *name, m.Player_Props);
+    if (m.Create_If_None) return Create_Room(c, "", m.Options, m.Player_Props);
+    Join_Failed(c, Join_Failure::No_Match, "no open room matches");
+  }
+
+  void Enter(Client& c, Server_Room& room, const Room_Properties& player_props) {
+    Member member;
+    member.C = &c;
+    member.Player = {room.Next_Actor++, c.Nickname, c.User_Id, Without_Nulls(player_props)};
+    if (room.Members.empty()) room.Master = member.Player.Actor;
+    room.Members.push_back(member);
+    c.State = In_Room;
+    c.Room = &room;
+    c.Actor = member.Player.Actor;
+    c.In_Lobby = false;
+
+    Msg_Joined_Room joined;
+    joined.Name = room.Name;
+    joined.Actor = c.Actor;
+    joined.Master = room.Master;
+    joined.Max_Players = room.Max_Players;
+    joined.Open = room.Open;
+    joined.Visible = room.Visible;
+    joined.Props = room.Props;
+    joined.Lobby_Props = room.Lobby_Props;
+    for (const auto& m : room.Members) joined.Players.push_back(m.Player);
+    for (const auto& [view, o] : room.Objects) joined.Objects.push_back(o);
+    Send(c, joined);
+    for (const auto& call : room.Buffered) Send_Bytes(c, call.Bytes);
+    Broadcast(room, Msg_Player_Entered{member.Player}, c.Actor);
+    Directory->Set_Online(c.User_Id, room.Name);
+    Update_Directory(room);
+  }
+
+  void On_Leave_Room(Client& c, Msg_Leave_Room&) { Leave_Current_Room(c, true); }
+
+  void Leave_Current_Room(Client& c, bool tell_client) {
+    if (!c.Room) return;
+    Server_Room& room = *c.Room;
+    const Actor_Id actor = c.Actor;
+    // The player's objects go with it, and so do its buffered calls and the
+    // calls buffered on those objects.
+    for (auto it = room.Objects.begin(); it != room.Objects.end();) {
+      if (it->second.Owner != actor) {
+        ++it;
+        continue;
+      }
+      const View_Id view = it->first;
+      it = room.Objects.erase(it);
+      Broadcast(room, Msg_Object_Destroyed{view}, actor);
+    }
+    std::erase_if(room.Buffered, [&](const Buffered_Call& b) {
+      return b.Sender == actor || (b.View != No_View && !room.Objects.count(b.View));
+    });
+    std::erase_if(room.Members, [&](const Member& m) { return m.Player.Actor == actor; });
+    c.Room = nullptr;
+    c.Actor = No_Actor;
+    c.State = Signed_In;
+    if (tell_client) Send(c, Msg_Left_Room{});
+    if (By_User.count(c.User_Id) && By_User[c.User_Id] == &c) Directory->Set_Online(c.User_Id, "");
+
+    if (room.Members.empty()) {
+      Log::Info("rooms: room " + room.Name + " closed, the last player left");
+      Directory->Remove_Room(room.Name);
+      Lobby_Dirty = true;
+      Rooms.erase(room.Name);  // `room` is gone after this
+      return;
+    }
+    Broadcast(room, Msg_Player_Left{actor});
+    if (room.Master == actor) {
+      // The longest-present player takes over: it has seen the most of the room.
+      room.Master = room.Members.front().Player.Actor;
+      Broadcast(room, Msg_Master_Changed{room.Master});
+    }
+    Update_Directory(room);
+  }
+
+  // ------------------------------------------------------------ objects
+
+  void On_Instantiate(Client& c, Msg_Instantiate& m) {
+    Server_Room& room = *c.Room;
+    Room_Object o = std::move(m.Object);
+    o.Owner = c.Actor;
+    if (o.View / View_Ids_Per_Actor != c.Actor || o.View % View_Ids_Per_Actor == 0)
+      return Bad(c, "view id " + std::to_string(o.View) + " is outside its own block");
+    if (room.Objects.count(o.View)) return Bad(c, "view id " + std::to_string(o.View) + " is in use");
+    Member* me = room.Find(c.Actor);
+    if (me->Objects >= Limits().Max_Objects_Per_Actor) return Bad(c, "too many networked objects");
+    ++me->Objects;
+    const View_Id view = o.View;
+    room.Objects.emplace(view, o);
+    Broadcast(room, Msg_Object_Instantiated{std::move(o)}, c.Actor);
+  }
+
+  void On_Destroy(Client& c, Msg_Destroy& m) {
+    Server_Room& room = *c.Room;
+    auto it = room.Objects.find(m.View);
+    if (it == room.Objects.end()) return;  // already gone; a race, not an offence
+    if (it->second.Owner != c.Actor) return Bad(c, "destroy of an object it does not own");
+    room.Objects.erase(it);
+    if (Member* me = room.Find(c.Actor)) --me->Objects;
+    std::erase_if(room.Buffered, [&](const Buffered_Call& b) { return b.View == m.View; });
+    Broadcast(room, Msg_Object_Destroyed{m.View}, c.Actor);
+  }
+
+  void On_State(Client& c, Msg_State& m) {
+    Server_Room& room = *c.Room;
+    auto it = room.Objects.find(m.View);
+    if (it == room.Objects.end()) return;  // destroyed while the state was on its way
+    if (it->second.Owner != c.Actor) return Bad(c, "state for an object it does not own");
+    Broadcast_Bytes(room, Encode(Msg_State_Relay{c.Actor, m.View, std::move(m.Values)}), c.Actor, State_Channel);
+  }
+
+  void On_Rpc(Client& c, Msg_Rpc& m) {
+    Server_Room& room = *c.Room;
+    const bool buffered = m.Target == Rpc_Target::All_Buffered || m.Target == Rpc_Target::Others_Buffered ||
+                          m.Target == Rpc_Target::All_Buffered_Via_Server;
+    if (m.View != No_View) {
+      auto it = room.Objects.find(m.View);
+      if (it == room.Objects.end()) return;  // the object went first; a race
+      // A buffered call outlives the moment and is replayed to everybody who
+      // joins, so only the object's owner may leave one.
+      if (buffered && it->second.Owner != c.Actor) return Bad(c, "buffered call on an object it does not own");
+    }
+    if (buffered && room.Buffered.size() >= Limits().Max_Buffered_Calls_Per_Room)
+      return Bad(c, "the room's buffered calls are full");
+    const std::string bytes = Encode(Msg_Rpc_Relay{c.Actor, m.View, m.Method, std::move(m.Args)});
+    switch (m.Target) {
+      case Rpc_Target::All:
+      case Rpc_Target::Others:
+      case Rpc_Target::All_Buffered:
+      case Rpc_Target::Others_Buffered: Broadcast_Bytes(room, bytes, c.Actor); break;
+      case Rpc_Target::All_Via_Server:
+      case Rpc_Target::All_Buffered_Via_Server: Broadcast_Bytes(room, bytes, No_Actor); break;
+      case Rpc_Target::Master:
+        if (Member* master = room.Find(room.Master)) Send_Bytes(*master->C, bytes);
+        break;
+      case Rpc_Target::Player:
+        if (Member* target = room.Find(m.Target_Actor)) Send_Bytes(*target->C, bytes);
+        break;
+    }
+    if (buffered) room.Buffered.push_back({m.View, c.Actor, bytes});
+  }
+
+  // ------------------------------------------------------------ properties
+
+  void On_Set_Player_Props(Client& c, Msg_Set_Player_Props& m) {
+    Server_Room& room = *c.Room;
+    const Actor_Id target = m.Actor == No_Actor ? c.Actor : m.Actor;
+    // The master keeps score and hands out teams; nobody else writes another
+    // player's properties.
+    if (target != c.Actor && room.Master != c.Actor) return Bad(c, "set another player's properties");
+    Member* member = room.Find(target);
+    if (!member) return;  // left meanwhile
+    if (!Apply_Props(member->Player.Properties, m.Props, Limits().Max_Properties_Per_Player))
+      return Bad(c, "too many player properties");
+    Broadcast(room, Msg_Player_Props_Changed{target, std::move(m.Props)});
+  }
+
+  void On_Set_Room_Props(Client& c, Msg_Set_Room_Props& m) {
+    Server_Room& room = *c.Room;
+    if (!Apply_Props(room.Props, m.Props, Limits().Max_Room_Properties)) return Bad(c, "too many room properties");
+    const bool listed = std::any_of(m.Props.begin(), m.Props.end(), [&](const auto& kv) {
+      return std::find(room.Lobby_Props.begin(), room.Lobby_Props.end(), kv.first) != room.Lobby_Props.end();
+    });
+    Broadcast(room, Msg_Room_Props_Changed{std::move(m.Props), room.Open, room.Visible});
+    if (listed) Update_Directory(room);
+  }
+
+  void On_Set_Room_Flags(Client& c, Msg_Set_Room_Flags& m) {
+    Server_Room& room = *c.Room;
+    if (room.Master != c.Actor) return Bad(c, "only the master opens, closes or hides the room");
+    room.Open = m.Open;
+    room.Visible = m.Visible;
+    Broadcast(room, Msg_Room_Props_Changed{{}, room.Open, room.Visible});
+    Update_Directory(room);
+  }
+
+  void On_Set_Master(Client& c, Msg_Set_Master& m) {
+    Server_Room& room = *c.Room;
+    if (room.Master != c.Actor) return Bad(c, "only the master hands the master over");
+    if (!room.Find(m.Actor) || m.Actor == room.Master) return;
+    room.Master = m.Actor;
+    Broadcast(room, Msg_Master_Changed{room.Master});
+  }
+
+  // ------------------------------------------------------------ dispatch
+
+  // Which kinds a client may send, in which states and on which channel.
+  struct Rule {
+    Kind K;
+    std::uint8_t States;
+    std::uint8_t Channel;
+    void (*Handle)(Impl&, Client&, Message&);
+  };
+  template <class M, void (Impl::*Fn)(Client&, M&)>
+  static void Call(Impl& self, Client& c, Message& m) {
+    (self.*Fn)(c, std::get<M>(m));
+  }
+  static const Rule* Find_Rule(Kind kind) {
+    static const Rule Rules[] = {
+        {Kind::Hello, Awaiting_Hello, Reliable_Channel, &Call<Msg_Hello, &Impl::On_Hello>},
+        {Kind::Join_Lobby, Signed_In, Reliable_Channel, &Call<Msg_Join_Lobby, &Impl::On_Join_Lobby>},
+        {Kind::Leave_Lobby, Signed_In, Reliable_Channel, &Call<Msg_Leave_Lobby, &Impl::On_Leave_Lobby>},
+        {Kind::Create_Room, Signed_In | In_Room, Reliable_Channel, &Call<Msg_Create_Room, &Impl::On_Create_Room>},
+        {Kind::Join_Room, Signed_In | In_Room, Reliable_Channel, &Call<Msg_Join_Room, &Impl::On_Join_Room>},
+        {Kind::Join_Random, Signed_In | In_Room, Reliable_Channel, &Call<Msg_Join_Random, &Impl::On_Join_Random>},
+        {Kind::Leave_Room, In_Room, Reliable_Channel, &Call<Msg_Leave_Room, &Impl::On_Leave_Room>},
+        {Kind::Instantiate, In_Room, Reliable_Channel, &Call<Msg_Instantiate, &Impl::On_Instantiate>},
+        {Kind::Destroy, In_Room, Reliable_Channel, &Call<Msg_Destroy, &Impl::On_Destroy>},
+        {Kind::State, In_Room, State_Channel, &Call<Msg_State, &Impl::On_State>},
+        {Kind::Rpc, In_Room, Reliable_Channel, &Call<Msg_Rpc, &Impl::On_Rpc>},
+        {Kind::Set_Player_Props, In_Room, Reliable_Channel, &Call<Msg_Set_Player_Props, &Impl::On_Set_Player_Props>},
+        {Kind::Set_Room_Props, In_Room, Reliable_Channel, &Call<Msg_Set_Room_Props, &Impl::On_Set_Room_Props>},
+        {Kind::Set_Room_Flags, In_Room, Reliable_Channel, &Call<Msg_Set_Room_Flags, &Impl::On_Set_Room_Flags>},
+        {Kind::Set_Master, In_Room, Reliable_Channel, &Call<Msg_Set_Master, &Impl::On_Set_Master>},
+        {Kind::Find_Friends, Signed_In | In_Room, Reliable_Channel, &Call<Msg_Find_Friends, &Impl::On_Find_Friends>},
+        {Kind::Get_Room_List, Signed_In, Reliable_Channel, &Call<Msg_Get_Room_List, &Impl::On_Get_Room_List>},
+    };
+    for (const Rule& r : Rules)
+      if (r.K == kind) return &r;
+    return nullptr;
+  }
+
+  void On_Packet(Client& c, const ENetPacket& packet, std::uint8_t channel) {
+    if (c.Closing) return;
+    ++Stats.Messages_In;
+    if (!c.Messages.Take(1, Now) || !c.Bytes.Take(static_cast<double>(packet.dataLength), Now)) {
+      ++Stats.Rate_Drops;
+      if (!c.Rate_Logged) {
+        c.Rate_Logged = true;
+        Log::Warning("rooms: " + c.Who() + " is over its message rate; dropping");
+      }
+      if (++c.Rate_Drop_Streak > Limits().Max_Rate_Drops) Kick(c, "flooding");
+      return;
+    }
+    c.Rate_Drop_Streak = 0;
+    c.Rate_Logged = false;
+
+    Message message;
+    const Decode_Result r = Decode(packet.data, packet.dataLength, Limits(), message);
+    if (!r.Ok) return Bad(c, r.Error);
+    const Kind kind = Kind_Of(message);
+    const Rule* rule = Is_Client_Kind(kind) ? Find_Rule(kind) : nullptr;
+    if (!rule) return Bad(c, std::string("a client may not send ") + Kind_Name(kind));
+    if (rule->Channel != channel) return Bad(c, std::string(Kind_Name(kind)) + " on the wrong channel");
+    if (!(rule->States & c.State)) {
+      // State may still be on its way after its sender left the room.
+      if (kind == Kind::State) return;
+      return Bad(c, std::string(Kind_Name(kind)) + (c.State == Awaiting_Hello ? " before hello" : " out of a room"));
+    }
+    rule->Handle(*this, c, message);
+  }
+
+  // ------------------------------------------------------------ connections
+
+  void On_Connect(ENetPeer* peer) {
+    if (Clients.size() >= Limits().Max_Clients) {
+      ++Stats.Refused;
+      Log::Warning("rooms: refused a connection: the server is full");
+      enet_peer_disconnect_later(peer, static_cast<std::uint32_t>(Disconnect_Cause::Server_Full));
+      peer->data = nullptr;
+      return;
+    }
+    auto c = std::make_unique<Client>();
+    c->Id = Next_Client_Id++;
+    c->Peer = peer;
+    c->Connected_At = c->Last_Forgive = Now;
+    c->Messages.Reset(Limits().Max_Messages_Per_Second, Limits().Message_Burst, Now);
+    c->Bytes.Reset(Limits().Max_Bytes_Per_Second, Limits().Byte_Burst, Now);
+    enet_peer_timeout(peer, 0, std::min<std::uint32_t>(5000, Limits().Peer_Timeout_Ms), Limits().Peer_Timeout_Ms);
+    peer->data = c.get();
+    Clients.emplace(c->Id, std::move(c));
+  }
+
+  void On_Disconnect(ENetPeer* peer, std::uint32_t data) {
+    auto* c = static_cast<Client*>(peer->data);
+    peer->data = nullptr;
+    if (!c) return;
+    if (!c->Closing) {
+      const auto cause = data == 0 ? Disconnect_Cause::Timeout : static_cast<Disconnect_Cause>(data);
+      Log::Info("rooms: " + c->Who() + " left (" + Disconnect_Cause_Name(cause) + ")");
+      Leave_Current_Room(*c, false);
+      Sign_Out(*c);
+    }
+    Clients.erase(c->Id);
+  }
+
+  void Housekeeping() {
+    Last_Housekeeping = Now;
+    const double forgive = Limits().Bad_Message_Forgive_Seconds;
+    std::vector<Client*> late;
+    for (auto& [id, c] : Clients) {
+      if (c->Closing) continue;
+      if (c->State == Awaiting_Hello && Seconds_Between(c->Connected_At, Now) * 1000 > Limits().Hello_Timeout_Ms)
+        late.push_back(c.get());
+      if (c->Bad > 0 && forgive > 0 && Seconds_Between(c->Last_Forgive, Now) >= forgive) {
+        --c->Bad;
+        c->Last_Forgive = Now;
+      } else if (c->Bad == 0) {
+        c->Last_Forgive = Now;
+      }
+    }
+    for (Client* c : late) {
+      Log::Info("rooms: " + c->Who() + " never said hello");
+      Close(*c, Disconnect_Cause::Timeout);
+    }
+  }
+
+  void Handle(ENetEvent& ev) {
+    switch (ev.type) {
+      case ENET_EVENT_TYPE_CONNECT: On_Connect(ev.peer); break;
+      case ENET_EVENT_TYPE_DISCONNECT: On_Disconnect(ev.peer, ev.data); break;
+      case ENET_EVENT_TYPE_RECEIVE:
+        if (auto* c = static_cast<Client*>(ev.peer->data)) On_Packet(*c, *ev.packet, ev.channelID);
+        enet_packet_destroy(ev.packet);
+        break;
+      case ENET_EVENT_TYPE_NONE: break;
+    }
+  }
+};
+
+Room_Server::Room_Server() : Room_Server(Make_Local_Room_Directory(), Make_Memory_Identity_Store()) {}
+
+Room_Server::Room_Server(std::shared_ptr<Room_Directory> directory, std::shared_ptr<Identity_Store> identities)
+    : Impl_(std::make_unique<Impl>()) {
+  Impl_->Directory = std::move(directory);
+  Impl_->Identities = std::move(identities);
+}
+
+Room_Server::~Room_Server() { Stop(); }
+
+bool Room_Server::Start(const Room_Server_Config& config) {
+  Impl& s = *Impl_;
+  if (s.Host) {
+    Log::Warning("rooms: the server is already running");
+    return false;
+  }
+  if (!Init_Libraries()) return false;
+  s.Config = config;
+  ENetAddress address{};
+  if (config.Address.empty() || config.Address == "0.0.0.0")
+    address.host = ENET_HOST_ANY;
+  else if (enet_address_set_host_ip(&address, config.Address.c_str()) != 0) {
+    Log::Error("rooms: not an IPv4 address: " + config.Address);
+    return false;
+  }
+  address.port = config.Port;
+  std::size_t peers = config.Limits.Max_Clients + Extra_Peer_Slots;
+  if (peers > Max_Enet_Peers) {
+    peers = Max_Enet_Peers;
+    s.Config.Limits.Max_Clients = Max_Enet_Peers - Extra_Peer_Slots;
+    Log::Warning("rooms: one host serves at most " + std::to_string(s.Config.Limits.Max_Clients) + " clients");
+  }
+  s.Host = enet_host_create(&address, peers, Channel_Count, 0, 0);
+  if (!s.Host) {
+    Log::Error("rooms: cannot listen on " + config.Address + ":" + std::to_string(config.Port));
+    return false;
+  }
+  // ENet reassembles fragments up to this size before we see a byte; beyond
+  // it a packet is refused inside ENet, so a client cannot make us buffer
+  // megabytes. Below it the decoder drops an oversized message with a log line.
+  s.Host->maximumPacketSize = Oversized_Packet_Factor * s.Config.Limits.Max_Message_Bytes;
+  ENetAddress bound{};
+  enet_socket_get_address(s.Host->socket, &bound);
+  s.Bound_Port = bound.port;
+  s.Now = s.Last_Housekeeping = s.Last_Lobby_Push = Clock::now();
+  Log::Info("rooms: listening on " + config.Address + ":" + std::to_string(s.Bound_Port));
+  return true;
+}
+
+void Room_Server::Step(std::uint32_t wait_ms) {
+  Impl& s = *Impl_;
+  if (!s.Host) return;
+  ENetEvent ev;
+  // One service call reads what has arrived; further calls with no wait drain
+  // the rest. Bounded, so that a flood cannot hold the caller's frame forever.
+  constexpr int Max_Events_Per_Step = 100000;
+  int r = enet_host_service(s.Host, &ev, wait_ms);
+  for (int n = 0; r > 0 && n < Max_Events_Per_Step; ++n) {
+    s.Now = Clock::now();
+    s.Handle(ev);
+    r = enet_host_check_events(s.Host, &ev);
+    if (r == 0) r = enet_host_service(s.Host, &ev, 0);
+  }
+  s.Now = Clock::now();
+  if (Seconds_Between(s.Last_Housekeeping, s.Now) >= Housekeeping_Interval_Seconds) s.Housekeeping();
+  if (s.Lobby_Dirty && Seconds_Between(s.Last_Lobby_Push, s.Now) >= Lobby_Push_Interval_Seconds) s.Push_Lobby();
+  enet_host_flush(s.Host);
+}
+
+void Room_Server::Stop() {
+  Impl& s = *Impl_;
+  if (!s.Host) return;
+  for (auto& [id, c] : s.Clients) {
+    if (!c->Closing) {
+      s.Leave_Current_Room(*c, false);
+      s.Sign_Out(*c);
+    }
+    enet_peer_disconnect(c->Peer, static_cast<std::uint32_t>(Disconnect_Cause::Server_Shutdown));
+    c->Peer->data = nullptr;
+  }
+  enet_host_flush(s.Host);
+  s.Clients.clear();
+  s.Rooms.clear();
+  s.By_User.clear();
+  enet_host_destroy(s.Host);
+  s.Host = nullptr;
+  s.Bound_Port = 0;
+  Log::Info("rooms: stopped");
+}
+
+bool Room_Server::Running() const { return Impl_->Host != nullptr; }
+std::uint16_t Room_Server::Port() const { return Impl_->Bound_Port; }
+
+Room_Server_Stats Room_Server::Stats() const {
+  Room_Server_Stats st = Impl_->Stats;
+  st.Clients = Impl_->Clients.size();
+  st.Rooms = Impl_->Rooms.size();
+  return st;
+}
+
+}  // namespace wh
