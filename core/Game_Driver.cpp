@@ -1,11 +1,21 @@
 #include "core/Game.h"
 
+#include "core/Manager_DB.h"
+#include "core/Manager_Scene.h"
+#include "engine/Engine.h"
 #include "engine/driver/Script_Runner.h"
 
 namespace wh {
 
 void Register_Driver(Script_Runner& runner) {
-  (void)runner;
+  // `load NAME` changes scenes as the game itself does, through the scene
+  // manager; before the managers exist, through the engine.
+  Engine& engine = runner.Get_Engine();
+  runner.Hooks().Load_Scene = [&engine](const std::string& scene) {
+    Manager_DB* hub = Manager_DB::Find_Hub(engine);
+    Manager_Scene* scenes = hub ? hub->Manager_Scene.Get() : nullptr;
+    return scenes ? scenes->Load_Level_Offline(scene) : engine.Load_Scene(scene);
+  };
 }
 
 }  // namespace wh

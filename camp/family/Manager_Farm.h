@@ -1,0 +1,18 @@
+// The farm: seeds held and the eight beds. Until the farm is built it only
+// holds these values with their new-game defaults.
+#pragma once
+
+#include <array>
+
+#include "engine/Component.h"
+
+namespace wh {
+
+class Manager_Farm : public Component {
+ public:
+  static constexpr int Bed_Count = 8;
+  int Seeds = 0;
+  std::array<int, Bed_Count> Bed_States{};  // 1: a seed is growing
+};
+
+}  // namespace wh

@@ -1,0 +1,89 @@
+#include "core/Manager_DB.h"
+
+#include <algorithm>
+
+#include "adventure/Manager_Quests.h"
+#include "camp/family/Manager_Cats_Family.h"
+#include "core/Main_Menu.h"
+#include "core/Manager_Scene.h"
+#include "core/Scene_Names.h"
+#include "core/Tags.h"
+#include "engine/Engine.h"
+#include "engine/Key_Value_Store.h"
+#include "engine/Log.h"
+
+namespace wh {
+
+void Manager_DB::Start() {
+  Object().Dont_Destroy_On_Load();
+  Account_Type = Basic_Account;
+  Account_Status = Fair_Status;
+  Account_Id = No_Account_Id;
+  Account_Id_Old = No_Account_Id;
+  Load_Retried = 0;
+  Get_Engine().Mutable_Time().Target_Frame_Rate = Target_Frame_Rate;
+  if (Build_Variant_Flag) Log::Error(Build_Variant_Log);
+}
+
+Manager_DB* Manager_DB::Find_Hub(const Engine& engine) {
+  Scene_Object* o = engine.Find_With_Tag(Hub_Tag);
+  return o ? o->Get_Component<Manager_DB>() : nullptr;
+}
+
+void Manager_DB::Save_Data(bool to_cloud) {
+  Save_To_Cloud = to_cloud;
+  ++Save_Requests_;
+  Start_Routine(Save_Data_Routine());
+}
+
+// The saved game text is built one sub-table per frame and stored under
+// "Save_File_Local" by the save routine of the saved-game work; until it
+// lands a save request changes nothing stored.
+Routine Manager_DB::Save_Data_Routine() { co_await Next_Frame(); }
+
+void Manager_DB::Load_Data_From_Cloud_Continue(const std::string& saved_game) {
+  Start_Routine(Load_Data(saved_game));
+}
+
+// Reading the text field by field into the managers comes with the saved-game
+// work; until then the text is only kept.
+Routine Manager_DB::Load_Data(std::string saved_game) {
+  Last_Load_Text_ = std::move(saved_game);
+  co_await Next_Frame();
+}
+
+void Manager_DB::Delete_All_Progress() {
+  if (auto* store = Get_Engine().Service<Key_Value_Store>(); store && store->Has(Saved_Game_Key))
+    store->Delete_Key(Saved_Game_Key);
+  Reset_Quests();
+  if (auto* family = Manager_Cats_Family.Get()) family->Reset_Family_Data_Routine();
+  Account_Status = Fair_Status;
+  Reset_Main_Menu();
+}
+
+// The story quests end; their experience reward and the daily quest stay.
+void Manager_DB::Reset_Quests() {
+  auto* quests = Manager_Quests.Get();
+  if (!quests) return;
+  quests->Quest_Num_Frags = -1;
+  quests->Quest_Num_Items = -1;
+  quests->Quest_To_Complete_Frags = 0;
+  quests->Quest_To_Complete_Items = 0;
+  quests->Quest_Progress_Frags = 0;
+  quests->Quest_Progress_Items = 0;
+  quests->Quest_Rewards[0] = 0;
+  quests->Quest_Rewards[1] = 0;
+}
+
+void Manager_DB::Reset_Main_Menu() {
+  auto* scenes = Manager_Scene.Get();
+  if (!scenes || scenes->Current_Scene_Name != Scene_Main_Menu) return;
+  Scene_Object* gui = Scene_GUI.Get();
+  Main_Menu* menu = gui ? gui->Get_Component<Main_Menu>() : nullptr;
+  if (!menu) return;
+  menu->Redress_Preview_Defaults();
+  menu->Show_Panel(Main_Menu::Loading_Panel, false);
+  menu->Show_Panel(Main_Menu::Delete_Question_Panel, false);
+}
+
+}  // namespace wh

@@ -1,0 +1,17 @@
+// The tags by which the game finds its shared objects again.
+#pragma once
+
+#include <string_view>
+
+namespace wh {
+
+// The persistent manager object that carries the hub.
+inline constexpr std::string_view Hub_Tag = "Manager_DB";
+// The current scene's interface object.
+inline constexpr std::string_view GUI_Tag = "GUI";
+// The object carrying a scene's image post-processing effect.
+inline constexpr std::string_view Post_FX_Tag = "Post_FX";
+// The scene's main camera.
+inline constexpr std::string_view Main_Camera_Tag = "MainCamera";
+
+}  // namespace wh
