@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/Log.h"
 #include "platform/rooms/Room_Client.h"
 #include "platform/rooms/protocol/Room_Protocol.h"
 #include "server/rooms/Room_Server.h"
@@ -168,7 +169,12 @@ class Room_Service_Test : public ::testing::Test {
   Raw_Peer& Raw_In_Room(const std::string& user_id, const std::string& room) {
     Raw_Peer& r = New_Raw();
     r.Send(Msg_Hello{Room_Protocol_Version, Test_Game_Version, user_id, user_id, ""});
-    r.Send(Msg_Join_Room{room, {}});
+    if (Server_Has_Room(room)) {
+      r.Send(Msg_Join_Room{room, {}});
+    } else {
+      r.Send(Msg_Create_Room{room, {}, {}});
+      Known_Rooms.push_back(room);
+    }
     EXPECT_TRUE(Pump([&] { return r.Last<Msg_Joined_Room>() != nullptr; }));
     return r;
   }
