@@ -258,6 +258,9 @@ struct Room_Client::Impl {
     switch (ev.type) {
       case ENET_EVENT_TYPE_CONNECT: {
         State = Room_Client_State::Signing_In;
+        // No throttling of object state when the round trip grows (the
+        // server does the same on its side).
+        enet_peer_throttle_configure(Peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
         Msg_Hello hello;
         hello.Game_Version = Config.Game_Version;
         hello.User_Id = Config.User_Id;

@@ -56,8 +56,9 @@ struct Room_Limits {
   double Message_Burst = 400;
   double Max_Bytes_Per_Second = 64 * 1024;  // [bytes/s]
   double Byte_Burst = 128 * 1024;           // [bytes]
-  // Messages beyond the rate are dropped; after this many drops in a row
-  // without the bucket refilling the client is disconnected.
+  // Messages beyond the rate are dropped; a client with more than this many
+  // dropped within one second is flooding and is disconnected (a short burst
+  // past the bucket drops a few, not hundreds). [messages]
   std::uint32_t Max_Rate_Drops = 200;
   // Malformed or refused messages a client may send before it is
   // disconnected: a few are a bug, many are an attack. The count decays by one

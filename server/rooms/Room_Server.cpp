@@ -39,6 +39,8 @@ constexpr std::size_t Extra_Peer_Slots = 16;
 constexpr std::size_t Max_Enet_Peers = 4095;
 // Actor numbers stay below this so that view id blocks fit in 32 bits.
 constexpr Actor_Id Max_Actor = (0x7fffffff / View_Ids_Per_Actor) - 1;
+// Rate drops are counted over windows of this length (see Max_Rate_Drops).
+constexpr double Rate_Window_Seconds = 1.0;
 // ENet itself refuses packets this many times the message limit (see Start).
 constexpr std::size_t Oversized_Packet_Factor = 4;
 // Random bytes in an identity token (hex on the wire: twice as many characters).
@@ -80,9 +82,10 @@ struct Client {
   Server_Room* Room = nullptr;
   Actor_Id Actor = No_Actor;
   Token_Bucket Messages, Bytes;
-  std::uint32_t Bad = 0, Rate_Drop_Streak = 0;
-  bool Rate_Logged = false;
-  Clock::time_point Connected_At, Last_Forgive;
+  std::uint32_t Bad = 0;
+  // Messages dropped for the rate within the current one-second window.
+  std::uint32_t Rate_Drops = 0;
+  Clock::time_point Connected_At, Last_Forgive, Rate_Window_Start;
 
   std::string Who() const {
     return "client " + std::to_string(Id) + (User_Id.empty() ? std::string() : " (" + User_Id + ")");
@@ -630,15 +633,15 @@ struct Room_Server::Impl {
     ++Stats.Messages_In;
     if (!c.Messages.Take(1, Now) || !c.Bytes.Take(static_cast<double>(packet.dataLength), Now)) {
       ++Stats.Rate_Drops;
-      if (!c.Rate_Logged) {
-        c.Rate_Logged = true;
-        Log::Warning("rooms: " + c.Who() + " is over its message rate; dropping");
+      if (Seconds_Between(c.Rate_Window_Start, Now) >= Rate_Window_Seconds) {
+        c.Rate_Window_Start = Now;
+        c.Rate_Drops = 0;
       }
-      if (++c.Rate_Drop_Streak > Limits().Max_Rate_Drops) Kick(c, "flooding");
+      // One line per window, not one per dropped message.
+      if (c.Rate_Drops++ == 0) Log::Warning("rooms: " + c.Who() + " is over its message rate; dropping");
+      if (c.Rate_Drops > Limits().Max_Rate_Drops) Kick(c, "flooding");
       return;
     }
-    c.Rate_Drop_Streak = 0;
-    c.Rate_Logged = false;
 
     Message message;
     const Decode_Result r = Decode(packet.data, packet.dataLength, Limits(), message);
@@ -650,7 +653,11 @@ struct Room_Server::Impl {
     if (!(rule->States & c.State)) {
       // State may still be on its way after its sender left the room.
       if (kind == Kind::State) return;
-      return Bad(c, std::string(Kind_Name(kind)) + (c.State == Awaiting_Hello ? " before hello" : " out of a room"));
+      const char* when = c.State == Awaiting_Hello ? " before hello"
+                         : kind == Kind::Hello     ? " a second time"
+                         : rule->States == In_Room ? " out of a room"
+                                                   : " inside a room";
+      return Bad(c, std::string(Kind_Name(kind)) + when);
     }
     rule->Handle(*this, c, message);
   }
@@ -668,10 +675,14 @@ struct Room_Server::Impl {
     auto c = std::make_unique<Client>();
     c->Id = Next_Client_Id++;
     c->Peer = peer;
-    c->Connected_At = c->Last_Forgive = Now;
+    c->Connected_At = c->Last_Forgive = c->Rate_Window_Start = Now;
     c->Messages.Reset(Limits().Max_Messages_Per_Second, Limits().Message_Burst, Now);
     c->Bytes.Reset(Limits().Max_Bytes_Per_Second, Limits().Byte_Burst, Now);
     enet_peer_timeout(peer, 0, std::min<std::uint32_t>(5000, Limits().Peer_Timeout_Ms), Limits().Peer_Timeout_Ms);
+    // ENet's throttle drops unreliable packets to a peer whose round trip
+    // grows; object state is small and already paced by its senders, and it
+    // must not stall for everybody in a room because one client floods it.
+    enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
     peer->data = c.get();
     Clients.emplace(c->Id, std::move(c));
   }
