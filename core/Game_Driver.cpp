@@ -4,6 +4,7 @@
 #include "core/Manager_Scene.h"
 #include "engine/Engine.h"
 #include "engine/driver/Script_Runner.h"
+#include "player/Player_Driver.h"
 
 namespace wh {
 
@@ -16,6 +17,7 @@ void Register_Driver(Script_Runner& runner) {
     Manager_Scene* scenes = hub ? hub->Manager_Scene.Get() : nullptr;
     return scenes ? scenes->Load_Level_Offline(scene) : engine.Load_Scene(scene);
   };
+  Register_Player_Driver(runner);
 }
 
 }  // namespace wh
