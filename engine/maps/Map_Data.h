@@ -1,0 +1,70 @@
+// One map's layout as authored in assets/maps/<name>.map: the ground, the
+// obstacles, the walkable areas, the spawn points, the named points (markers,
+// look targets), the trigger volumes and the stations, each under its own
+// name. The scene builder reads it (Map_Builder) to place colliders and build
+// the navigation mesh, so a map can change without code.
+//
+// The file is text, one entry a line; '#' begins a comment:
+//   map <Name>
+//   <kind> <Name> key=value key=value ...
+// kinds: ground, obstacle, walkable, spawn, point, trigger, station
+// keys:  position=x,y,z (every entry)   rotation=pitch,yaw,roll (degrees)
+//        shape=box|sphere|capsule|mesh|height_field (ground, obstacle,
+//        walkable, trigger; a station may have one)
+//        size=x,y,z (box)   radius=r (sphere, capsule)   height=h (capsule)
+//        vertices=x,y,z,... indices=a,b,c,... (mesh)
+//        samples=nx,nz cell=c heights=h,... (height_field)
+//        layer=n (physics layer 0..31)   tag=Word   navigation=yes|no
+// A missing or unknown key, a broken number or an unknown kind or shape
+// fails the whole file with its name and line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/navigation/Nav_Mesh.h"
+#include "engine/physics/Collider.h"
+
+namespace wh {
+
+enum class Map_Entry_Kind { Ground, Obstacle, Walkable, Spawn, Point, Trigger, Station };
+
+const char* Map_Entry_Kind_Name(Map_Entry_Kind kind);
+
+struct Map_Entry {
+  Map_Entry_Kind Kind = Map_Entry_Kind::Point;
+  std::string Name;
+  int Line = 0;
+  Vec3 Position;
+  Vec3 Euler;  // degrees: pitch, yaw, roll
+  Quat Rotation() const { return Quat::Euler(Euler); }
+  std::optional<Collider_Geometry> Shape;
+  int Layer = 0;
+  std::string Tag;
+  bool Navigation = true;  // ground and obstacles: seen by the navigation mesh
+};
+
+class Map_Data {
+ public:
+  // Physics layer of the ground unless an entry says otherwise: the layer the
+  // animals' downward rays look for.
+  static constexpr int Ground_Layer = 9;
+
+  std::string Name;
+  std::string File;  // as given to Parse or Load_File, for messages
+  std::vector<Map_Entry> Entries;
+
+  // Null on failure, with "<file>:<line>: <reason>" in *error (and nothing logged).
+  static std::optional<Map_Data> Parse(std::string_view text, std::string_view file_name, std::string* error);
+  static std::optional<Map_Data> Load_File(const std::string& path, std::string* error);
+
+  const Map_Entry* Find(std::string_view name) const;
+  std::vector<const Map_Entry*> Of_Kind(Map_Entry_Kind kind) const;
+  // The triangles of the walkable ground and the obstacles for the navigation mesh.
+  Nav_Geometry Navigation_Geometry() const;
+};
+
+}  // namespace wh

@@ -1,0 +1,187 @@
+#include "engine/maps/Map_Data.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/maps/Map_Builder.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics_World.h"
+#include "support/Scratch_Dir.h"
+
+namespace wh {
+namespace {
+
+std::string Asset(const std::string& name) { return std::string(WH_SOURCE_DIR) + "/assets/maps/" + name; }
+
+TEST(Map_Data, ShippedMapsLoad) {
+  for (const char* file : {"test.map", "tutorial.map"}) {
+    std::string error;
+    auto map = Map_Data::Load_File(Asset(file), &error);
+    ASSERT_TRUE(map) << error;
+    EXPECT_FALSE(map->Entries.empty()) << file;
+    EXPECT_TRUE(map->Navigation_Geometry().Triangle_Count() > 0) << file;
+  }
+}
+
+TEST(Map_Data, TutorialPlacesItsNamedObjects) {
+  std::string error;
+  auto map = Map_Data::Load_File(Asset("tutorial.map"), &error);
+  ASSERT_TRUE(map) << error;
+  EXPECT_EQ(map->Name, "Tutorial");
+  struct Want {
+    const char* name;
+    Map_Entry_Kind kind;
+  };
+  const Want wants[] = {
+      {"Player_Spawn", Map_Entry_Kind::Spawn},         {"Rooster_Spawn", Map_Entry_Kind::Spawn},
+      {"Tutorial_Trigger_0", Map_Entry_Kind::Trigger}, {"Tutorial_Trigger_1", Map_Entry_Kind::Trigger},
+      {"Tutorial_Trigger_2", Map_Entry_Kind::Trigger}, {"Tutorial_Collectible", Map_Entry_Kind::Trigger},
+      {"Trigger_Marker_0", Map_Entry_Kind::Point},     {"Goal_Marker_0", Map_Entry_Kind::Point},
+      {"Goal_Marker_1", Map_Entry_Kind::Point},        {"Goal_Marker_2", Map_Entry_Kind::Point},
+      {"Look_Target_3", Map_Entry_Kind::Point},        {"Ground", Map_Entry_Kind::Ground},
+  };
+  for (const Want& w : wants) {
+    const Map_Entry* e = map->Find(w.name);
+    ASSERT_NE(e, nullptr) << w.name;
+    EXPECT_EQ(e->Kind, w.kind) << w.name;
+  }
+  // The lesson runs south to north: first trigger, second trigger, the rooster, the final trigger.
+  EXPECT_LT(map->Find("Tutorial_Trigger_0")->Position.z, map->Find("Tutorial_Trigger_1")->Position.z);
+  EXPECT_LT(map->Find("Tutorial_Trigger_1")->Position.z, map->Find("Rooster_Spawn")->Position.z);
+  EXPECT_LT(map->Find("Rooster_Spawn")->Position.z, map->Find("Tutorial_Trigger_2")->Position.z);
+}
+
+TEST(Map_Data, EntriesReadTheirKeys) {
+  std::string error;
+  auto map = Map_Data::Parse(
+      "map Yard  # a comment\n"
+      "\n"
+      "ground Floor shape=height_field position=-1,0,-1 samples=2,3 cell=0.5 heights=0,0,0.5,0.5,1,1 layer=4\n"
+      "obstacle Post shape=capsule position=0,1,0 radius=0.25 height=2 rotation=0,45,0 navigation=no\n"
+      "trigger Gate shape=mesh position=0,0,0 vertices=0,0,0,1,0,0,0,1,0 indices=0,1,2 tag=Door\n"
+      "spawn Start position=1,2,3\r\n",
+      "yard.map", &error);
+  ASSERT_TRUE(map) << error;
+  ASSERT_EQ(map->Entries.size(), 4u);
+  const Map_Entry& floor = map->Entries[0];
+  EXPECT_EQ(floor.Layer, 4);
+  ASSERT_TRUE(floor.Shape);
+  EXPECT_EQ(floor.Shape->Shape, Collider_Shape::Height_Field);
+  EXPECT_EQ(floor.Shape->Samples_Z, 3);
+  EXPECT_EQ(floor.Line, 3);
+  const Map_Entry& post = *map->Find("Post");
+  EXPECT_FALSE(post.Navigation);
+  EXPECT_FLOAT_EQ(post.Euler.y, 45);
+  EXPECT_EQ(post.Layer, 0);
+  EXPECT_EQ(map->Find("Gate")->Tag, "Door");
+  EXPECT_EQ(map->Find("Start")->Position, Vec3(1, 2, 3));
+  EXPECT_FALSE(map->Find("Start")->Shape);
+  // Ground is walkable for the navigation mesh; the post is left out of it.
+  EXPECT_EQ(map->Navigation_Geometry().Triangle_Count(), 4u);
+}
+
+TEST(Map_Data, BadFilesFailWithFileLineAndKey) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"map M\nground G shape=box size=1,1,1\n", "m.map:2: ground \"G\" needs position="},
+      {"map M\nobstacle O shape=box position=0,0,0\n", "m.map:2: a box needs size="},
+      {"map M\n\nspawn S position=0,1.5.2,0\n", "m.map:3: \"1.5.2\" is not a number in position"},
+      {"map M\nspawn S position=0,0\n", "m.map:2: position needs three numbers"},
+      {"map M\nspawn S position=nan,0,0\n", "m.map:2: \"nan\" is not a number in position"},
+      {"map M\nground G shape=cone position=0,0,0\n", "m.map:2: unknown shape \"cone\""},
+      {"map M\ntree T position=0,0,0\n", "m.map:2: unknown kind \"tree\""},
+      {"map M\nspawn S position=0,0,0 colour=red\n", "m.map:2: unknown key \"colour\""},
+      {"map M\nground G shape=sphere position=0,0,0 radius=1 size=1,1,1\n", "m.map:2: unknown key \"size\""},
+      {"map M\nobstacle O shape=box position=0,0,0 size=1,0,1\n", "m.map:2: size must be above zero"},
+      {"map M\ntrigger T shape=sphere position=0,0,0 radius=-1\n", "m.map:2: radius must be above zero"},
+      {"map M\ntrigger T position=0,0,0\n", "m.map:2: trigger \"T\" needs shape="},
+      {"map M\nspawn S shape=box position=0,0,0 size=1,1,1\n", "m.map:2: a spawn has no shape"},
+      {"map M\nspawn S position=0,0,0\npoint S position=1,0,0\n", "m.map:3: the name \"S\" is used twice"},
+      {"map M\nspawn S position=0,0,0 position=1,1,1\n", "m.map:2: key position is given twice"},
+      {"map M\nspawn position=0,0,0\n", "m.map:2: a spawn needs a name"},
+      {"map M\nspawn S position=0,0,0 layer=32\n", "m.map:2: layer must be 0..31"},
+      {"map M\nground G shape=mesh position=0,0,0 vertices=0,0,0,1,0,0 indices=0,1,2\n",
+       "m.map:2: indices names vertex 2 of 2"},
+      {"map M\nground G shape=height_field position=0,0,0 samples=2,2 cell=1 heights=0,0,0\n",
+       "m.map:2: heights needs 4 numbers, has 3"},
+      {"spawn S position=0,0,0\n", "m.map: has no map line"},
+      {"map M\nmap N\n", "m.map:2: a second map line"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(Map_Data::Parse(c.text, "m.map", &error)) << c.text;
+    EXPECT_NE(error.find(c.error), std::string::npos) << "got: " << error << "\nwanted: " << c.error;
+  }
+  std::string error;
+  EXPECT_FALSE(Map_Data::Load_File("/nonexistent/x.map", &error));
+  EXPECT_NE(error.find("/nonexistent/x.map: cannot be read"), std::string::npos);
+}
+
+TEST(Map_Builder, BuildsCollidersTriggersPointsAndTheNavigationMesh) {
+  std::string error;
+  auto map = Map_Data::Load_File(Asset("test.map"), &error);
+  ASSERT_TRUE(map) << error;
+  Engine engine;
+  ASSERT_TRUE(Map_Builder::Build(engine, *map));
+  Scene_Object* ground = engine.Find("Ground");
+  ASSERT_NE(ground, nullptr);
+  EXPECT_EQ(ground->Layer(), Map_Data::Ground_Layer);
+  ASSERT_NE(engine.Find("Zone"), nullptr);
+  EXPECT_TRUE(engine.Find("Zone")->Get_Component<Collider>()->Is_Trigger());
+  EXPECT_EQ(engine.Find("Zone")->Tag(), "Finish");
+  EXPECT_EQ(engine.Find("Player_Spawn")->Get_Component<Collider>(), nullptr);
+  EXPECT_EQ(engine.Find("Player_Spawn")->Position(), Vec3(0, 0, -15));
+
+  Raycast_Hit hit;
+  ASSERT_TRUE(Physics_World::Of(engine).Raycast({0, 32, 5}, {0, -1, 0}, 40, Layer_Bit(Map_Data::Ground_Layer), &hit));
+  EXPECT_NEAR(hit.Point.y, 0, 1e-3);
+  EXPECT_EQ(hit.Object, ground);
+
+  Navigation& nav = Navigation::Of(engine);
+  ASSERT_TRUE(nav.Ready());
+  EXPECT_EQ(nav.Find_Path({0, 0, -15}, {0, 0, 15}).Status, Nav_Path_Status::Complete);
+  EXPECT_EQ(nav.Find_Path({0, 0, -15}, {30, 0, 0}).Status, Nav_Path_Status::Partial);
+  // The steep ramp is too steep to be ground for the animals; the gentle one is walked.
+  Vec3 on;
+  EXPECT_TRUE(nav.Sample_Position({-12, 0.9f, 12}, 0.5f, &on));
+  EXPECT_FALSE(nav.Sample_Position({-4, 1.9f, 12}, 0.5f, &on));
+}
+
+TEST(Map_Builder, ASceneWhoseMapDoesNotLoadIsNotRegisteredAndTheCurrentSceneStays) {
+  testing_support::Scratch_Dir dir;
+  std::string bad = dir.File("bad.map");
+  std::ofstream(bad) << "map Bad\nground G shape=box position=0,0,0 size=4,x,4\n";
+  Engine engine;
+  engine.Register_Scene("Start", [](Engine& e) { e.Create_Object("Start_Marker"); });
+  engine.Load_First_Scene("Start");
+  Log_Capture log;
+  EXPECT_FALSE(Map_Builder::Register_Scene(engine, "Bad_Scene", bad));
+  EXPECT_TRUE(log.Contains("bad.map:2: \"x\" is not a number in size"));
+  EXPECT_FALSE(engine.Load_Scene("Bad_Scene"));
+  engine.Step_Frames(3);
+  EXPECT_EQ(engine.Active_Scene(), "Start");
+  EXPECT_NE(engine.Find("Start_Marker"), nullptr);
+
+  bool set_up = false;
+  ASSERT_TRUE(Map_Builder::Register_Scene(engine, "Test_Scene", Asset("test.map"),
+                                          [&](Engine& e, const Map_Data& m) {
+                                            set_up = m.Name == "Test_Map" && e.Find("Wall") != nullptr;
+                                          }));
+  ASSERT_TRUE(engine.Load_Scene("Test_Scene"));
+  engine.Step_Frames(3);
+  EXPECT_EQ(engine.Active_Scene(), "Test_Scene");
+  EXPECT_TRUE(set_up);
+  EXPECT_EQ(engine.Find("Start_Marker"), nullptr);
+  EXPECT_TRUE(Navigation::Of(engine).Ready());
+}
+
+}  // namespace
+}  // namespace wh
