@@ -16,6 +16,7 @@
 #include "platform/Frame_Rate_Manager.h"
 #include "platform/Legacy_Store_Import.h"
 #include "platform/Sodium_Password_Hasher.h"
+#include "player/Look_Catalogue.h"
 
 namespace wh {
 namespace {
@@ -45,6 +46,7 @@ void Register_Resources(Engine& engine) {
 void Register_Game(Engine& engine) {
   Provide_Default_Services(engine);
   Register_Resources(engine);
+  Register_Look_Catalogue(engine);
 
   // Every scene of the game answers to its name from the start; the
   // subsystems below replace the placeholders with their own builders.

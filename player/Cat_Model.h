@@ -1,0 +1,91 @@
+// The cat models and the stand-ins that draw the looks until authored art
+// exists: every cat has a skeleton whose joints carry the four attachment
+// points, and a body mesh whose material (the renderer's own instance) has the
+// four texture layers; every texture is a flat colour and every worn item a
+// simple coloured shape, so each look resolves and a window can draw it.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Resources.h"
+
+namespace wh {
+
+class Engine;
+class Scene_Object;
+
+// The attachment points, by their paths below a cat model's root.
+inline constexpr std::string_view Head_Point_Path =
+    "cu_cat_spine_joint/cu_cat_spine1_joint/cu_cat_spine2_joint/cu_cat_spine3_joint/cu_cat_neck_joint/"
+    "cu_cat_neck2_joint/cu_cat_head_joint/headTransform";
+inline constexpr std::string_view Eyes_Point_Path =
+    "cu_cat_spine_joint/cu_cat_spine1_joint/cu_cat_spine2_joint/cu_cat_spine3_joint/cu_cat_neck_joint/"
+    "cu_cat_neck2_joint/cu_cat_head_joint/eyesTransform";
+// The live cats wear a collar on the neck joint itself, the menu's dummy on a
+// point below it.
+inline constexpr std::string_view Neck_Joint_Path =
+    "cu_cat_spine_joint/cu_cat_spine1_joint/cu_cat_spine2_joint/cu_cat_spine3_joint/cu_cat_neck_joint";
+inline constexpr std::string_view Neck_Point_Path =
+    "cu_cat_spine_joint/cu_cat_spine1_joint/cu_cat_spine2_joint/cu_cat_spine3_joint/cu_cat_neck_joint/"
+    "neckTransform";
+inline constexpr std::string_view Back_Point_Path =
+    "cu_cat_spine_joint/cu_cat_spine1_joint/cu_cat_spine2_joint/backpackTransform";
+
+// A 32-bit identifier of a material property name, the same for the same
+// name in every run.
+std::int32_t Texture_Property_Id(std::string_view property_name);
+
+// A stand-in texture: a flat colour registered under its resource path.
+struct Look_Texture {
+  std::string Path;
+  Color Colour;
+};
+
+enum class Stand_In_Kind { Box, Sphere, Capsule, Cylinder, Cone, Ribbon };
+
+// What a window draws for an object until it has art: a shape of a size
+// (metres, centred on the object) and a colour.
+class Stand_In_Shape : public Component {
+ public:
+  Stand_In_Shape(Stand_In_Kind kind, Vec3 size, Color colour) : Kind(kind), Size(size), Colour(colour) {}
+  Stand_In_Kind Kind;
+  Vec3 Size;
+  Color Colour;
+};
+
+// The body mesh of a cat: the first one found below a cat model carries the
+// cat's material. The material is this renderer's own, so retexturing one cat
+// never changes another.
+class Cat_Mesh_Renderer : public Component {
+ public:
+  // Sets a layer by property id; false (one log line) for a property the
+  // material does not have.
+  bool Set_Texture(std::int32_t property_id, const Look_Texture& texture);
+  // The path of the texture on a layer; empty when none was set.
+  std::string Texture_Path(std::string_view property_name) const;
+  const Look_Texture* Texture(std::int32_t property_id) const;
+  // The layers the material has: skin, eyes, costume and footwear.
+  static bool Has_Property(std::int32_t property_id);
+
+ private:
+  std::map<std::int32_t, Look_Texture> Layers_;
+};
+
+struct Cat_Model_Style {
+  float Scale = 1;  // kittens are smaller [Limit: > 0]
+  Color Fur{0.6f, 0.5f, 0.4f, 1};
+};
+
+// Builds a cat model: a root named `name`, a body mesh and the skeleton with
+// every attachment point, its material layers set to the bare textures.
+Scene_Object& Build_Cat_Model(Engine& engine, const std::string& name, const Cat_Model_Style& style);
+
+// Finds a point below a model; null when the path names no object.
+Scene_Object* Find_Cat_Point(Scene_Object& model, std::string_view path);
+
+}  // namespace wh

@@ -1,0 +1,296 @@
+#include "player/Look_Catalogue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/ui/Rich_Text.h"
+#include "player/Cat_Model.h"
+
+namespace wh {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view Catalogue_Folder = "catalogue";
+// [Units: pixels] the size of an interface picture without one given
+constexpr int Default_Sprite_Size = 64;
+
+struct Shape_Name {
+  std::string_view Name;
+  Stand_In_Kind Kind;
+};
+constexpr Shape_Name Shape_Names[] = {
+    {"box", Stand_In_Kind::Box},           {"sphere", Stand_In_Kind::Sphere}, {"capsule", Stand_In_Kind::Capsule},
+    {"cylinder", Stand_In_Kind::Cylinder}, {"cone", Stand_In_Kind::Cone},     {"ribbon", Stand_In_Kind::Ribbon},
+};
+
+std::optional<float> Parse_Number(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  char* end = nullptr;
+  float v = std::strtof(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+std::optional<std::vector<float>> Parse_Numbers(const std::string& text, std::size_t count) {
+  std::vector<float> out;
+  std::stringstream in(text);
+  std::string part;
+  while (std::getline(in, part, ',')) {
+    auto v = Parse_Number(part);
+    if (!v) return std::nullopt;
+    out.push_back(*v);
+  }
+  if (out.size() != count) return std::nullopt;
+  return out;
+}
+
+// One line taken apart: its kind, its path and its key=value settings.
+struct Entry {
+  std::string Kind, Path;
+  std::map<std::string, std::string> Settings;
+};
+
+// The error of a line, or none when it registered.
+class Entry_Reader {
+ public:
+  Entry_Reader(Resources& resources, const Entry& entry) : Resources_(resources), Entry_(entry) {}
+
+  std::optional<std::string> Register() {
+    if (Entry_.Kind == "texture") return Texture();
+    if (Entry_.Kind == "sprite") return Sprite();
+    if (Entry_.Kind == "item") return Item();
+    if (Entry_.Kind == "cat") return Cat();
+    return "unknown kind \"" + Entry_.Kind + "\"";
+  }
+
+ private:
+  std::optional<std::string> Check_Known(std::initializer_list<std::string_view> keys) {
+    for (const auto& [key, value] : Entry_.Settings)
+      if (std::find(keys.begin(), keys.end(), key) == keys.end()) return "unknown setting \"" + key + "\"";
+    return std::nullopt;
+  }
+  std::optional<Color> Colour(std::string* error) {
+    auto it = Entry_.Settings.find("colour");
+    if (it == Entry_.Settings.end()) {
+      *error = "no colour";
+      return std::nullopt;
+    }
+    auto c = Parse_Color_Value(it->second);
+    if (!c) *error = "colour \"" + it->second + "\" is not a colour";
+    return c;
+  }
+  // A list of `count` numbers under `key`; `fallback` when absent.
+  std::optional<std::vector<float>> Numbers(const std::string& key, std::size_t count, std::vector<float> fallback,
+                                            bool positive, std::string* error) {
+    auto it = Entry_.Settings.find(key);
+    if (it == Entry_.Settings.end()) {
+      if (fallback.empty()) *error = "no " + key;
+      return fallback.empty() ? std::nullopt : std::optional(fallback);
+    }
+    auto v = Parse_Numbers(it->second, count);
+    bool sound = v && (!positive || std::all_of(v->begin(), v->end(), [](float x) { return x > 0; }));
+    if (!sound) {
+      *error = key + " \"" + it->second + "\" is not " + std::to_string(count) + (positive ? " positive" : "") +
+               " number(s)";
+      return std::nullopt;
+    }
+    return v;
+  }
+
+  std::optional<std::string> Texture() {
+    if (auto e = Check_Known({"colour"})) return e;
+    std::string error;
+    auto colour = Colour(&error);
+    if (!colour) return error;
+    Resources_.Register(Entry_.Path, Look_Texture{Entry_.Path, *colour});
+    return std::nullopt;
+  }
+
+  std::optional<std::string> Sprite() {
+    if (auto e = Check_Known({"size"})) return e;
+    std::string error;
+    auto size = Numbers("size", 2, {Default_Sprite_Size, Default_Sprite_Size}, true, &error);
+    if (!size) return error;
+    Resources_.Register(Entry_.Path, Texture_Asset{Entry_.Path, static_cast<int>((*size)[0]),
+                                                   static_cast<int>((*size)[1])});
+    return std::nullopt;
+  }
+
+  std::optional<std::string> Item() {
+    if (auto e = Check_Known({"shape", "size", "colour", "at"})) return e;
+    std::string error;
+    auto colour = Colour(&error);
+    if (!colour) return error;
+    auto shape_it = Entry_.Settings.find("shape");
+    if (shape_it == Entry_.Settings.end()) return std::string("no shape");
+    const Shape_Name* shape = nullptr;
+    for (const Shape_Name& s : Shape_Names)
+      if (s.Name == shape_it->second) shape = &s;
+    if (!shape) return "shape \"" + shape_it->second + "\" is not one of box, sphere, capsule, cylinder, cone, ribbon";
+    auto size = Numbers("size", 3, {}, true, &error);
+    if (!size) return error;
+    auto at = Numbers("at", 3, {0, 0, 0}, false, &error);
+    if (!at) return error;
+    std::string name = Object_Name();
+    Stand_In_Kind kind = shape->Kind;
+    Vec3 extent{(*size)[0], (*size)[1], (*size)[2]};
+    Vec3 offset{(*at)[0], (*at)[1], (*at)[2]};
+    Color c = *colour;
+    Resources_.Register_Template(Entry_.Path, [name, kind, extent, offset, c](Engine& engine) -> Scene_Object& {
+      Scene_Object& root = engine.Create_Object(name);
+      Scene_Object& shape_object = engine.Create_Object("Shape", &root);
+      shape_object.Set_Local_Position(offset);
+      shape_object.Add_Component<Stand_In_Shape>(kind, extent, c);
+      return root;
+    });
+    return std::nullopt;
+  }
+
+  std::optional<std::string> Cat() {
+    if (auto e = Check_Known({"colour", "scale"})) return e;
+    std::string error;
+    auto colour = Colour(&error);
+    if (!colour) return error;
+    auto scale = Numbers("scale", 1, {1}, true, &error);
+    if (!scale) return error;
+    Cat_Model_Style style{(*scale)[0], *colour};
+    std::string name = Object_Name();
+    Resources_.Register_Template(Entry_.Path, [name, style](Engine& engine) -> Scene_Object& {
+      return Build_Cat_Model(engine, name, style);
+    });
+    return std::nullopt;
+  }
+
+  // A template's object is named after the last part of its path.
+  std::string Object_Name() const {
+    std::size_t slash = Entry_.Path.rfind('/');
+    return slash == std::string::npos ? Entry_.Path : Entry_.Path.substr(slash + 1);
+  }
+
+  Resources& Resources_;
+  const Entry& Entry_;
+};
+
+std::optional<Entry> Split_Entry(const std::string& line, std::string* error) {
+  std::stringstream in(line);
+  Entry entry;
+  in >> entry.Kind >> entry.Path;
+  if (entry.Path.empty()) {
+    *error = "a kind and a path are needed";
+    return std::nullopt;
+  }
+  std::string setting;
+  while (in >> setting) {
+    std::size_t eq = setting.find('=');
+    if (eq == std::string::npos || eq == 0 || eq + 1 == setting.size()) {
+      *error = "\"" + setting + "\" is not key=value";
+      return std::nullopt;
+    }
+    std::string key = setting.substr(0, eq);
+    if (!entry.Settings.emplace(key, setting.substr(eq + 1)).second) {
+      *error = "\"" + key + "\" is given twice";
+      return std::nullopt;
+    }
+  }
+  return entry;
+}
+
+bool Holds_Catalogue(const fs::path& assets) {
+  std::error_code ec;
+  return fs::is_directory(assets / Catalogue_Folder, ec);
+}
+
+std::string Search_Upwards(fs::path from) {
+  std::error_code ec;
+  for (int depth = 0; depth < 8 && !from.empty(); ++depth) {
+    if (Holds_Catalogue(from / "assets")) return (from / "assets").string();
+    fs::path parent = from.parent_path();
+    if (parent == from) break;
+    from = parent;
+  }
+  return {};
+}
+
+}  // namespace
+
+int Register_Catalogue_Text(Resources& resources, std::string_view text, std::string_view source_name) {
+  std::stringstream in{std::string(text)};
+  std::string line;
+  int line_number = 0, registered = 0;
+  while (std::getline(in, line)) {
+    ++line_number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line[start] == '#') continue;
+    std::string error;
+    auto entry = Split_Entry(line, &error);
+    std::optional<std::string> refused = entry ? Entry_Reader(resources, *entry).Register() : std::optional(error);
+    if (refused) {
+      Log::Warning("Catalogue " + std::string(source_name) + ":" + std::to_string(line_number) + ": " + *refused +
+                   "; the entry is left out");
+      continue;
+    }
+    ++registered;
+  }
+  return registered;
+}
+
+int Register_Catalogue_Folder(Resources& resources, const std::string& folder) {
+  std::error_code ec;
+  std::vector<fs::path> files;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().extension() == ".txt") files.push_back(it->path());
+  if (ec) {
+    Log::Error("Catalogue folder \"" + folder + "\" cannot be read (" + ec.message() + "); no look resources");
+    return -1;
+  }
+  std::sort(files.begin(), files.end());
+  int registered = 0;
+  for (const fs::path& file : files) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) {
+      Log::Error("Catalogue file \"" + file.string() + "\" cannot be read; it is left out");
+      continue;
+    }
+    registered += Register_Catalogue_Text(resources, text.str(), file.filename().string());
+  }
+  return registered;
+}
+
+std::string Find_Assets_Folder() {
+  if (const char* env = std::getenv("WH_ASSETS_DIR"); env && *env) {
+    if (Holds_Catalogue(env)) return env;
+    Log::Error("WH_ASSETS_DIR \"" + std::string(env) + "\" holds no catalogue; looking elsewhere");
+  }
+  std::error_code ec;
+  fs::path program = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec)
+    if (std::string found = Search_Upwards(program.parent_path()); !found.empty()) return found;
+  if (fs::path here = fs::current_path(ec); !ec)
+    if (std::string found = Search_Upwards(here); !found.empty()) return found;
+  Log::Error("No assets folder with a catalogue was found; set WH_ASSETS_DIR");
+  return {};
+}
+
+void Register_Look_Catalogue(Engine& engine) {
+  std::string assets = Find_Assets_Folder();
+  if (assets.empty()) return;
+  Register_Catalogue_Folder(engine.Get_Resources(), assets + "/" + std::string(Catalogue_Folder));
+}
+
+}  // namespace wh

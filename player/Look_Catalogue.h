@@ -1,0 +1,40 @@
+// The catalogue of every resource the looks load (cat models, worn items,
+// fur, eyes, costume and footwear textures, interface icons), as data in
+// assets/catalogue/*.txt. Each entry names a simple stand-in shape and colour
+// for the art, and is registered in the engine's resources at start, so every
+// path resolves. One entry per line:
+//
+//   texture PATH colour=#RRGGBB                    a flat-coloured material layer
+//   sprite  PATH [size=W,H]                        an interface picture (pixels)
+//   item    PATH shape=cone size=X,Y,Z colour=#RRGGBB [at=X,Y,Z]
+//                                                  a worn model: one shape, placed
+//                                                  at its offset from the point
+//   cat     PATH colour=#RRGGBB [scale=S]          a cat model with its skeleton
+//
+// '#' at the start of a line is a comment. A malformed line is logged with
+// its file and line number and left out; the rest still loads.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace wh {
+
+class Engine;
+class Resources;
+
+// Registers the entries of one catalogue text; returns how many were registered.
+int Register_Catalogue_Text(Resources& resources, std::string_view text, std::string_view source_name);
+// Every *.txt in the folder, in name order; -1 (one log line) when the folder
+// cannot be read.
+int Register_Catalogue_Folder(Resources& resources, const std::string& folder);
+
+// The game's data folder: $WH_ASSETS_DIR when set, else the first "assets"
+// folder holding a catalogue found upwards from the program's own folder or
+// the working folder. Empty (one log line) when there is none.
+std::string Find_Assets_Folder();
+
+// At start: registers assets/catalogue into the engine's resources.
+void Register_Look_Catalogue(Engine& engine);
+
+}  // namespace wh
