@@ -15,10 +15,16 @@ function(wh_layer_sources out)
 endfunction()
 
 wh_layer_sources(ENGINE_SOURCES engine)
+# The window, OpenGL drawing and SDL input are the windowed client's alone.
+list(FILTER ENGINE_SOURCES EXCLUDE REGEX "/engine/render/gl/")
 add_library(engine STATIC ${ENGINE_SOURCES})
 target_include_directories(engine PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(engine PRIVATE dep_bullet dep_recast dep_json SQLite::SQLite3 CURL::libcurl
   PkgConfig::HTTPLIB Threads::Threads)
+
+file(GLOB_RECURSE ENGINE_WINDOW_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/engine/render/gl/*.cpp)
+add_library(engine_window STATIC ${ENGINE_WINDOW_SOURCES})
+target_link_libraries(engine_window PUBLIC engine PRIVATE SDL2::SDL2 OpenGL::OpenGL PkgConfig::STB PkgConfig::IMGUI)
 
 wh_layer_sources(PLATFORM_SOURCES platform)
 add_library(platform STATIC ${PLATFORM_SOURCES})
@@ -39,7 +45,7 @@ target_link_libraries(server PUBLIC engine platform PRIVATE PkgConfig::ENET dep_
 
 file(GLOB APP_GAME_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/game/*.cpp)
 add_executable(whiskerholt ${APP_GAME_SOURCES})
-target_link_libraries(whiskerholt PRIVATE game server CLI11::CLI11)
+target_link_libraries(whiskerholt PRIVATE game server engine_window CLI11::CLI11)
 
 file(GLOB APP_ROOMS_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/rooms/*.cpp)
 add_executable(whiskerholt-rooms ${APP_ROOMS_SOURCES})

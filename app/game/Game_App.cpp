@@ -56,8 +56,6 @@ Game_App::~Game_App() {
   Engine_.reset();  // the game's objects go before the services they use
 }
 
-bool Game_App::Can_Open_Window() { return false; }
-
 std::string Game_App::Default_Data_Dir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/whiskerholt";
   if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/whiskerholt";
@@ -82,6 +80,7 @@ void Game_App::Set_Up_Services() {
 }
 
 int Game_App::Run(std::ostream& out) {
+  if (!Options_.Headless) return Run_Window(out);
   return Options_.Script.empty() ? Run_Frames(out) : Run_Script(out);
 }
 

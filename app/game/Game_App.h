@@ -21,6 +21,9 @@ struct Game_Options {
   std::string Data_Dir;
   int Frames = -1;  // -1: until the main menu waits for the player
   std::string Log_Level = "warning";
+  // Windowed: write a PNG of the window after Frames frames, then quit.
+  std::string Screenshot;
+  bool Fullscreen = false;
 };
 
 class Game_App {
@@ -28,13 +31,15 @@ class Game_App {
   explicit Game_App(Game_Options options);
   ~Game_App();
   int Run(std::ostream& out);
-  static bool Can_Open_Window();
+  // A display is there and an OpenGL 3.3 core context can be made on it.
+  static bool Can_Open_Window(std::string* why = nullptr);
   // ~/.local/share/whiskerholt, or $XDG_DATA_HOME/whiskerholt.
   static std::string Default_Data_Dir();
 
  private:
   int Run_Script(std::ostream& out);
   int Run_Frames(std::ostream& out);
+  int Run_Window(std::ostream& out);
   void Set_Up_Services();
 
   Game_Options Options_;

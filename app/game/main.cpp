@@ -1,5 +1,5 @@
-// whiskerholt: the game. With --headless it runs without a window, either for
-// a number of frames (printing the scene changes) or playing a script.
+// whiskerholt: the game, in a window. With --headless it runs without one,
+// either for a number of frames (printing the scene changes) or playing a script.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -18,14 +18,21 @@ int main(int argc, char** argv) {
   cli.add_option("--frames", options.Frames, "Headless without a script: frames to run (default: until the main menu waits)");
   cli.add_option("--log-level", options.Log_Level, "debug, info, warning or error")
       ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
+  cli.add_option("--screenshot", options.Screenshot, "Windowed: write a PNG of the window after --frames frames, then quit");
+  cli.add_flag("--fullscreen", options.Fullscreen, "Windowed: fill the screen");
   bool has_window = false;
-  cli.add_flag("--has-window", has_window, "Exit 0 when this build can open a window");
+  cli.add_flag("--has-window", has_window, "Exit 0 when a window can be opened here");
   CLI11_PARSE(cli, argc, argv);
   if (has_window) return wh::Game_App::Can_Open_Window() ? 0 : 1;
   if (!options.Headless) {
-    if (!wh::Game_App::Can_Open_Window()) {
-      std::fprintf(stderr, "This build has no windowed client yet; run with --headless.\n");
-      return 2;
+    std::string why;
+    if (!wh::Game_App::Can_Open_Window(&why)) {
+      if (!options.Screenshot.empty()) {
+        std::fprintf(stderr, "No window for a screenshot: %s.\n", why.c_str());
+        return 2;
+      }
+      std::fprintf(stderr, "No window can be opened here (%s); playing headless instead.\n", why.c_str());
+      options.Headless = true;
     }
   }
   wh::Game_App app(options);

@@ -1,0 +1,54 @@
+// What the windowed client draws of a scene object: a simple lit shape of a
+// size and colour, standing in for the authored models the game does not
+// have. Enabled renderers keep themselves on the engine's draw list, so the
+// renderer walks exactly what is visible without searching the scene.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Resources.h"
+
+namespace wh {
+
+class Engine;
+
+enum class Shape_Kind { Box, Sphere, Capsule, Cylinder, Plane };
+inline constexpr int Shape_Kind_Count = 5;
+
+class Shape_Renderer : public Component {
+ public:
+  Shape_Renderer() = default;
+  Shape_Renderer(Shape_Kind shape, Vec3 size, Color colour) : Shape(shape), Size(size), Colour(colour) {}
+
+  Shape_Kind Shape = Shape_Kind::Box;
+  // The shape's extent before the object's scale. [Units: world units]
+  Vec3 Size = Vec3::One();
+  Vec3 Offset;  // of the shape's centre from the object, in its local space
+  Color Colour;
+  bool Casts_Shadow = true;
+
+  void On_Enable() override;
+  void On_Disable() override;
+
+ private:
+  friend class Render_List;
+  std::size_t List_Slot_ = static_cast<std::size_t>(-1);
+};
+
+// The enabled shape renderers of one engine, in no particular order.
+class Render_List {
+ public:
+  const std::vector<Shape_Renderer*>& Items() const { return Items_; }
+  void Add(Shape_Renderer& r);
+  void Remove(Shape_Renderer& r);
+  // The list of an engine, made the first time it is asked for.
+  static Render_List& Of(Engine& engine);
+
+ private:
+  std::vector<Shape_Renderer*> Items_;
+};
+
+}  // namespace wh

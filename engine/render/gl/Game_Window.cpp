@@ -1,0 +1,226 @@
+#include "engine/render/gl/Game_Window.h"
+
+#include <SDL.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/Input.h"
+#include "engine/Log.h"
+
+namespace wh {
+namespace {
+
+// Game pad sticks inside this much of their travel read as centred.
+constexpr float Stick_Dead_Zone = 0.15f;
+// Mouse travel that turns the camera as far as a full right stick does in
+// one frame. [Units: pixels]
+constexpr float Mouse_Pixels_Per_Full_Stick = 12;
+
+bool Has_Display() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (wayland && *wayland);
+}
+
+void Set_Gl_Attributes() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+float Pad_Axis(SDL_GameController* pad, SDL_GameControllerAxis axis) {
+  const float v = float(SDL_GameControllerGetAxis(pad, axis)) / 32767.0f;
+  return std::abs(v) < Stick_Dead_Zone ? 0.0f : std::clamp(v, -1.0f, 1.0f);
+}
+
+const char* Button_For_Key(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_SPACE: return "jump";
+    case SDLK_j: case SDLK_f: return "attack";
+    case SDLK_e: case SDLK_RETURN: return "action";
+    case SDLK_ESCAPE: case SDLK_AC_BACK: return "back";
+    default: return nullptr;
+  }
+}
+
+const char* Button_For_Pad(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return "jump";
+    case SDL_CONTROLLER_BUTTON_X: return "attack";
+    case SDL_CONTROLLER_BUTTON_Y: return "action";
+    case SDL_CONTROLLER_BUTTON_B: case SDL_CONTROLLER_BUTTON_BACK: return "back";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+bool Game_Window::Available(std::string* why) {
+  auto fail = [&](std::string reason) {
+    if (why) *why = std::move(reason);
+    return false;
+  };
+  if (!Has_Display()) return fail("no display (DISPLAY and WAYLAND_DISPLAY are unset)");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("no video: ") + SDL_GetError());
+  Set_Gl_Attributes();
+  SDL_Window* probe = SDL_CreateWindow("probe", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  bool ok = false;
+  std::string reason;
+  if (!probe) {
+    reason = std::string("no window: ") + SDL_GetError();
+  } else if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
+    ok = true;
+    SDL_GL_DeleteContext(context);
+  } else {
+    reason = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+  }
+  if (probe) SDL_DestroyWindow(probe);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return ok ? true : fail(reason);
+}
+
+bool Game_Window::Open(const Window_Options& options) {
+  // Game pads keep working while another window has the focus.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+    Log::Error(std::string("window: SDL does not start: ") + SDL_GetError());
+    return false;
+  }
+  Set_Gl_Attributes();
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  Window_ = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
+                             options.Height, flags);
+  if (!Window_) {
+    Log::Error(std::string("window: cannot open: ") + SDL_GetError());
+    return false;
+  }
+  Context_ = SDL_GL_CreateContext(Window_);
+  if (!Context_) {
+    Log::Error(std::string("window: no OpenGL 3.3 core context: ") + SDL_GetError());
+    return false;
+  }
+  SDL_GL_SetSwapInterval(1);
+  SDL_GL_GetDrawableSize(Window_, &Width_, &Height_);
+  return true;
+}
+
+Game_Window::~Game_Window() {
+  if (Pad_) SDL_GameControllerClose(Pad_);
+  if (Context_) SDL_GL_DeleteContext(Context_);
+  if (Window_) SDL_DestroyWindow(Window_);
+  if (Window_ || Context_) SDL_Quit();
+}
+
+bool Game_Window::Poll_Events(Input& input) {
+  Pointer_Pressed_ = Pointer_Released_ = false;
+  float look_x = 0, look_y = 0;
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        open = false;
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SDL_GL_GetDrawableSize(Window_, &Width_, &Height_);
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        input.Set_Device(Input_Device::Keyboard_Mouse);
+        if (e.key.repeat) break;
+        if (const char* b = Button_For_Key(e.key.keysym.sym)) {
+          if (e.type == SDL_KEYDOWN) input.Press(b); else input.Release(b);
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        input.Set_Device(Input_Device::Keyboard_Mouse);
+        Pointer_X_ = float(e.motion.x);
+        Pointer_Y_ = float(e.motion.y);
+        if (Looking_) {
+          look_x += float(e.motion.xrel);
+          look_y -= float(e.motion.yrel);
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;
+        input.Set_Device(Input_Device::Keyboard_Mouse);
+        const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        Pointer_X_ = float(e.button.x);
+        Pointer_Y_ = float(e.button.y);
+        if (e.button.button == SDL_BUTTON_LEFT) (down ? Pointer_Pressed_ : Pointer_Released_) = true;
+        if (e.button.button == SDL_BUTTON_RIGHT) Looking_ = down;
+        break;
+      }
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP:
+      case SDL_FINGERMOTION:
+        input.Set_Device(Input_Device::Touch);
+        Pointer_X_ = e.tfinger.x * float(Width_);
+        Pointer_Y_ = e.tfinger.y * float(Height_);
+        if (e.type == SDL_FINGERDOWN) Pointer_Pressed_ = true;
+        if (e.type == SDL_FINGERUP) Pointer_Released_ = true;
+        break;
+      case SDL_CONTROLLERDEVICEADDED:
+        if (!Pad_) Pad_ = SDL_GameControllerOpen(e.cdevice.which);
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        if (Pad_ && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(Pad_)) == e.cdevice.which) {
+          SDL_GameControllerClose(Pad_);
+          Pad_ = nullptr;
+        }
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP:
+        input.Set_Device(Input_Device::Game_Pad);
+        if (const char* b = Button_For_Pad(e.cbutton.button)) {
+          if (e.type == SDL_CONTROLLERBUTTONDOWN) input.Press(b); else input.Release(b);
+        }
+        break;
+      case SDL_CONTROLLERAXISMOTION:
+        input.Set_Device(Input_Device::Game_Pad);
+        break;
+      default:
+        break;
+    }
+  }
+  Update_Sticks(input);
+  if (input.Device() == Input_Device::Keyboard_Mouse && (look_x != 0 || look_y != 0))
+    input.Set_Right_Stick({std::clamp(look_x / Mouse_Pixels_Per_Full_Stick, -1.0f, 1.0f),
+                           std::clamp(look_y / Mouse_Pixels_Per_Full_Stick, -1.0f, 1.0f)});
+  return open;
+}
+
+void Game_Window::Update_Sticks(Input& input) {
+  if (input.Device() == Input_Device::Game_Pad && Pad_) {
+    input.Set_Left_Stick({Pad_Axis(Pad_, SDL_CONTROLLER_AXIS_LEFTX), -Pad_Axis(Pad_, SDL_CONTROLLER_AXIS_LEFTY)});
+    input.Set_Right_Stick({Pad_Axis(Pad_, SDL_CONTROLLER_AXIS_RIGHTX), -Pad_Axis(Pad_, SDL_CONTROLLER_AXIS_RIGHTY)});
+    return;
+  }
+  if (input.Device() != Input_Device::Keyboard_Mouse) return;
+  const Uint8* keys = SDL_GetKeyboardState(nullptr);
+  const auto held = [&](SDL_Scancode a, SDL_Scancode b) { return keys[a] || keys[b] ? 1.0f : 0.0f; };
+  input.Set_Left_Stick({held(SDL_SCANCODE_D, SDL_SCANCODE_RIGHT) - held(SDL_SCANCODE_A, SDL_SCANCODE_LEFT),
+                        held(SDL_SCANCODE_W, SDL_SCANCODE_UP) - held(SDL_SCANCODE_S, SDL_SCANCODE_DOWN)});
+  input.Set_Right_Stick({});
+}
+
+void Game_Window::Present() { SDL_GL_SwapWindow(Window_); }
+
+bool Write_Png(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba) {
+  if (width <= 0 || height <= 0 || rgba.size() < std::size_t(width) * std::size_t(height) * 4 ||
+      !stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {
+    Log::Error("screenshot: cannot write " + path);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace wh

@@ -1,0 +1,64 @@
+// The game's desktop window: SDL2 with an OpenGL 3.3 core context. It turns
+// the keyboard, the mouse, game pads and touch into the engine's input (the
+// same sticks and named buttons the headless driver sets), presents frames
+// and writes screenshots.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+typedef struct _SDL_GameController SDL_GameController;
+
+namespace wh {
+
+class Input;
+
+struct Window_Options {
+  std::string Title = "Whiskerholt";
+  int Width = 1280, Height = 720;  // [Units: pixels]
+  bool Fullscreen = false;
+};
+
+class Game_Window {
+ public:
+  Game_Window() = default;
+  ~Game_Window();
+  Game_Window(const Game_Window&) = delete;
+  Game_Window& operator=(const Game_Window&) = delete;
+
+  // A display is set and an OpenGL 3.3 core context can be made on it. Says
+  // why not in `why` otherwise.
+  static bool Available(std::string* why = nullptr);
+
+  // False with a log line when no window or context can be made.
+  bool Open(const Window_Options& options);
+  // Feeds this frame's events to the input; false once the player closed the window.
+  bool Poll_Events(Input& input);
+  void Present();
+  int Width() const { return Width_; }
+  int Height() const { return Height_; }
+  // Pointer position in pixels (origin top left) and whether its button went
+  // down or up since the last poll.
+  float Pointer_X() const { return Pointer_X_; }
+  float Pointer_Y() const { return Pointer_Y_; }
+  bool Pointer_Pressed() const { return Pointer_Pressed_; }
+  bool Pointer_Released() const { return Pointer_Released_; }
+
+ private:
+  void Update_Sticks(Input& input);
+
+  SDL_Window* Window_ = nullptr;
+  void* Context_ = nullptr;
+  SDL_GameController* Pad_ = nullptr;
+  int Width_ = 0, Height_ = 0;
+  float Pointer_X_ = 0, Pointer_Y_ = 0;
+  bool Pointer_Pressed_ = false, Pointer_Released_ = false;
+  bool Looking_ = false;  // right mouse button held: the mouse turns the camera
+};
+
+// Writes RGBA pixels (top row first) as a PNG; false with a log line on failure.
+bool Write_Png(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba);
+
+}  // namespace wh

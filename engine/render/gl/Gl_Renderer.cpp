@@ -1,0 +1,283 @@
+#include "engine/render/gl/Gl_Renderer.h"
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/glcorearb.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/Scene_Object.h"
+
+namespace wh {
+namespace {
+
+constexpr float Pi = 3.14159265f;
+// Per instance: the model matrix (16 floats) and the colour (4).
+constexpr int Instance_Floats = 20;
+
+const char* Vertex_Shader = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in mat4 a_model;
+layout(location = 6) in vec4 a_colour;
+uniform mat4 u_view_projection;
+out vec3 v_normal;
+out vec3 v_world;
+out vec4 v_colour;
+void main() {
+  vec4 world = a_model * vec4(a_position, 1.0);
+  v_world = world.xyz;
+  v_normal = mat3(a_model) * a_normal;
+  v_colour = a_colour;
+  gl_Position = u_view_projection * world;
+}
+)";
+
+const char* Fragment_Shader = R"(#version 330 core
+in vec3 v_normal;
+in vec3 v_world;
+in vec4 v_colour;
+uniform vec3 u_camera;
+uniform vec3 u_sun;        // towards the sun
+uniform vec3 u_fog;        // start, end, on (1) or off (0)
+uniform vec3 u_fog_colour;
+out vec4 o_colour;
+void main() {
+  vec3 n = normalize(v_normal);
+  float light = 0.45 + 0.55 * abs(dot(n, u_sun));
+  vec3 colour = v_colour.rgb * light;
+  if (u_fog.z > 0.5) {
+    float d = distance(v_world, u_camera);
+    float f = clamp((d - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0);
+    colour = mix(colour, u_fog_colour, f);
+  }
+  o_colour = vec4(colour, v_colour.a);
+}
+)";
+
+unsigned Compile(GLenum kind, const char* source) {
+  const unsigned shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char text[1024];
+    glGetShaderInfoLog(shader, sizeof text, nullptr, text);
+    Log::Error(std::string("renderer: shader does not compile: ") + text);
+    glDeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+// Vertex layout: position (3), normal (3).
+struct Mesh_Data {
+  std::vector<float> Vertices;
+  std::vector<std::uint32_t> Indices;
+  void Vertex(Vec3 p, Vec3 n) {
+    Vertices.insert(Vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
+  }
+  std::uint32_t Count() const { return static_cast<std::uint32_t>(Vertices.size() / 6); }
+};
+
+// A unit box centred on the origin.
+Mesh_Data Box() {
+  Mesh_Data m;
+  const Vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+  for (const Vec3& n : normals) {
+    const Vec3 a = std::abs(n.y) > 0.5f ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
+    const Vec3 b = Cross(n, a);
+    const std::uint32_t base = m.Count();
+    for (const auto& [s, t] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}})
+      m.Vertex((n + a * float(s) + b * float(t)) * 0.5f, n);
+    m.Indices.insert(m.Indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  }
+  return m;
+}
+
+// A surface of revolution around y, from a profile of (radius, height)
+// points with their normals; diameter and height 1 at unit size.
+Mesh_Data Revolve(const std::vector<std::pair<Vec2, Vec2>>& profile, int segments) {
+  Mesh_Data m;
+  for (int i = 0; i <= segments; ++i) {
+    const float a = 2 * Pi * float(i) / float(segments);
+    const float c = std::cos(a), s = std::sin(a);
+    for (const auto& [p, n] : profile) m.Vertex({p.x * c, p.y, p.x * s}, Vec3{n.x * c, n.y, n.x * s});
+  }
+  const auto rows = static_cast<std::uint32_t>(profile.size());
+  for (std::uint32_t i = 0; i < std::uint32_t(segments); ++i)
+    for (std::uint32_t j = 0; j + 1 < rows; ++j) {
+      const std::uint32_t a = i * rows + j, b = (i + 1) * rows + j;
+      m.Indices.insert(m.Indices.end(), {a, b, a + 1, a + 1, b, b + 1});
+    }
+  return m;
+}
+
+Mesh_Data Sphere() {
+  std::vector<std::pair<Vec2, Vec2>> profile;
+  for (int i = 0; i <= 12; ++i) {
+    const float a = -Pi / 2 + Pi * float(i) / 12;
+    const Vec2 n{std::cos(a), std::sin(a)};
+    profile.push_back({n * 0.5f, n});
+  }
+  return Revolve(profile, 24);
+}
+
+// Hemispheres of radius 0.25 on a body, 1 high in all, 0.5 across.
+Mesh_Data Capsule() {
+  std::vector<std::pair<Vec2, Vec2>> profile;
+  for (int i = 0; i <= 6; ++i) {
+    const float a = -Pi / 2 + Pi / 2 * float(i) / 6;
+    const Vec2 n{std::cos(a), std::sin(a)};
+    profile.push_back({Vec2{n.x * 0.25f, -0.25f + n.y * 0.25f}, n});
+  }
+  for (int i = 0; i <= 6; ++i) {
+    const float a = Pi / 2 * float(i) / 6;
+    const Vec2 n{std::cos(a), std::sin(a)};
+    profile.push_back({Vec2{n.x * 0.25f, 0.25f + n.y * 0.25f}, n});
+  }
+  return Revolve(profile, 20);
+}
+
+Mesh_Data Cylinder() {
+  return Revolve({{{0, -0.5f}, {0, -1}}, {{0.5f, -0.5f}, {0, -1}}, {{0.5f, -0.5f}, {1, 0}},
+                  {{0.5f, 0.5f}, {1, 0}}, {{0.5f, 0.5f}, {0, 1}}, {{0, 0.5f}, {0, 1}}},
+                 24);
+}
+
+// A unit square on the ground plane, facing up.
+Mesh_Data Plane() {
+  Mesh_Data m;
+  for (const auto& [x, z] : {std::pair{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}})
+    m.Vertex({x, 0, z}, {0, 1, 0});
+  m.Indices = {0, 1, 2, 0, 2, 3};
+  return m;
+}
+
+}  // namespace
+
+Gl_Renderer::~Gl_Renderer() {
+  for (Mesh& m : Meshes_) {
+    if (!m.Vao) continue;
+    glDeleteBuffers(1, &m.Vertices);
+    glDeleteBuffers(1, &m.Indices);
+    glDeleteBuffers(1, &m.Instances);
+    glDeleteVertexArrays(1, &m.Vao);
+  }
+  if (Program_) glDeleteProgram(Program_);
+}
+
+void Gl_Renderer::Build_Mesh(Mesh& mesh, const std::vector<float>& vertices,
+                             const std::vector<std::uint32_t>& indices) {
+  glGenVertexArrays(1, &mesh.Vao);
+  glBindVertexArray(mesh.Vao);
+  glGenBuffers(1, &mesh.Vertices);
+  glBindBuffer(GL_ARRAY_BUFFER, mesh.Vertices);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(float)), vertices.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+  glGenBuffers(1, &mesh.Indices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.Indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(),
+               GL_STATIC_DRAW);
+  mesh.Index_Count = int(indices.size());
+  glGenBuffers(1, &mesh.Instances);
+  glBindBuffer(GL_ARRAY_BUFFER, mesh.Instances);
+  for (int column = 0; column < 5; ++column) {  // four matrix columns, then the colour
+    const unsigned location = column < 4 ? 2 + unsigned(column) : 6;
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, Instance_Floats * sizeof(float),
+                          reinterpret_cast<void*>(std::size_t(column) * 4 * sizeof(float)));
+    glVertexAttribDivisor(location, 1);
+  }
+  glBindVertexArray(0);
+}
+
+bool Gl_Renderer::Init() {
+  const unsigned vs = Compile(GL_VERTEX_SHADER, Vertex_Shader);
+  const unsigned fs = Compile(GL_FRAGMENT_SHADER, Fragment_Shader);
+  if (!vs || !fs) return false;
+  Program_ = glCreateProgram();
+  glAttachShader(Program_, vs);
+  glAttachShader(Program_, fs);
+  glLinkProgram(Program_);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(Program_, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    Log::Error("renderer: shader program does not link");
+    return false;
+  }
+  U_View_Projection_ = glGetUniformLocation(Program_, "u_view_projection");
+  U_Camera_ = glGetUniformLocation(Program_, "u_camera");
+  U_Sun_ = glGetUniformLocation(Program_, "u_sun");
+  U_Fog_ = glGetUniformLocation(Program_, "u_fog");
+  U_Fog_Colour_ = glGetUniformLocation(Program_, "u_fog_colour");
+  const Mesh_Data shapes[Shape_Kind_Count] = {Box(), Sphere(), Capsule(), Cylinder(), Plane()};
+  for (int i = 0; i < Shape_Kind_Count; ++i) Build_Mesh(Meshes_[i], shapes[i].Vertices, shapes[i].Indices);
+  return glGetError() == GL_NO_ERROR;
+}
+
+void Gl_Renderer::Draw(const Render_List& list, const Camera_View& camera, int width, int height) {
+  Stats_ = {};
+  for (auto& batch : Batches_) batch.clear();
+  for (const Shape_Renderer* r : list.Items()) {
+    const Scene_Object& o = r->Object();
+    const Vec3 scale = o.Lossy_Scale();
+    const Vec3 size{r->Size.x * scale.x, r->Size.y * scale.y, r->Size.z * scale.z};
+    const Quat rotation = o.Rotation();
+    const Mat4 model = Mat4_Transform(o.Transform_Point(r->Offset), rotation, size);
+    auto& batch = Batches_[static_cast<int>(r->Shape)];
+    batch.insert(batch.end(), model.begin(), model.end());
+    batch.insert(batch.end(), {r->Colour.r, r->Colour.g, r->Colour.b, r->Colour.a});
+  }
+
+  glViewport(0, 0, width, height);
+  glClearColor(camera.Sky_Colour.r, camera.Sky_Colour.g, camera.Sky_Colour.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(Program_);
+  const Mat4 vp = Mat4_Multiply(Projection_Matrix(camera, height > 0 ? float(width) / float(height) : 1),
+                                View_Matrix(camera));
+  glUniformMatrix4fv(U_View_Projection_, 1, GL_FALSE, vp.data());
+  glUniform3f(U_Camera_, camera.Position.x, camera.Position.y, camera.Position.z);
+  const Vec3 sun = Vec3{0.4f, 0.8f, -0.45f}.Normalized();
+  glUniform3f(U_Sun_, sun.x, sun.y, sun.z);
+  glUniform3f(U_Fog_, camera.Fog_Start, camera.Fog_End, camera.Fog ? 1.0f : 0.0f);
+  glUniform3f(U_Fog_Colour_, camera.Fog_Colour.r, camera.Fog_Colour.g, camera.Fog_Colour.b);
+  for (int i = 0; i < Shape_Kind_Count; ++i) {
+    const auto& batch = Batches_[i];
+    if (batch.empty()) continue;
+    const Mesh& mesh = Meshes_[i];
+    const int count = int(batch.size() / Instance_Floats);
+    glBindVertexArray(mesh.Vao);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.Instances);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.size() * sizeof(float)), batch.data(), GL_STREAM_DRAW);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.Index_Count, GL_UNSIGNED_INT, nullptr, count);
+    ++Stats_.Draw_Calls;
+    Stats_.Instances += count;
+  }
+  glBindVertexArray(0);
+}
+
+std::vector<std::uint8_t> Gl_Renderer::Read_Pixels(int width, int height) const {
+  std::vector<std::uint8_t> pixels(std::size_t(width) * std::size_t(height) * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  // OpenGL's rows run bottom up.
+  const std::size_t row = std::size_t(width) * 4;
+  for (int y = 0; y < height / 2; ++y)
+    std::swap_ranges(pixels.begin() + std::ptrdiff_t(y * row), pixels.begin() + std::ptrdiff_t((y + 1) * row),
+                     pixels.begin() + std::ptrdiff_t((height - 1 - y) * row));
+  return pixels;
+}
+
+}  // namespace wh

@@ -1,0 +1,48 @@
+// Draws a scene's shape renderers with OpenGL 3.3 core: one instanced draw per
+// shape kind, lit by one sun, with linear fog and the camera's far clip. The
+// per-frame buffers are kept and refilled, so a steady scene allocates nothing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Camera_View.h"
+#include "engine/render/Shape_Renderer.h"
+
+namespace wh {
+
+struct Render_Stats {
+  int Draw_Calls = 0;
+  int Instances = 0;
+};
+
+class Gl_Renderer {
+ public:
+  Gl_Renderer() = default;
+  ~Gl_Renderer();
+  Gl_Renderer(const Gl_Renderer&) = delete;
+  Gl_Renderer& operator=(const Gl_Renderer&) = delete;
+
+  // Needs a current OpenGL 3.3 core context; false (with a log line) without.
+  bool Init();
+  void Draw(const Render_List& list, const Camera_View& camera, int width, int height);
+  const Render_Stats& Last_Stats() const { return Stats_; }
+  // The pixels of the last frame, top row first, four bytes a pixel.
+  std::vector<std::uint8_t> Read_Pixels(int width, int height) const;
+
+ private:
+  struct Mesh {
+    unsigned Vao = 0, Vertices = 0, Indices = 0, Instances = 0;
+    int Index_Count = 0;
+  };
+  void Build_Mesh(Mesh& mesh, const std::vector<float>& vertices, const std::vector<std::uint32_t>& indices);
+
+  unsigned Program_ = 0;
+  int U_View_Projection_ = -1, U_Camera_ = -1, U_Sun_ = -1, U_Fog_ = -1, U_Fog_Colour_ = -1;
+  std::array<Mesh, Shape_Kind_Count> Meshes_{};
+  std::array<std::vector<float>, Shape_Kind_Count> Batches_;
+  Render_Stats Stats_;
+};
+
+}  // namespace wh

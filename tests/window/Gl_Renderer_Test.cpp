@@ -1,0 +1,106 @@
+// Draws small scenes in a real window (the test runs under Xvfb with Mesa's
+// software renderer) and reads the pixels back.
+#include "engine/render/gl/Gl_Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/render/gl/Game_Window.h"
+
+namespace wh {
+namespace {
+
+constexpr int W = 320, H = 240;
+
+struct Pixel {
+  int r, g, b;
+};
+
+class Gl_Renderer_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    if (!Game_Window::Available(&why)) GTEST_SKIP() << "no window here: " << why;
+    Window_Options options;
+    options.Width = W;
+    options.Height = H;
+    ASSERT_TRUE(Window.Open(options));
+    ASSERT_TRUE(Renderer.Init());
+    View.Position = {0, 0, 0};
+    View.Rotation = Quat{};  // looking along +z
+    View.Fog = false;
+  }
+
+  Shape_Renderer& Add(Shape_Kind shape, Vec3 position, Color colour, Vec3 size = Vec3::One()) {
+    Scene_Object& o = Scene.Create_Object("shape");
+    o.Set_Position(position);
+    return o.Add_Component<Shape_Renderer>(shape, size, colour);
+  }
+
+  std::vector<std::uint8_t> Draw() {
+    Scene.Step_Frame(1.0f / 30);
+    Renderer.Draw(Render_List::Of(Scene), View, Window.Width(), Window.Height());
+    return Renderer.Read_Pixels(Window.Width(), Window.Height());
+  }
+
+  Pixel At(const std::vector<std::uint8_t>& pixels, Vec3 world) const {
+    Vec2 p;
+    EXPECT_TRUE(World_To_Screen(View, Window.Width(), Window.Height(), world, &p));
+    const std::size_t i = (std::size_t(p.y) * std::size_t(Window.Width()) + std::size_t(p.x)) * 4;
+    return {pixels[i], pixels[i + 1], pixels[i + 2]};
+  }
+
+  Game_Window Window;
+  Gl_Renderer Renderer;
+  Engine Scene;
+  Camera_View View;
+};
+
+TEST_F(Gl_Renderer_Test, ShapesAppearWhereTheProjectionPutsThem) {
+  Add(Shape_Kind::Box, {-1.5f, 0, 6}, {1, 0, 0, 1});
+  Add(Shape_Kind::Sphere, {1.5f, 0, 6}, {0, 0, 1, 1});
+  const auto pixels = Draw();
+  const Pixel left = At(pixels, {-1.5f, 0, 6});
+  const Pixel right = At(pixels, {1.5f, 0, 6});
+  EXPECT_GT(left.r, 100);
+  EXPECT_LT(left.g, 40);
+  EXPECT_LT(left.b, 40);
+  EXPECT_GT(right.b, 100);
+  EXPECT_LT(right.r, 40);
+  EXPECT_EQ(Renderer.Last_Stats().Draw_Calls, 2);
+  EXPECT_EQ(Renderer.Last_Stats().Instances, 2);
+}
+
+TEST_F(Gl_Renderer_Test, HiddenDisabledAndFarShapesAreNotDrawn) {
+  Add(Shape_Kind::Box, {0, 0, 6}, {1, 0, 0, 1}).Object().Set_Active(false);
+  Add(Shape_Kind::Box, {0, 1.5f, 6}, {1, 0, 0, 1}).Set_Enabled(false);
+  View.Far_Clip = 20;
+  Add(Shape_Kind::Box, {0, -1.5f, 30}, {1, 0, 0, 1}, {3, 3, 3});
+  const auto pixels = Draw();
+  for (Vec3 p : {Vec3{0, 0, 6}, Vec3{0, 1.5f, 6}, Vec3{0, -1.5f, 30}}) {
+    const Pixel px = At(pixels, p);
+    EXPECT_LT(px.r, 200) << "sky expected at " << p.y;
+    EXPECT_GT(px.b, px.r) << "sky expected at " << p.y;
+  }
+  EXPECT_EQ(Renderer.Last_Stats().Instances, 1);  // the far one is sent, the clip drops it
+}
+
+TEST_F(Gl_Renderer_Test, FogFadesShapesTowardsItsColour) {
+  View.Fog = true;
+  View.Fog_Start = 5;
+  View.Fog_End = 10;
+  View.Fog_Colour = {0, 1, 0, 1};
+  Add(Shape_Kind::Box, {-2, 0, 4}, {1, 0, 0, 1});
+  Add(Shape_Kind::Box, {2, 0, 14}, {1, 0, 0, 1}, {2, 2, 2});
+  const auto pixels = Draw();
+  const Pixel near = At(pixels, {-2, 0, 3.5f});
+  const Pixel far = At(pixels, {2, 0, 13});
+  EXPECT_GT(near.r, 100);
+  EXPECT_LT(near.g, 40);
+  EXPECT_LT(far.r, 40);
+  EXPECT_GT(far.g, 200);
+}
+
+}  // namespace
+}  // namespace wh
