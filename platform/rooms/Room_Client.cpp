@@ -41,6 +41,7 @@ void Memory_Room_Token_Store::Save_Room_Token(const std::string& user_id, const 
 struct Room_Client::Impl {
   Room_Client& Owner;
   Room_Client_Config Config;
+  Room_Limits Server_Limits;  // what the server's messages are held to
   ENetHost* Host = nullptr;
   ENetPeer* Peer = nullptr;
   Room_Client_State State = Room_Client_State::Disconnected;
@@ -81,7 +82,8 @@ struct Room_Client::Impl {
   bool Send(const Message& m, std::uint8_t channel = Reliable_Channel) {
     if (!Peer) return false;
     const std::string bytes = Encode(m);
-    const std::size_t limit = channel == State_Channel ? Config.Limits.Max_State_Bytes : Config.Limits.Max_Message_Bytes;
+    const std::size_t limit = channel == State_Channel ? Config.Limits.Max_State_Bytes - State_Relay_Overhead_Bytes
+                                                       : Config.Limits.Max_Message_Bytes;
     if (bytes.size() > limit) {
       Log::Warning(std::string("rooms client: a ") + Kind_Name(Kind_Of(m)) + " message of " +
                    std::to_string(bytes.size()) + " bytes is over the limit; not sent");
@@ -271,7 +273,7 @@ struct Room_Client::Impl {
       }
       case ENET_EVENT_TYPE_RECEIVE: {
         Message message;
-        const Decode_Result r = Decode(ev.packet->data, ev.packet->dataLength, Config.Limits, message);
+        const Decode_Result r = Decode(ev.packet->data, ev.packet->dataLength, Server_Limits, message);
         enet_packet_destroy(ev.packet);
         if (!r.Ok) {
           Log::Warning("rooms client: dropped a message from the server: " + r.Error);
@@ -327,6 +329,7 @@ bool Room_Client::Connect(const Room_Client_Config& config) {
   }
   s.Destroy_Host();
   s.Config = config;
+  s.Server_Limits = config.Limits.For_Server_Messages();
   s.Send_Interval = config.Send_Rate_Hz > 0 ? 1.0 / config.Send_Rate_Hz : 0.1;
   s.Refused_Cause = Disconnect_Cause::None;
   s.Refused_Reason.clear();

@@ -4,6 +4,7 @@
 // command line; the defaults suit the game's rooms of a few players.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -33,6 +34,11 @@ struct Room_Limits {
   // client rejects a longer list rather than allocate for it. [items]
   std::size_t Max_List_Items = 1024;
 
+  // What the server sends is bounded by what it stores, not by one client
+  // message: a joined room carries every player with its properties. A client
+  // reads the server's messages with For_Server_Messages(). [bytes]
+  std::size_t Max_Server_Message_Bytes = 192 * 1024;
+
   // --- counts, checked by the server ---
   // Connections one host accepts. ENet numbers at most 4095 peers per host
   // and the server keeps a few spare to answer "server full"; more players
@@ -42,6 +48,11 @@ struct Room_Limits {
   std::size_t Max_Rooms = 2048;                // rooms alive at once
   std::size_t Max_Properties_Per_Player = 64;  // stored properties per player
   std::size_t Max_Room_Properties = 64;        // stored properties per room
+  // Stored property sizes, encoded: all of a room's joined-room message must
+  // fit Max_Server_Message_Bytes even with every player at its limit
+  // (32 players * (2 KiB + names) + 8 KiB < 192 KiB). [bytes]
+  std::size_t Max_Player_Property_Bytes = 2048;
+  std::size_t Max_Room_Property_Bytes = 8192;
   std::size_t Max_Lobby_Properties = 8;        // property names a room shows in the lobby
   std::size_t Max_Objects_Per_Actor = 128;     // networked objects one player owns
   // Buffered calls kept per room; each later joiner is sent all of them.
@@ -65,6 +76,16 @@ struct Room_Limits {
   // every Bad_Message_Forgive_Seconds.
   std::uint32_t Max_Bad_Messages = 8;
   double Bad_Message_Forgive_Seconds = 10;
+  // The limits a client decodes the server's messages with: larger messages
+  // and property maps as large as the server stores.
+  Room_Limits For_Server_Messages() const {
+    Room_Limits l = *this;
+    l.Max_Message_Bytes = Max_Server_Message_Bytes;
+    l.Max_Properties_Per_Message =
+        std::max({Max_Properties_Per_Message, Max_Room_Properties, Max_Properties_Per_Player});
+    return l;
+  }
+
   // A connection that has not said hello by then is dropped. [ms]
   std::uint32_t Hello_Timeout_Ms = 5000;
   // ENet's own peer timeout: no acknowledgement for this long ends it. [ms]

@@ -122,22 +122,25 @@ struct Server_Room {
   }
 };
 
+// Stored properties are bounded in count and in encoded size, so that the
+// joined-room message that carries them all stays within what clients read.
+bool Props_Fit(const Room_Properties& props, std::size_t max_count, std::size_t max_bytes) {
+  return props.size() <= max_count && Encode(Msg_Set_Room_Props{props}).size() <= max_bytes;
+}
+
 // Applies a property change; a null value removes the property. False (and
-// nothing changed) when the result would hold more than `max` properties.
-bool Apply_Props(Room_Properties& target, const Room_Properties& change, std::size_t max) {
-  std::size_t count = target.size();
-  for (const auto& [k, v] : change) {
-    const bool present = target.count(k) != 0;
-    if (v.Is_Null() && present) --count;
-    if (!v.Is_Null() && !present) ++count;
-  }
-  if (count > max) return false;
+// nothing changed) when the result would not fit its bounds.
+bool Apply_Props(Room_Properties& target, const Room_Properties& change, std::size_t max_count,
+                 std::size_t max_bytes) {
+  Room_Properties result = target;
   for (const auto& [k, v] : change) {
     if (v.Is_Null())
-      target.erase(k);
+      result.erase(k);
     else
-      target[k] = v;
+      result[k] = v;
   }
+  if (!Props_Fit(result, max_count, max_bytes)) return false;
+  target = std::move(result);
   return true;
 }
 
@@ -196,6 +199,9 @@ struct Room_Server::Impl {
   Clock::time_point Now;
 
   const Room_Limits& Limits() const { return Config.Limits; }
+  bool Player_Props_Fit(const Room_Properties& props) const {
+    return Props_Fit(Without_Nulls(props), Limits().Max_Properties_Per_Player, Limits().Max_Player_Property_Bytes);
+  }
 
   // ------------------------------------------------------------ sending
 
@@ -363,9 +369,10 @@ struct Room_Server::Impl {
       return Join_Failed(c, Join_Failure::Too_Many_Rooms, "the server has no room for more rooms");
     if (name.empty()) name = Directory->Unique_Room_Name();
     Room_Properties props = Without_Nulls(options.Properties);
-    if (props.size() > Limits().Max_Room_Properties || options.Lobby_Properties.size() > Limits().Max_Lobby_Properties)
+    if (!Props_Fit(props, Limits().Max_Room_Properties, Limits().Max_Room_Property_Bytes) ||
+        options.Lobby_Properties.size() > Limits().Max_Lobby_Properties)
       return Join_Failed(c, Join_Failure::Invalid, "too many room properties");
-    if (player_props.size() > Limits().Max_Properties_Per_Player)
+    if (!Player_Props_Fit(player_props))
       return Join_Failed(c, Join_Failure::Invalid, "too many player properties");
     auto room = std::make_unique<Server_Room>();
     room->Name = name;
@@ -395,7 +402,7 @@ struct Room_Server::Impl {
     if (!room.Open) return Join_Failed(c, Join_Failure::Room_Closed, "room " + name + " is closed");
     if (static_cast<std::int32_t>(room.Members.size()) >= room.Max_Players || room.Next_Actor >= Max_Actor)
       return Join_Failed(c, Join_Failure::Room_Full, "room " + name + " is full");
-    if (player_props.size() > Limits().Max_Properties_Per_Player)
+    if (!Player_Props_Fit(player_props))
       return Join_Failed(c, Join_Failure::Invalid, "too many player properties");
     Enter(c, room, player_props);
   }
@@ -430,8 +437,11 @@ struct Room_Server::Impl {
     joined.Props = room.Props;
     joined.Lobby_Props = room.Lobby_Props;
     for (const auto& m : room.Members) joined.Players.push_back(m.Player);
-    for (const auto& [view, o] : room.Objects) joined.Objects.push_back(o);
     Send(c, joined);
+    // The room's objects follow one message each: together they may be far
+    // larger than one message, while each alone fits. Then the buffered calls,
+    // in the order they were made, after the objects they are for.
+    for (const auto& [view, o] : room.Objects) Send(c, Msg_Object_Instantiated{o});
     for (const auto& call : room.Buffered) Send_Bytes(c, call.Bytes);
     Broadcast(room, Msg_Player_Entered{member.Player}, c.Actor);
     Directory->Set_Online(c.User_Id, room.Name);
@@ -558,14 +568,16 @@ struct Room_Server::Impl {
     if (target != c.Actor && room.Master != c.Actor) return Bad(c, "set another player's properties");
     Member* member = room.Find(target);
     if (!member) return;  // left meanwhile
-    if (!Apply_Props(member->Player.Properties, m.Props, Limits().Max_Properties_Per_Player))
+    if (!Apply_Props(member->Player.Properties, m.Props, Limits().Max_Properties_Per_Player,
+                     Limits().Max_Player_Property_Bytes))
       return Bad(c, "too many player properties");
     Broadcast(room, Msg_Player_Props_Changed{target, std::move(m.Props)});
   }
 
   void On_Set_Room_Props(Client& c, Msg_Set_Room_Props& m) {
     Server_Room& room = *c.Room;
-    if (!Apply_Props(room.Props, m.Props, Limits().Max_Room_Properties)) return Bad(c, "too many room properties");
+    if (!Apply_Props(room.Props, m.Props, Limits().Max_Room_Properties, Limits().Max_Room_Property_Bytes))
+      return Bad(c, "too many room properties");
     const bool listed = std::any_of(m.Props.begin(), m.Props.end(), [&](const auto& kv) {
       return std::find(room.Lobby_Props.begin(), room.Lobby_Props.end(), kv.first) != room.Lobby_Props.end();
     });

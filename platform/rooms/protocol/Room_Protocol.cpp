@@ -26,8 +26,8 @@ constexpr std::int8_t Floats_Ext_Type = 1;
 // Message nesting above the values: the packet array, a list, an entry, a map.
 constexpr std::size_t Structural_Depth = 4;
 
-// msgpack's own pack_double writes a whole number as an integer; a double
-// must stay a double, so float64 is written by hand.
+// msgpack's own pack_double and pack_float write a whole number as an
+// integer; a double must stay a double, so floats are written by hand.
 struct Packer : msgpack::packer<msgpack::sbuffer> {
   explicit Packer(msgpack::sbuffer& buffer) : msgpack::packer<msgpack::sbuffer>(buffer), Buffer(buffer) {}
   void Pack_Float64(double d) {
@@ -36,6 +36,14 @@ struct Packer : msgpack::packer<msgpack::sbuffer> {
     char b[9];
     b[0] = static_cast<char>(0xcb);
     for (int i = 0; i < 8; ++i) b[1 + i] = static_cast<char>((u >> (56 - 8 * i)) & 0xff);
+    Buffer.write(b, sizeof b);
+  }
+  void Pack_Float32(float f) {
+    std::uint32_t u;
+    std::memcpy(&u, &f, 4);
+    char b[5];
+    b[0] = static_cast<char>(0xca);
+    for (int i = 0; i < 4; ++i) b[1 + i] = static_cast<char>((u >> (24 - 8 * i)) & 0xff);
     Buffer.write(b, sizeof b);
   }
   msgpack::sbuffer& Buffer;
@@ -62,7 +70,18 @@ void Put_Value(Packer& p, const Room_Value& v) {
     case Room_Value::Type::Null: p.pack_nil(); break;
     case Room_Value::Type::Bool: v.As_Bool() ? p.pack_true() : p.pack_false(); break;
     case Room_Value::Type::Int: p.pack_int64(v.As_Int()); break;
-    case Room_Value::Type::Double: p.Pack_Float64(v.As_Double()); break;
+    case Room_Value::Type::Double: {
+      // A double that a float holds exactly (every float a client sent)
+      // travels as float32, so that a relayed message is never larger than
+      // the one its sender was held to.
+      const double d = v.As_Double();
+      const float f = static_cast<float>(d);
+      if (static_cast<double>(f) == d)
+        p.Pack_Float32(f);
+      else
+        p.Pack_Float64(d);
+      break;
+    }
     case Room_Value::Type::String: p.pack(v.As_String()); break;
     case Room_Value::Type::Floats: Put_Floats(p, v.As_Floats()); break;
     case Room_Value::Type::Array:
@@ -1039,9 +1058,11 @@ Decode_Result Decode(const void* data, std::size_t size, const Room_Limits& limi
   Reader r(root, limits, error);
   std::uint8_t kind = 0;
   if (r.Ok()) r.Int_As(kind);
-  // Object state is held to a tighter bound than other messages.
-  if (r.Ok() && (static_cast<Kind>(kind) == Kind::State || static_cast<Kind>(kind) == Kind::State_Relay) &&
-      size > limits.Max_State_Bytes)
+  // Object state is held to a tighter bound than other messages; a client's
+  // state leaves room for the sender the server writes into its relay.
+  if (r.Ok() && static_cast<Kind>(kind) == Kind::State_Relay && size > limits.Max_State_Bytes)
+    r.Fail("state packet over the limit");
+  if (r.Ok() && static_cast<Kind>(kind) == Kind::State && size + State_Relay_Overhead_Bytes > limits.Max_State_Bytes)
     r.Fail("state packet over the limit");
   if (r.Ok()) Read_Message(static_cast<Kind>(kind), r, out);
   if (error) {

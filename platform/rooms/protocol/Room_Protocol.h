@@ -22,6 +22,10 @@ inline constexpr std::uint8_t Reliable_Channel = 0;
 inline constexpr std::uint8_t State_Channel = 1;
 inline constexpr std::uint8_t Channel_Count = 2;
 
+// A state relay is a client's state message with the sender's actor number
+// added (at most five bytes as MessagePack).
+inline constexpr std::size_t State_Relay_Overhead_Bytes = 5;
+
 enum class Kind : std::uint8_t {
   // client -> server
   Hello = 1,

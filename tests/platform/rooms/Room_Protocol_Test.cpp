@@ -28,6 +28,47 @@ TEST(Room_Protocol, Every_Message_Round_Trips) {
   }
 }
 
+// The server relays what it accepted with the sender added: the relay must
+// never be refused by the receivers. State written as float32 by a client was
+// once relayed as float64, nearly twice the size, past the receivers' limit.
+TEST(Room_Protocol, An_Accepted_State_Relays_Within_The_Limit) {
+  const Room_Limits limits;
+  // A hand-written state: [kind, view, [float32 x N]], as large as accepted.
+  std::string best;
+  for (std::size_t n = 1; n < limits.Max_Array_Items; ++n) {
+    std::string bytes = "\x93\x0a\xcd\x03\xe9";  // kind State, view 1001
+    bytes += static_cast<char>(0xdc);            // array16
+    bytes += static_cast<char>(n >> 8);
+    bytes += static_cast<char>(n & 0xff);
+    for (std::size_t i = 0; i < n; ++i) bytes += std::string("\xca\x3f\xc0\x00\x01", 5);  // 1.5000001f
+    Message m;
+    if (Decode_Bytes(bytes, m, limits).Ok) best = bytes;
+  }
+  ASSERT_FALSE(best.empty());
+  Message state;
+  ASSERT_TRUE(Decode_Bytes(best, state, limits).Ok);
+  const auto& s = std::get<Msg_State>(state);
+  const std::string relay = Encode(Msg_State_Relay{0x7fffffff / View_Ids_Per_Actor, s.View, s.Values});
+  Message back;
+  const Decode_Result r = Decode_Bytes(relay, back, limits.For_Server_Messages());
+  EXPECT_TRUE(r.Ok) << r.Error << " (" << relay.size() << " bytes)";
+  EXPECT_EQ(std::get<Msg_State_Relay>(back).Values, s.Values);
+}
+
+// A joined room carries up to the server's stored property counts, more than
+// one client message may carry.
+TEST(Room_Protocol, Server_Messages_Are_Read_With_The_Stored_Bounds) {
+  const Room_Limits limits;
+  Msg_Joined_Room joined;
+  joined.Name = "den";
+  joined.Actor = 1;
+  for (std::size_t i = 0; i < limits.Max_Room_Properties; ++i) joined.Props["p" + std::to_string(i)] = static_cast<int>(i);
+  const std::string bytes = Encode(joined);
+  Message back;
+  EXPECT_FALSE(Decode_Bytes(bytes, back, limits).Ok);
+  EXPECT_TRUE(Decode_Bytes(bytes, back, limits.For_Server_Messages()).Ok);
+}
+
 TEST(Room_Protocol, Values_Keep_Their_Types) {
   Msg_Rpc call;
   call.Method = "Check";

@@ -103,6 +103,32 @@ TEST_F(Room_Calls, An_Owner_That_Leaves_Takes_Its_Objects_And_Buffered_Calls) {
   EXPECT_TRUE(later.Heard.Instantiated.empty());
 }
 
+TEST_F(Room_Calls, A_Room_Larger_Than_One_Message_Can_Still_Be_Joined) {
+  Test_Client& owner = In_Room("cat-a", "den");
+  const Room_Limits limits;
+  // Objects and properties that together are far more than one message.
+  for (std::size_t i = 0; i < limits.Max_Objects_Per_Actor; ++i)
+    ASSERT_NE(owner.Client.Instantiate("Fruit", {}, {}, {std::string(200, 'f')}), No_View);
+  Room_Properties many;
+  for (std::size_t i = 0; i < limits.Max_Properties_Per_Message; ++i) many["p" + std::to_string(i)] = 1;
+  ASSERT_TRUE(owner.Client.Set_Room_Properties(many));
+  ASSERT_TRUE(owner.Client.Set_Room_Properties({{"more", 1}}));
+  ASSERT_TRUE(Pump([&] { return owner.Client.Room_Props().size() == many.size() + 1; }));
+
+  Test_Client& later = In_Room("cat-b", "den");
+  ASSERT_TRUE(later.Client.In_Room());
+  ASSERT_TRUE(Pump([&] { return later.Heard.Instantiated.size() == limits.Max_Objects_Per_Actor; }));
+  EXPECT_EQ(later.Client.Room_Props().size(), many.size() + 1);
+
+  // Stored properties are bounded by size as well as by count.
+  Log_Capture log;
+  ASSERT_TRUE(owner.Client.Set_Player_Properties(No_Actor, {{"a", std::string(1000, 'a')}, {"b", std::string(1000, 'b')}}));
+  ASSERT_TRUE(owner.Client.Set_Player_Properties(No_Actor, {{"c", std::string(1000, 'c')}}));
+  ASSERT_TRUE(Pump([&] { return log.Contains("too many player properties"); }));
+  Settle(0.1);
+  EXPECT_EQ(later.Client.Find_Player(owner.Client.Local_Actor())->Properties.size(), 2u);
+}
+
 TEST_F(Room_Calls, Calls_Via_The_Server_Reach_Everybody_Their_Sender_Too_In_One_Order) {
   Test_Client& a = In_Room("cat-a", "den");
   Test_Client& b = In_Room("cat-b", "den");

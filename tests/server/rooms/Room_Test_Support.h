@@ -100,7 +100,7 @@ class Raw_Peer {
       }
       if (ev.type == ENET_EVENT_TYPE_RECEIVE) {
         Message m;
-        if (Decode(ev.packet->data, ev.packet->dataLength, Room_Limits{}, m).Ok) Received.push_back(m);
+        if (Decode(ev.packet->data, ev.packet->dataLength, Room_Limits{}.For_Server_Messages(), m).Ok) Received.push_back(m);
         enet_packet_destroy(ev.packet);
       }
     }
