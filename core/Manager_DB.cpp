@@ -36,28 +36,19 @@ void Manager_DB::Save_Data(bool to_cloud) {
   Start_Routine(Save_Data_Routine());
 }
 
-// The saved game text is built one sub-table per frame and stored under
-// "Save_File_Local" by the save routine of the saved-game work; until it
-// lands a save request changes nothing stored.
-Routine Manager_DB::Save_Data_Routine() { co_await Next_Frame(); }
-
 void Manager_DB::Load_Data_From_Cloud_Continue(const std::string& saved_game) {
   Start_Routine(Load_Data(saved_game));
 }
 
-// Reading the text field by field into the managers comes with the saved-game
-// work; until then the text is only kept.
-Routine Manager_DB::Load_Data(std::string saved_game) {
-  Last_Load_Text_ = std::move(saved_game);
-  co_await Next_Frame();
-}
+// Save_Data_Routine and Load_Data: core/save/Manager_DB_Save.cpp.
 
 void Manager_DB::Delete_All_Progress() {
-  if (auto* store = Get_Engine().Service<Key_Value_Store>(); store && store->Has(Saved_Game_Key))
-    store->Delete_Key(Saved_Game_Key);
+  // Every manager's new game, the saved game deleted from the store (a
+  // damaged one kept aside first) and the account status reset, except an
+  // online restriction, which deleting the progress does not lift.
+  Restore_New_Game_State();
   Reset_Quests();
   if (auto* family = Manager_Cats_Family.Get()) family->Reset_Family_Data_Routine();
-  Account_Status = Fair_Status;
   Reset_Main_Menu();
 }
 

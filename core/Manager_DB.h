@@ -6,12 +6,14 @@
 // progress on request. Components find it by its tag once, at their start.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "engine/Component.h"
 #include "engine/Object_Ref.h"
 #include "engine/Routine.h"
+#include "core/save/Saved_Game.h"
 
 namespace wh {
 
@@ -110,9 +112,19 @@ class Manager_DB : public Component {
   Routine Save_Data_Routine();
   void Reset_Quests();
   void Reset_Main_Menu();
+  // Every manager back to its new game (the online restriction excepted),
+  // and the saved game deleted from the store.
+  void Restore_New_Game_State();
 
   int Save_Requests_ = 0;
   std::string Last_Load_Text_;
+  // Loads run one after another in the order they were asked for, so two
+  // saved games are never mixed.
+  std::uint64_t Next_Load_Ticket_ = 0;
+  std::uint64_t Serving_Load_Ticket_ = 0;
+  // The family values of the last saved game that the family manager does
+  // not hold itself; the next save writes them back unchanged.
+  save::Saved_Family Family_Kept_;
 };
 
 }  // namespace wh

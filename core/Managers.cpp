@@ -8,11 +8,15 @@
 #include "camp/family/Manager_Cats_House.h"
 #include "camp/family/Manager_Farm.h"
 #include "camp/family/Manager_Trainer.h"
+#include "core/Manager_Account_Status.h"
+#include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
+#include "core/Manager_Inventory.h"
 #include "core/Manager_Migration.h"
 #include "core/Manager_Pool.h"
 #include "core/Manager_Scene.h"
 #include "core/Manager_Settings.h"
+#include "core/Manager_Version.h"
 #include "core/Tags.h"
 #include "engine/Engine.h"
 #include "environment/Manager_Ambient.h"
@@ -56,16 +60,19 @@ Manager_DB& Ensure_Managers(Engine& engine) {
   managers.Add_Component<Manager_Localization>();
   Manager_DB& hub = managers.Add_Component<Manager_DB>();
 
+  hub.Manager_Account_Status = &managers.Add_Component<Manager_Account_Status>();
   hub.Manager_Achievements = &managers.Add_Component<Manager_Achievements>();
   hub.Manager_Ads = &managers.Add_Component<Manager_Ads>();
   hub.Manager_Ambient = &managers.Add_Component<Manager_Ambient>();
   hub.Manager_Campfire = &managers.Add_Component<Manager_Campfire>();
   hub.Manager_Cats_Family = &managers.Add_Component<Manager_Cats_Family>();
   hub.Manager_Cats_House = &managers.Add_Component<Manager_Cats_House>();
+  hub.Manager_Character = &managers.Add_Component<Manager_Character>();
   hub.Manager_Farm = &managers.Add_Component<Manager_Farm>();
   hub.Manager_Friends = &managers.Add_Component<Manager_Friends>();
   hub.Manager_Game_Services = &managers.Add_Component<Manager_Game_Services>();
   hub.Manager_IAP = &managers.Add_Component<Manager_IAP>();
+  hub.Manager_Inventory = &managers.Add_Component<Manager_Inventory>();
   hub.Manager_Quests = &managers.Add_Component<Manager_Quests>();
   hub.Manager_Rate_Game = &managers.Add_Component<Manager_Rate_Game>();
   Manager_Scene& scenes = managers.Add_Component<Manager_Scene>();
@@ -74,6 +81,7 @@ Manager_DB& Ensure_Managers(Engine& engine) {
   hub.Manager_Settings = &managers.Add_Component<Manager_Settings>();
   hub.Manager_Sky_System = &managers.Add_Component<Manager_Sky_System>();
   hub.Manager_Trainer = &managers.Add_Component<Manager_Trainer>();
+  hub.Manager_Version = &managers.Add_Component<Manager_Version>();
 
   Make_Pool_Keeper(engine);
   return hub;
