@@ -42,6 +42,9 @@ struct Room_Client::Impl {
   Room_Client& Owner;
   Room_Client_Config Config;
   Room_Limits Server_Limits;  // what the server's messages are held to
+  std::string Default_Address = "127.0.0.1";
+  std::uint16_t Default_Port = 0;
+  std::shared_ptr<Room_Token_Store> Default_Tokens;
   ENetHost* Host = nullptr;
   ENetPeer* Peer = nullptr;
   Room_Client_State State = Room_Client_State::Disconnected;
@@ -329,6 +332,15 @@ bool Room_Client::Connect(const Room_Client_Config& config) {
   }
   s.Destroy_Host();
   s.Config = config;
+  if (s.Config.Port == 0) {
+    s.Config.Address = s.Default_Address;
+    s.Config.Port = s.Default_Port;
+  }
+  if (!s.Config.Tokens) s.Config.Tokens = s.Default_Tokens.get();
+  if (s.Config.Port == 0) {
+    Log::Error("rooms client: no room server is configured");
+    return false;
+  }
   s.Server_Limits = config.Limits.For_Server_Messages();
   s.Send_Interval = config.Send_Rate_Hz > 0 ? 1.0 / config.Send_Rate_Hz : 0.1;
   s.Refused_Cause = Disconnect_Cause::None;
@@ -339,12 +351,12 @@ bool Room_Client::Connect(const Room_Client_Config& config) {
     return false;
   }
   ENetAddress address{};
-  if (enet_address_set_host(&address, config.Address.c_str()) != 0) {
-    Log::Error("rooms client: cannot resolve " + config.Address);
+  if (enet_address_set_host(&address, s.Config.Address.c_str()) != 0) {
+    Log::Error("rooms client: cannot resolve " + s.Config.Address);
     s.Destroy_Host();
     return false;
   }
-  address.port = config.Port;
+  address.port = s.Config.Port;
   s.Peer = enet_host_connect(s.Host, &address, Channel_Count, 0);
   if (!s.Peer) {
     Log::Error("rooms client: cannot start a connection");
@@ -356,6 +368,15 @@ bool Room_Client::Connect(const Room_Client_Config& config) {
   s.Connect_Started = Clock::now();
   enet_host_flush(s.Host);
   return true;
+}
+
+void Room_Client::Set_Default_Server(std::string address, std::uint16_t port) {
+  Impl_->Default_Address = std::move(address);
+  Impl_->Default_Port = port;
+}
+
+void Room_Client::Set_Default_Token_Store(std::shared_ptr<Room_Token_Store> tokens) {
+  Impl_->Default_Tokens = std::move(tokens);
 }
 
 void Room_Client::Disconnect() {

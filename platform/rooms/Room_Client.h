@@ -45,11 +45,12 @@ class Memory_Room_Token_Store final : public Room_Token_Store {
 
 struct Room_Client_Config {
   std::string Address = "127.0.0.1";
-  std::uint16_t Port = 0;
+  std::uint16_t Port = 0;  // 0: the default server (Set_Default_Server)
   std::string Game_Version;  // only clients of the same version meet
   std::string User_Id;
   std::string Nickname;
-  Room_Token_Store* Tokens = nullptr;  // not owned; must outlive the connection
+  // Not owned; must outlive the connection. Null: the default token store.
+  Room_Token_Store* Tokens = nullptr;
   // Object state goes out at most this often. [Hz]
   double Send_Rate_Hz = 10;
   // A connect that has not been answered by then fails. [ms]
@@ -103,6 +104,12 @@ class Room_Client {
   Room_Client& operator=(const Room_Client&) = delete;
 
   Room_Client_Callbacks Callbacks;
+
+  // Set once by whoever provides the client (the game app): where the service
+  // is and where tokens are kept. A connect whose config has no port (0) goes
+  // to this server, and one with no token store uses this store.
+  void Set_Default_Server(std::string address, std::uint16_t port);
+  void Set_Default_Token_Store(std::shared_ptr<Room_Token_Store> tokens);
 
   // Starts connecting; Connected or Disconnected follows from Step.
   bool Connect(const Room_Client_Config& config);
