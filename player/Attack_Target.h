@@ -1,0 +1,25 @@
+// What the cat can attack: a component on the target's object (the animals'
+// behaviour model, a boss) that says whether it still lives and takes the
+// cat's hits. The player's attack finds it on the objects its overlap query
+// returns; the companions attack the same targets.
+#pragma once
+
+#include "engine/Component.h"
+
+namespace wh {
+
+class Attack_Target : public Component {
+ public:
+  // Hit kinds: 0 normal, 3 critical (1 and 2 show damage texts without effect).
+  static constexpr int Hit_Normal = 0;
+  static constexpr int Hit_Critical = 3;
+
+  // Alive targets are picked; a dead one still in the scene takes hits
+  // without effect.
+  virtual bool Is_Alive() const = 0;
+  virtual void NPC_Set_Damage(int damage, int hit_kind) = 0;
+  // The cat left combat: the target stops chasing it.
+  virtual void NPC_Set_Stop_Chasing() = 0;
+};
+
+}  // namespace wh

@@ -1,0 +1,55 @@
+#include "player/Free_Look_Camera_Controller.h"
+
+#include "engine/Engine.h"
+#include "engine/effects/Follow_Camera_Rig.h"
+
+namespace wh {
+namespace {
+
+constexpr float Still_Stick_Squared = 1e-10f;  // a right stick below this is at rest
+constexpr const char* Local_Player_Tag = "Player_Local";
+
+}  // namespace
+
+void Free_Look_Camera_Controller::Start() {
+  if (!Auto_Camera) Auto_Camera = Get_Component<Follow_Camera_Rig>();
+  Search_ = Start_Routine(Find_Camera_Target(Search_Interval_S));
+}
+
+// Looks for the local cat once a second until one is found. It sets only the
+// free look's target; the rig's follow target comes with Set_New_Target.
+Routine Free_Look_Camera_Controller::Find_Camera_Target(double wait_s) {
+  do {
+    co_await Wait_Seconds(wait_s);
+    if (!Target)
+      if (Scene_Object* cat = Get_Engine().Find_With_Tag(Local_Player_Tag)) Target = cat;
+  } while (!Target);
+  Search_ = {};
+}
+
+void Free_Look_Camera_Controller::Set_New_Target(Scene_Object* target) {
+  if (Follow_Camera_Rig* rig = Auto_Camera.Get()) rig->Set_Target(target);
+  Target = target;
+}
+
+void Free_Look_Camera_Controller::Update() {
+  Input& input = Get_Engine().Get_Input();
+  if (input.Device() != Input_Device::Touch) input.Touch_Stick().Enabled = false;
+  if (Is_Follow_Locked) return;
+  Vec2 stick = input.Right_Stick();
+  if (stick.x * stick.x + stick.y * stick.y < Still_Stick_Squared) return;
+  Follow_Camera_Rig* rig = Auto_Camera.Get();
+  if (rig && rig->Enabled()) rig->Set_Enabled(false);
+  // Degrees per frame: the same turn at any frame rate.
+  Look_Yaw += stick.x * Look_Rate;
+  Look_Pitch = Mathf::Clamp(Look_Pitch + stick.y * Look_Rate, Lowest_Pitch, Highest_Pitch);
+  Scene_Object* target = Target.Get();
+  if (target && !(rig && rig->Enabled())) {
+    Quat rotation = Quat::Euler(Look_Pitch, Look_Yaw, 0);
+    Vec3 centre = target->Position();
+    Object().Set_Position(centre + rotation * Vec3{0, 0, -Orbit_Distance});
+    Object().Look_At(centre);
+  }
+}
+
+}  // namespace wh
