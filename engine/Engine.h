@@ -114,6 +114,13 @@ class Engine {
   // Every live object, in creation order.
   std::vector<Scene_Object*> Live_Objects() const;
   std::vector<Scene_Object*> Root_Objects() const;
+  // Calls f(Scene_Object&) for each live root object in creation order, with
+  // no allocation; f must not create or destroy objects.
+  template <class F>
+  void For_Each_Root(F&& f) const {
+    for (Scene_Object* o : Objects_)
+      if (o && !o->Parent()) f(*o);
+  }
   std::size_t Object_Count() const { return Live_Count_; }
 
   // --- scenes -------------------------------------------------------------

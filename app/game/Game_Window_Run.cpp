@@ -14,6 +14,9 @@
 #include "engine/render/Shape_Renderer.h"
 #include "engine/render/gl/Game_Window.h"
 #include "engine/render/gl/Gl_Renderer.h"
+#include "engine/render/gl/Ui_Renderer.h"
+#include "engine/ui/UI_Layout.h"
+#include "engine/ui/UI_Pointer.h"
 
 namespace wh {
 namespace {
@@ -65,18 +68,30 @@ int Game_App::Run_Window(std::ostream& out) {
     return 1;
   }
 
+  Ui_Renderer interface;
+  interface.Init();
+  UI_Layout layout;
+  UI_Pointer pointer;
+
   Engine_->Load_First_Scene(First_Scene);
   const bool screenshot = !Options_.Screenshot.empty();
   const int frames = screenshot ? (Options_.Frames > 0 ? Options_.Frames : 1) : Options_.Frames;
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   for (int frame = 0; frames < 0 || frame < frames; ++frame) {
+    window.Set_Typing(pointer.Focus() != nullptr);
     if (!window.Poll_Events(Engine_->Get_Input())) break;
+    // The interface as it was drawn last frame takes the pointer first.
+    if (window.Pointer_Pressed()) pointer.Press(layout, window.Pointer_X(), window.Pointer_Y());
+    if (!window.Typed_Text().empty()) pointer.Type(window.Typed_Text());
+    for (int i = 0; i < window.Erased(); ++i) pointer.Erase_Last();
     const auto now = Clock::now();
     const float real_dt = screenshot ? Screenshot_Frame : std::chrono::duration<float>(now - last).count();
     last = now;
     Engine_->Step_Frame(real_dt);
     renderer.Draw(Render_List::Of(*Engine_), Current_View(*Engine_), window.Width(), window.Height());
+    layout.Compute(*Engine_, float(window.Width()), float(window.Height()));
+    interface.Draw(layout, window.Width(), window.Height(), pointer.Focus());
     if (screenshot && frame + 1 == frames) {
       const bool ok = Write_Png(Options_.Screenshot, window.Width(), window.Height(),
                                 renderer.Read_Pixels(window.Width(), window.Height()));

@@ -106,6 +106,7 @@ bool Game_Window::Open(const Window_Options& options) {
     return false;
   }
   SDL_GL_SetSwapInterval(1);
+  SDL_StartTextInput();
   SDL_GL_GetDrawableSize(Window_, &Width_, &Height_);
   return true;
 }
@@ -119,6 +120,8 @@ Game_Window::~Game_Window() {
 
 bool Game_Window::Poll_Events(Input& input) {
   Pointer_Pressed_ = Pointer_Released_ = false;
+  Typed_.clear();
+  Erased_ = 0;
   float look_x = 0, look_y = 0;
   bool open = true;
   SDL_Event e;
@@ -133,10 +136,15 @@ bool Game_Window::Poll_Events(Input& input) {
       case SDL_KEYDOWN:
       case SDL_KEYUP:
         input.Set_Device(Input_Device::Keyboard_Mouse);
+        if (Typing_ && e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_BACKSPACE) ++Erased_;
         if (e.key.repeat) break;
+        if (Typing_ && e.key.keysym.sym != SDLK_ESCAPE) break;
         if (const char* b = Button_For_Key(e.key.keysym.sym)) {
           if (e.type == SDL_KEYDOWN) input.Press(b); else input.Release(b);
         }
+        break;
+      case SDL_TEXTINPUT:
+        if (Typing_) Typed_ += e.text.text;
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -205,6 +213,11 @@ void Game_Window::Update_Sticks(Input& input) {
     return;
   }
   if (input.Device() != Input_Device::Keyboard_Mouse) return;
+  if (Typing_) {
+    input.Set_Left_Stick({});
+    input.Set_Right_Stick({});
+    return;
+  }
   const Uint8* keys = SDL_GetKeyboardState(nullptr);
   const auto held = [&](SDL_Scancode a, SDL_Scancode b) { return keys[a] || keys[b] ? 1.0f : 0.0f; };
   input.Set_Left_Stick({held(SDL_SCANCODE_D, SDL_SCANCODE_RIGHT) - held(SDL_SCANCODE_A, SDL_SCANCODE_LEFT),

@@ -45,6 +45,11 @@ class Game_Window {
   float Pointer_Y() const { return Pointer_Y_; }
   bool Pointer_Pressed() const { return Pointer_Pressed_; }
   bool Pointer_Released() const { return Pointer_Released_; }
+  // Text typed since the last poll (UTF-8) and how many characters were erased.
+  const std::string& Typed_Text() const { return Typed_; }
+  int Erased() const { return Erased_; }
+  // While a field has the focus, letter keys type instead of steering the cat.
+  void Set_Typing(bool typing) { Typing_ = typing; }
 
  private:
   void Update_Sticks(Input& input);
@@ -56,6 +61,9 @@ class Game_Window {
   float Pointer_X_ = 0, Pointer_Y_ = 0;
   bool Pointer_Pressed_ = false, Pointer_Released_ = false;
   bool Looking_ = false;  // right mouse button held: the mouse turns the camera
+  bool Typing_ = false;
+  std::string Typed_;
+  int Erased_ = 0;
 };
 
 // Writes RGBA pixels (top row first) as a PNG; false with a log line on failure.

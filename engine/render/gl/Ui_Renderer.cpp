@@ -1,0 +1,171 @@
+#include "engine/render/gl/Ui_Renderer.h"
+
+#include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string_view>
+
+#include "engine/Log.h"
+#include "engine/Scene_Object.h"
+#include "engine/ui/Rich_Text.h"
+#include "engine/ui/UI_Image.h"
+#include "engine/ui/UI_Layout.h"
+#include "engine/ui/UI_Panel.h"
+#include "engine/ui/Widgets.h"
+
+namespace wh {
+namespace {
+
+constexpr float Font_Size = 20;  // [Units: pixels]
+constexpr float Rounding = 8;
+
+// Latin with the accents of the game's western languages (Polish included),
+// Cyrillic for Russian and Ukrainian, and general punctuation.
+const ImWchar Glyph_Ranges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x0400, 0x052F, 0x2000, 0x206F, 0};
+
+ImU32 Colour(Color c, float alpha) {
+  return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a * alpha));
+}
+
+struct Line_Run {
+  std::string_view Text;
+  ImU32 Colour;
+  ImFont* Font;
+};
+
+// Draws rich-text runs line by line, each line centred in the box when asked.
+void Draw_Runs(ImDrawList& dl, const std::vector<Rich_Run>& runs, const UI_Box& box, Color base, float alpha,
+               bool centre, ImFont* regular, ImFont* bold) {
+  std::vector<Line_Run> line;
+  float width = 0;
+  int line_count = 1;
+  for (const Rich_Run& r : runs)
+    if (r.Type == Rich_Run::Kind::Text) line_count += int(std::count(r.Text.begin(), r.Text.end(), '\n'));
+  const float line_height = Font_Size * 1.2f;
+  float y = centre ? box.Centre_Y() - line_height * float(line_count) / 2 : box.Y + 2;
+  const auto flush = [&] {
+    float x = centre ? box.Centre_X() - width / 2 : box.X + 4;
+    for (const Line_Run& part : line) {
+      dl.AddText(part.Font, Font_Size, ImVec2(x, y), part.Colour, part.Text.data(), part.Text.data() + part.Text.size());
+      x += part.Font->CalcTextSizeA(Font_Size, 1e9f, 0, part.Text.data(), part.Text.data() + part.Text.size()).x;
+    }
+    line.clear();
+    width = 0;
+    y += line_height;
+  };
+  for (const Rich_Run& r : runs) {
+    ImFont* font = r.Bold ? bold : regular;
+    const ImU32 colour = Colour(r.Colour.value_or(base), alpha);
+    if (r.Type == Rich_Run::Kind::Sprite) {
+      line.push_back({"\xE2\x97\x86", colour, font});  // a small diamond stands in for the icon
+      width += font->CalcTextSizeA(Font_Size, 1e9f, 0, "\xE2\x97\x86").x;
+      continue;
+    }
+    std::string_view rest = r.Text;
+    while (true) {
+      const std::size_t br = rest.find('\n');
+      const std::string_view part = rest.substr(0, br);
+      if (!part.empty()) {
+        line.push_back({part, colour, font});
+        width += font->CalcTextSizeA(Font_Size, 1e9f, 0, part.data(), part.data() + part.size()).x;
+      }
+      if (br == std::string_view::npos) break;
+      flush();
+      rest.remove_prefix(br + 1);
+    }
+  }
+  flush();
+}
+
+}  // namespace
+
+bool Ui_Renderer::Init(const std::string& font_path, const std::string& bold_font_path) {
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.LogFilename = nullptr;
+  ImFont* regular = nullptr;
+  ImFont* bold = nullptr;
+  std::error_code ec;
+  if (std::filesystem::exists(font_path, ec))
+    regular = io.Fonts->AddFontFromFileTTF(font_path.c_str(), Font_Size, nullptr, Glyph_Ranges);
+  if (!regular) {
+    Log::Error("interface: font " + font_path + " is missing; Latin letters only (install fonts-dejavu-core)");
+    regular = io.Fonts->AddFontDefault();
+  }
+  if (std::filesystem::exists(bold_font_path, ec))
+    bold = io.Fonts->AddFontFromFileTTF(bold_font_path.c_str(), Font_Size, nullptr, Glyph_Ranges);
+  Regular_ = regular;
+  Bold_ = bold ? bold : regular;
+  Started_ = ImGui_ImplOpenGL3_Init("#version 330 core");
+  if (!Started_) Log::Error("interface: the OpenGL 3 drawing of the interface does not start");
+  return Started_;
+}
+
+Ui_Renderer::~Ui_Renderer() {
+  if (Started_) ImGui_ImplOpenGL3_Shutdown();
+  if (ImGui::GetCurrentContext()) ImGui::DestroyContext();
+}
+
+void Ui_Renderer::Draw(const UI_Layout& layout, int width, int height, const UI_Input_Field* focus) {
+  if (!Started_) return;
+  ImGuiIO& io = ImGui::GetIO();
+  io.DisplaySize = ImVec2(float(width), float(height));
+  io.DeltaTime = 1.0f / 60;
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui::NewFrame();
+  ImDrawList& dl = *ImGui::GetForegroundDrawList();
+  auto* regular = static_cast<ImFont*>(Regular_);
+  auto* bold = static_cast<ImFont*>(Bold_);
+
+  for (const UI_Layout_Item& item : layout.Items()) {
+    const UI_Widget& w = *item.Widget;
+    const UI_Box& b = item.Box;
+    const float alpha = w.Alpha_In_Hierarchy();
+    const ImVec2 lo(b.X, b.Y), hi(b.X + b.W, b.Y + b.H);
+    if (const auto* text = dynamic_cast<const UI_Text*>(&w)) {
+      const std::vector<Rich_Run> runs =
+          text->Rich_Text ? text->Runs() : std::vector<Rich_Run>{Rich_Run{.Text = text->Text}};
+      Draw_Runs(dl, runs, b, text->Colour, alpha, item.Is_Label || text->Plain_Text().find('\n') == std::string::npos,
+                regular, bold);
+    } else if (const auto* panel = dynamic_cast<const UI_Panel*>(&w)) {
+      if (panel->Background.a > 0) dl.AddRectFilled(lo, hi, Colour(panel->Background, alpha), Rounding);
+    } else if (const auto* image = dynamic_cast<const UI_Image*>(&w)) {
+      const ImVec2 filled(b.X + b.W * image->Fill_Amount(), b.Y + b.H);
+      dl.AddRectFilled(lo, filled, Colour(image->Colour, alpha), 4);
+    } else if (const auto* button = dynamic_cast<const UI_Button*>(&w)) {
+      const bool usable = button->Usable();
+      if (!w.Object().Get_Component<UI_Image>())
+        dl.AddRectFilled(lo, hi, Colour(usable ? Color{0.98f, 0.78f, 0.32f, 1} : Color{0.6f, 0.6f, 0.6f, 1}, alpha),
+                         Rounding);
+      dl.AddRect(lo, hi, Colour({0.25f, 0.18f, 0.1f, 1}, alpha), Rounding, 0, 2);
+    } else if (const auto* field = dynamic_cast<const UI_Input_Field*>(&w)) {
+      dl.AddRectFilled(lo, hi, Colour({1, 1, 1, 1}, alpha), 4);
+      dl.AddRect(lo, hi, Colour(field == focus ? Color{0.2f, 0.5f, 1, 1} : Color{0.4f, 0.4f, 0.4f, 1}, alpha), 4, 0,
+                 field == focus ? 3.0f : 1.0f);
+      std::string shown = field->Content == Input_Content::Password ? std::string(field->Text.size(), '*') : field->Text;
+      if (field == focus) shown += "|";
+      dl.AddText(regular, Font_Size, ImVec2(b.X + 8, b.Centre_Y() - Font_Size / 2), Colour({0.1f, 0.1f, 0.1f, 1}, alpha),
+                 shown.c_str());
+    } else if (const auto* toggle = dynamic_cast<const UI_Toggle*>(&w)) {
+      const ImVec2 box_lo(b.X, b.Centre_Y() - 12), box_hi(b.X + 24, b.Centre_Y() + 12);
+      dl.AddRectFilled(box_lo, box_hi, Colour({1, 1, 1, 1}, alpha), 4);
+      dl.AddRect(box_lo, box_hi, Colour({0.3f, 0.3f, 0.3f, 1}, alpha), 4, 0, 2);
+      if (toggle->Is_On) dl.AddRectFilled(ImVec2(b.X + 6, b.Centre_Y() - 6), ImVec2(b.X + 18, b.Centre_Y() + 6),
+                                          Colour({0.2f, 0.6f, 0.2f, 1}, alpha), 2);
+    } else if (const auto* slider = dynamic_cast<const UI_Slider*>(&w)) {
+      const float span = slider->Max_Value - slider->Min_Value;
+      const float t = span > 0 ? std::clamp((slider->Value - slider->Min_Value) / span, 0.0f, 1.0f) : 0;
+      dl.AddRectFilled(ImVec2(b.X, b.Centre_Y() - 3), ImVec2(b.X + b.W, b.Centre_Y() + 3),
+                       Colour({0.35f, 0.35f, 0.35f, 1}, alpha), 3);
+      dl.AddCircleFilled(ImVec2(b.X + b.W * t, b.Centre_Y()), 11, Colour({0.98f, 0.78f, 0.32f, 1}, alpha));
+    }
+  }
+  ImGui::Render();
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+}  // namespace wh

@@ -1,0 +1,35 @@
+// Draws the laid-out interface over the scene through Dear ImGui's draw lists
+// (our own widget tree, not ImGui's widgets): panels, images and filled bars,
+// texts with their colour and bold markup, buttons, fields, toggles and
+// sliders, in Latin and Cyrillic.
+#pragma once
+
+#include <string>
+
+namespace wh {
+
+class UI_Layout;
+class UI_Input_Field;
+
+class Ui_Renderer {
+ public:
+  Ui_Renderer() = default;
+  ~Ui_Renderer();
+  Ui_Renderer(const Ui_Renderer&) = delete;
+  Ui_Renderer& operator=(const Ui_Renderer&) = delete;
+
+  // Needs a current OpenGL 3.3 context. A missing font file is logged and the
+  // built-in Latin font serves instead.
+  bool Init(const std::string& font_path = Default_Font, const std::string& bold_font_path = Default_Bold_Font);
+  void Draw(const UI_Layout& layout, int width, int height, const UI_Input_Field* focus);
+
+  static inline const std::string Default_Font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  static inline const std::string Default_Bold_Font = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+ private:
+  bool Started_ = false;
+  void* Regular_ = nullptr;  // ImFont*
+  void* Bold_ = nullptr;
+};
+
+}  // namespace wh
