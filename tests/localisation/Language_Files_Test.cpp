@@ -88,7 +88,9 @@ void Expect_Same_Form(const std::string& where, const std::string& english, cons
   EXPECT_EQ(Numbers(text), Numbers(english)) << where << ": numbers differ from English: " << text;
   EXPECT_EQ(Ends(text), Ends(english)) << where << ": blanks or line breaks at the ends differ from English: '"
                                        << text << "'";
-  if (breaks) EXPECT_EQ(Line_Breaks(text), Line_Breaks(english)) << where << ": line breaks differ: " << text;
+  if (breaks) {
+    EXPECT_EQ(Line_Breaks(text), Line_Breaks(english)) << where << ": line breaks differ: " << text;
+  }
 }
 
 class Language_File : public testing::TestWithParam<Language_Id> {};

@@ -3,6 +3,7 @@
 // localisation/Text_Tables.h.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -12,6 +13,7 @@
 
 #include "localisation/Language_Texts.h"
 #include "localisation/Text_File_Parser.h"
+#include "tests/support/Scratch_Dir.h"
 
 namespace wh {
 namespace {
@@ -30,23 +32,57 @@ struct Text_Call {
   int Second;
 };
 
+std::string Read_File(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+int Line_Of(const std::string& text, std::size_t offset) {
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+}
+
+// The forms a read of a text row takes in the code. A call may be wrapped
+// over several lines, so the whole file is searched at once.
+struct Call_Form {
+  std::regex Pattern;
+  bool Skill_Table;
+  bool Table_In_Match;  // group 1 is the table name, then the indices
+};
+
+const std::vector<Call_Form>& Call_Forms() {
+  static const std::vector<Call_Form> forms{
+      {std::regex(R"(\bText\(\s*(?:wh::)?Table::(\w+)\s*,\s*(\d+)\s*\))"), false, true},
+      {std::regex(R"(\bSkill_Level_Text\(\s*(\d+)\s*,\s*(\d+)\s*\))"), true, false},
+      // The tables read as arrays by their names, as in Texts_Main_Menu[8].
+      {std::regex(R"(\bTexts_Skill_Levels\[\s*(\d+)\s*\]\s*\[\s*(\d+)\s*\])"), true, false},
+      {std::regex(R"(\b(Texts_(?!Skill_Levels\b)\w+)\[\s*(\d+)\s*\])"), false, true},
+  };
+  return forms;
+}
+
 std::vector<Text_Call> Find_Text_Calls(const fs::path& root) {
-  static const std::regex one_level(R"(\bText\(\s*Table::(\w+)\s*,\s*(\d+)\s*\))");
-  static const std::regex skill(R"(\bSkill_Level_Text\(\s*(\d+)\s*,\s*(\d+)\s*\))");
   std::vector<Text_Call> calls;
   for (const char* folder : Code_Folders) {
     if (!fs::is_directory(root / folder)) continue;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / folder)) {
       std::string ext = entry.path().extension().string();
       if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-      std::ifstream in(entry.path());
-      std::string line;
-      for (int n = 1; std::getline(in, line); ++n) {
-        std::string where = fs::relative(entry.path(), root).string() + ":" + std::to_string(n);
-        for (auto it = std::sregex_iterator(line.begin(), line.end(), one_level); it != std::sregex_iterator(); ++it)
-          calls.push_back({where, it->str(), false, (*it)[1], std::stoi((*it)[2]), 0});
-        for (auto it = std::sregex_iterator(line.begin(), line.end(), skill); it != std::sregex_iterator(); ++it)
-          calls.push_back({where, it->str(), true, "", std::stoi((*it)[1]), std::stoi((*it)[2])});
+      const std::string text = Read_File(entry.path());
+      // std::regex is slow; every form names a text table or a lookup call.
+      if (text.find("Text") == std::string::npos) continue;
+      const std::string file = fs::relative(entry.path(), root).string();
+      for (const Call_Form& form : Call_Forms()) {
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), form.Pattern); it != std::sregex_iterator();
+             ++it) {
+          const std::smatch& m = *it;
+          std::string where = file + ":" + std::to_string(Line_Of(text, static_cast<std::size_t>(m.position(0))));
+          if (form.Table_In_Match)
+            calls.push_back({where, m.str(), false, m[1], std::stoi(m[2]), 0});
+          else
+            calls.push_back({where, m.str(), true, "", std::stoi(m[1]), std::stoi(m[2])});
+        }
       }
     }
   }
@@ -76,6 +112,31 @@ TEST(Text_Calls, EveryRowReadInTheCodeIsFilled) {
         << c.Where << ": " << c.Call << " reads a row that no language fills";
   }
   std::cout << "[ info ] checked " << calls.size() << " text lookups in the code\n";
+}
+
+TEST(Text_Calls, ScanFindsEveryFormOfARead) {
+  testing_support::Scratch_Dir dir;
+  ASSERT_FALSE(dir.Path().empty());
+  fs::create_directories(fs::path(dir.Path()) / "camp");
+  std::ofstream(dir.File("camp/Reads.cpp")) << "label = Text(Table::Texts_Main_Menu, 8);\n"
+                                               "msg = Text(Table::Texts_Interface, 39) + Text(\n"
+                                               "    Table::Texts_Currencies,\n"
+                                               "    2);\n"
+                                               "line = Skill_Level_Text(6, 10);\n"
+                                               "old = Texts_Maps[9] + Texts_Skill_Levels[0][3];\n"
+                                               "name = Text(Table::Texts_Animals, animal_id);\n";
+  std::vector<Text_Call> calls = Find_Text_Calls(dir.Path());
+  std::vector<std::string> found;
+  for (const Text_Call& c : calls)
+    found.push_back(c.Where + " " + (c.Skill_Table ? "Texts_Skill_Levels" : c.Table_Name) + " " +
+                    std::to_string(c.First) + (c.Skill_Table ? " " + std::to_string(c.Second) : ""));
+  std::sort(found.begin(), found.end());
+  const std::vector<std::string> expected{
+      "camp/Reads.cpp:1 Texts_Main_Menu 8",      "camp/Reads.cpp:2 Texts_Currencies 2",
+      "camp/Reads.cpp:2 Texts_Interface 39",     "camp/Reads.cpp:5 Texts_Skill_Levels 6 10",
+      "camp/Reads.cpp:6 Texts_Maps 9",           "camp/Reads.cpp:6 Texts_Skill_Levels 0 3",
+  };
+  EXPECT_EQ(found, expected);
 }
 
 }  // namespace
