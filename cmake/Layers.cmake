@@ -49,7 +49,9 @@ target_link_libraries(whiskerholt PRIVATE game server engine_window CLI11::CLI11
 
 file(GLOB APP_ROOMS_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/rooms/*.cpp)
 add_executable(whiskerholt-rooms ${APP_ROOMS_SOURCES})
-target_link_libraries(whiskerholt-rooms PRIVATE server CLI11::CLI11)
+# The room server program also serves the web endpoints over cpp-httplib
+# (linked through its imported target: its compile flags change class layouts).
+target_link_libraries(whiskerholt-rooms PRIVATE server CLI11::CLI11 PkgConfig::HTTPLIB Threads::Threads)
 
 # The game's texts, embedded into the game library.
 include(${CMAKE_CURRENT_LIST_DIR}/Text_Tables.cmake)

@@ -1,5 +1,6 @@
 // The in-memory room directory and identity store of one server process.
 #include <map>
+#include <mutex>
 #include <unordered_map>
 
 #include "server/rooms/Room_Directory.h"
@@ -9,9 +10,10 @@ namespace wh {
 namespace {
 
 bool Matches(const Room_Directory_Entry& e, const std::string& version, const Room_Properties& expected,
-             std::int32_t expected_max) {
+             std::int32_t expected_max, const std::string& host) {
   const Room_Listing& l = e.Listing;
   if (!e.Visible || !l.Open || e.Game_Version != version) return false;
+  if (!host.empty() && e.Host != host) return false;
   if (l.Max_Players > 0 && l.Players >= l.Max_Players) return false;
   if (expected_max != 0 && l.Max_Players != expected_max) return false;
   for (const auto& [key, value] : expected) {
@@ -44,9 +46,9 @@ class Local_Room_Directory final : public Room_Directory {
   std::size_t Room_Count() const override { return By_Name_.size(); }
 
   std::optional<std::string> Find_Random(const std::string& version, const Room_Properties& expected,
-                                         std::int32_t expected_max) const override {
+                                         std::int32_t expected_max, const std::string& host) const override {
     for (const auto& [order, e] : By_Order_)
-      if (Matches(e, version, expected, expected_max)) return e.Listing.Name;
+      if (Matches(e, version, expected, expected_max, host)) return e.Listing.Name;
     return std::nullopt;
   }
   std::vector<Room_Listing> List_Rooms(const std::string& version, std::size_t max) const override {
@@ -90,13 +92,89 @@ class Memory_Identity_Store final : public Identity_Store {
     if (it == Hashes_.end()) return std::nullopt;
     return it->second;
   }
-  void Register(const std::string& user_id, const std::string& token_hash) override { Hashes_[user_id] = token_hash; }
+  bool Register(const std::string& user_id, const std::string& token_hash) override {
+    return Hashes_.emplace(user_id, token_hash).second;
+  }
 
  private:
   std::unordered_map<std::string, std::string> Hashes_;
 };
 
+// One lock around the local directory: the server threads of a process
+// touch it only on joins, leaves and lobby pushes, never per state message.
+class Locked_Room_Directory final : public Room_Directory {
+ public:
+  bool Add_Room(const Room_Directory_Entry& entry) override {
+    std::lock_guard lock(Mutex_);
+    return Inner_.Add_Room(entry);
+  }
+  void Update_Room(const Room_Directory_Entry& entry) override {
+    std::lock_guard lock(Mutex_);
+    Inner_.Update_Room(entry);
+  }
+  void Remove_Room(const std::string& name) override {
+    std::lock_guard lock(Mutex_);
+    Inner_.Remove_Room(name);
+  }
+  bool Has_Room(const std::string& name) const override {
+    std::lock_guard lock(Mutex_);
+    return Inner_.Has_Room(name);
+  }
+  std::size_t Room_Count() const override {
+    std::lock_guard lock(Mutex_);
+    return Inner_.Room_Count();
+  }
+  std::optional<std::string> Find_Random(const std::string& version, const Room_Properties& expected,
+                                         std::int32_t expected_max, const std::string& host) const override {
+    std::lock_guard lock(Mutex_);
+    return Inner_.Find_Random(version, expected, expected_max, host);
+  }
+  std::vector<Room_Listing> List_Rooms(const std::string& version, std::size_t max) const override {
+    std::lock_guard lock(Mutex_);
+    return Inner_.List_Rooms(version, max);
+  }
+  std::string Unique_Room_Name() override {
+    std::lock_guard lock(Mutex_);
+    return Inner_.Unique_Room_Name();
+  }
+  void Set_Online(const std::string& user_id, const std::string& room) override {
+    std::lock_guard lock(Mutex_);
+    Inner_.Set_Online(user_id, room);
+  }
+  void Set_Offline(const std::string& user_id) override {
+    std::lock_guard lock(Mutex_);
+    Inner_.Set_Offline(user_id);
+  }
+  std::vector<Friend_Presence> Presence(const std::vector<std::string>& user_ids) const override {
+    std::lock_guard lock(Mutex_);
+    return Inner_.Presence(user_ids);
+  }
+
+ private:
+  mutable std::mutex Mutex_;
+  Local_Room_Directory Inner_;
+};
+
+class Locked_Identity_Store final : public Identity_Store {
+ public:
+  std::optional<std::string> Token_Hash(const std::string& user_id) const override {
+    std::lock_guard lock(Mutex_);
+    return Inner_.Token_Hash(user_id);
+  }
+  bool Register(const std::string& user_id, const std::string& token_hash) override {
+    std::lock_guard lock(Mutex_);
+    return Inner_.Register(user_id, token_hash);
+  }
+
+ private:
+  mutable std::mutex Mutex_;
+  Memory_Identity_Store Inner_;
+};
+
 }  // namespace
+
+std::shared_ptr<Room_Directory> Make_Shared_Room_Directory() { return std::make_shared<Locked_Room_Directory>(); }
+std::shared_ptr<Identity_Store> Make_Shared_Identity_Store() { return std::make_shared<Locked_Identity_Store>(); }
 
 std::unique_ptr<Room_Directory> Make_Local_Room_Directory() { return std::make_unique<Local_Room_Directory>(); }
 std::unique_ptr<Identity_Store> Make_Memory_Identity_Store() { return std::make_unique<Memory_Identity_Store>(); }

@@ -20,6 +20,9 @@ struct Room_Directory_Entry {
   Room_Listing Listing;  // name, players, limit, open, lobby-visible properties
   std::string Game_Version;
   bool Visible = true;
+  // Which server process or thread holds the room ("address:port"); a
+  // client can only be in a room of the server it is connected to.
+  std::string Host;
 };
 
 class Room_Directory {
@@ -38,8 +41,10 @@ class Room_Directory {
   // properties hold every expected value (and, when expected_max_players is
   // not 0, whose limit is that). Join random fills rooms in the order they
   // were made, so players meet rather than spread over half-empty rooms.
+  // With `host` not empty, only rooms held by that host.
   virtual std::optional<std::string> Find_Random(const std::string& game_version, const Room_Properties& expected,
-                                                 std::int32_t expected_max_players) const = 0;
+                                                 std::int32_t expected_max_players,
+                                                 const std::string& host = {}) const = 0;
   // Visible rooms of a game version for the lobby, oldest first, at most `max`.
   virtual std::vector<Room_Listing> List_Rooms(const std::string& game_version, std::size_t max) const = 0;
   // A name no room has, for rooms created without one.
@@ -53,6 +58,8 @@ class Room_Directory {
 
 // The directory of a single server process, in memory.
 std::unique_ptr<Room_Directory> Make_Local_Room_Directory();
+// The same, safe to share between the server threads of one process.
+std::shared_ptr<Room_Directory> Make_Shared_Room_Directory();
 
 // Trust on first use: the first connect of a user id registers a token, and
 // later connects of that id must present it. Only a hash of the token is kept.
@@ -60,9 +67,12 @@ class Identity_Store {
  public:
   virtual ~Identity_Store() = default;
   virtual std::optional<std::string> Token_Hash(const std::string& user_id) const = 0;
-  virtual void Register(const std::string& user_id, const std::string& token_hash) = 0;
+  // False, and nothing changed, when the user id is registered already (two
+  // first connects of one id at once: only one of them wins).
+  virtual bool Register(const std::string& user_id, const std::string& token_hash) = 0;
 };
 
 std::unique_ptr<Identity_Store> Make_Memory_Identity_Store();
+std::shared_ptr<Identity_Store> Make_Shared_Identity_Store();
 
 }  // namespace wh

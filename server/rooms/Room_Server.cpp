@@ -189,6 +189,7 @@ struct Room_Server::Impl {
   std::shared_ptr<Identity_Store> Identities;
   ENetHost* Host = nullptr;
   std::uint16_t Bound_Port = 0;
+  std::string Host_Name;  // "address:port", the rooms' host in the directory
   std::unordered_map<std::uint32_t, std::unique_ptr<Client>> Clients;
   std::uint32_t Next_Client_Id = 1;
   std::unordered_map<std::string, Client*> By_User;
@@ -295,7 +296,10 @@ struct Room_Server::Impl {
       unsigned char raw[Token_Bytes];
       randombytes_buf(raw, sizeof raw);
       new_token = To_Hex(raw, sizeof raw);
-      Identities->Register(m.User_Id, Token_Hash(new_token));
+      if (!Identities->Register(m.User_Id, Token_Hash(new_token))) {
+        c.User_Id = m.User_Id;
+        return Refuse(c, Disconnect_Cause::Refused_Identity, "user id " + m.User_Id + " was registered just now");
+      }
     } else if (m.Token.empty() || !Same_Secret(*known, Token_Hash(m.Token))) {
       c.User_Id = m.User_Id;
       return Refuse(c, Disconnect_Cause::Refused_Identity, "user id " + m.User_Id + " belongs to another player");
@@ -352,6 +356,7 @@ struct Room_Server::Impl {
       if (auto it = room.Props.find(name); it != room.Props.end()) e.Listing.Lobby_Properties[name] = it->second;
     e.Game_Version = room.Game_Version;
     e.Visible = room.Visible;
+    e.Host = Host_Name;
     return e;
   }
   void Update_Directory(const Server_Room& room) {
@@ -409,7 +414,7 @@ struct Room_Server::Impl {
 
   void On_Join_Random(Client& c, Msg_Join_Random& m) {
     if (c.State == In_Room) return Join_Failed(c, Join_Failure::Already_In_Room, "already in a room");
-    if (auto name = Directory->Find_Random(c.Game_Version, m.Expected, m.Expected_Max_Players);
+    if (auto name = Directory->Find_Random(c.Game_Version, m.Expected, m.Expected_Max_Players, Host_Name);
         name && Rooms.count(*name))
       return Join_Room(c, *name, m.Player_Props);
     if (m.Create_If_None) return Create_Room(c, "", m.Options, m.Player_Props);
@@ -790,6 +795,7 @@ bool Room_Server::Start(const Room_Server_Config& config) {
   ENetAddress bound{};
   enet_socket_get_address(s.Host->socket, &bound);
   s.Bound_Port = bound.port;
+  s.Host_Name = config.Address + ":" + std::to_string(s.Bound_Port);
   s.Now = s.Last_Housekeeping = s.Last_Lobby_Push = Clock::now();
   Log::Info("rooms: listening on " + config.Address + ":" + std::to_string(s.Bound_Port));
   return true;
