@@ -1,0 +1,128 @@
+#include "player/Wearer_Look.h"
+
+#include <string>
+
+#include "camp/family/Manager_Cats_Family.h"
+#include "core/Manager_Character.h"
+#include "core/Manager_DB.h"
+#include "core/Manager_Inventory.h"
+#include "engine/Log.h"
+
+namespace wh {
+namespace {
+
+int* Own_Cat_Index(Manager_DB& hub, Look_Category category) {
+  if (category == Look_Category::Skin || category == Look_Category::Eyes) {
+    auto* character = hub.Manager_Character.Get();
+    if (!character) return nullptr;
+    return category == Look_Category::Skin ? &character->Skin : &character->Eyes;
+  }
+  auto* inventory = hub.Manager_Inventory.Get();
+  if (!inventory) return nullptr;
+  switch (category) {
+    case Look_Category::Costume: return &inventory->Equipped_Costume;
+    case Look_Category::Footwear: return &inventory->Equipped_Footwear;
+    case Look_Category::Headwear: return &inventory->Equipped_Headwear;
+    case Look_Category::Glasses: return &inventory->Equipped_Glasses;
+    case Look_Category::Collar: return &inventory->Equipped_Collar;
+    case Look_Category::Trail: return &inventory->Equipped_Trail;
+    default: return &inventory->Equipped_Backpack;
+  }
+}
+
+// The family state keeps the partner's look as nine fields and the kittens'
+// as nine arrays of three, one per category. The family manager grows these
+// fields with the family work; until it has them, partner and kittens have no
+// stored look and read as missing.
+template <class Family>
+int* Family_Index(Family& family, Wearer wearer, Look_Category category) {
+  if constexpr (requires {
+                  family.Partner_Skin; family.Partner_Eyes; family.Partner_Costume; family.Partner_Footwear;
+                  family.Partner_Headwear; family.Partner_Glasses; family.Partner_Collar; family.Partner_Trail;
+                  family.Partner_Backpack; family.Kitten_Skins[0]; family.Kitten_Eyes[0]; family.Kitten_Costumes[0];
+                  family.Kitten_Footwear[0]; family.Kitten_Headwear[0]; family.Kitten_Glasses[0];
+                  family.Kitten_Collars[0]; family.Kitten_Trails[0]; family.Kitten_Backpacks[0];
+                }) {
+    if (wearer == Wearer::Partner) {
+      switch (category) {
+        case Look_Category::Skin: return &family.Partner_Skin;
+        case Look_Category::Eyes: return &family.Partner_Eyes;
+        case Look_Category::Costume: return &family.Partner_Costume;
+        case Look_Category::Footwear: return &family.Partner_Footwear;
+        case Look_Category::Headwear: return &family.Partner_Headwear;
+        case Look_Category::Glasses: return &family.Partner_Glasses;
+        case Look_Category::Collar: return &family.Partner_Collar;
+        case Look_Category::Trail: return &family.Partner_Trail;
+        default: return &family.Partner_Backpack;
+      }
+    }
+    auto slot = static_cast<std::size_t>(static_cast<int>(wearer) - static_cast<int>(Wearer::Kitten_1));
+    auto at = [slot](auto& list) -> int* { return slot < std::size(list) ? &list[slot] : nullptr; };
+    switch (category) {
+      case Look_Category::Skin: return at(family.Kitten_Skins);
+      case Look_Category::Eyes: return at(family.Kitten_Eyes);
+      case Look_Category::Costume: return at(family.Kitten_Costumes);
+      case Look_Category::Footwear: return at(family.Kitten_Footwear);
+      case Look_Category::Headwear: return at(family.Kitten_Headwear);
+      case Look_Category::Glasses: return at(family.Kitten_Glasses);
+      case Look_Category::Collar: return at(family.Kitten_Collars);
+      case Look_Category::Trail: return at(family.Kitten_Trails);
+      default: return at(family.Kitten_Backpacks);
+    }
+  } else {
+    (void)family, (void)wearer, (void)category;
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+int* Stored_Look_Index(Manager_DB& hub, Wearer wearer, Look_Category category) {
+  int* index = nullptr;
+  if (wearer == Wearer::Own_Cat) {
+    index = Own_Cat_Index(hub, category);
+  } else if (auto* family = hub.Manager_Cats_Family.Get()) {
+    index = Family_Index(*family, wearer, category);
+  }
+  if (!index)
+    Log::Warning("No stored " + std::string(Look_Info(category).Name) + " for " + Wearer_Name(wearer) +
+                 ": its manager is missing");
+  return index;
+}
+
+void Clear_Family_Item(Manager_DB& hub, Look_Category category) {
+  std::string missing;
+  for (int w = 0; w <= static_cast<int>(Wearer::Kitten_3); ++w) {
+    auto wearer = static_cast<Wearer>(w);
+    int* index = nullptr;
+    if (wearer == Wearer::Own_Cat) index = Own_Cat_Index(hub, category);
+    else if (auto* family = hub.Manager_Cats_Family.Get()) index = Family_Index(*family, wearer, category);
+    if (index) *index = 0;
+    else missing += (missing.empty() ? "" : ", ") + Wearer_Name(wearer);
+  }
+  if (!missing.empty())
+    Log::Warning("No stored " + std::string(Look_Info(category).Name) + " to clear for " + missing);
+}
+
+Cat_Look Stored_Look(Manager_DB& hub, Wearer wearer) {
+  Cat_Look look;
+  for (Look_Category c : All_Look_Categories())
+    if (int* index = Stored_Look_Index(hub, wearer, c)) look[c] = *index;
+  return look;
+}
+
+int Controlled_Character_Value(Manager_DB& hub) {
+  auto* family = hub.Manager_Cats_Family.Get();
+  return family ? family->Controlled_Character : 0;
+}
+
+std::optional<Wearer> Controlled_Wearer(Manager_DB& hub) {
+  return Wearer_From_Controlled(Controlled_Character_Value(hub));
+}
+
+int Own_Cat_Gender(Manager_DB& hub) {
+  auto* character = hub.Manager_Character.Get();
+  return character ? character->Gender : -1;
+}
+
+}  // namespace wh
