@@ -2,6 +2,7 @@
 
 #include "core/Manager_DB.h"
 #include "core/Manager_Scene.h"
+#include "core/save/Save_Driver.h"
 #include "engine/Engine.h"
 #include "engine/driver/Script_Runner.h"
 #include "player/Player_Driver.h"
@@ -18,6 +19,7 @@ void Register_Driver(Script_Runner& runner) {
     return scenes ? scenes->Load_Level_Offline(scene) : engine.Load_Scene(scene);
   };
   Register_Player_Driver(runner);
+  Register_Save_Driver(runner);
 }
 
 }  // namespace wh

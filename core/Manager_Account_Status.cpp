@@ -99,6 +99,8 @@ std::string Manager_Account_Status::Date_Url() const {
 
 void Manager_Account_Status::Get_Date_And_Time_Again() { Start_Routine(Request_Server_Date(true)); }
 
+void Manager_Account_Status::Get_Date_And_Time() { Start_Routine(Request_Server_Date(false)); }
+
 Routine Manager_Account_Status::Request_Server_Date(bool again) {
   Http_Client* http = Get_Engine().Service<Http_Client>();
   if (!http) {

@@ -72,6 +72,9 @@ class Manager_Account_Status : public Component {
   void Start_Playtime_Counter();
   // Asks for the date again (the farm, when a seed is planted while it is unknown).
   void Get_Date_And_Time_Again();
+  // Asks for the date and runs the reward, double-experience and daily-quest
+  // checks on the reply, as the start does.
+  void Get_Date_And_Time();
 
   void Check_For_Reward();
   void Check_For_Double_XP();

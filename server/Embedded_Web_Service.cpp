@@ -31,10 +31,16 @@ Http_Response Embedded_Web_Service::Handle(const Http_Request& request) const {
     r.Body = *text->second;
     return r;
   }
-  if (request.Path == Server_Date_Path) {
+  if (request.Path == Server_Date_Path && Date_Override_) {
     r.Ok = true;
     r.Status = 200;
-    r.Body = Date_Override_ ? *Date_Override_ : Server_Date_Reply(Clock_.Unix_Millis());
+    r.Body = *Date_Override_;
+    return r;
+  }
+  if (std::optional<std::string> body = Web_Endpoint_Reply(request.Path, Clock_.Unix_Millis(), Versions_)) {
+    r.Ok = true;
+    r.Status = 200;
+    r.Body = std::move(*body);
     return r;
   }
   r.Status = 404;

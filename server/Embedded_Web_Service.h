@@ -1,7 +1,8 @@
 // The game's small web endpoints served inside the game process, so that a
-// machine with nothing else running still gets a server date (and whatever
-// else is registered). Requests to its host are answered by the HTTP client's
-// in-process route table on the next frame, never over a socket.
+// machine with nothing else running still gets a server date and the latest
+// version numbers (and whatever else is registered). Requests to its host
+// are answered by the HTTP client's in-process route table on the next
+// frame, never over a socket.
 #pragma once
 
 #include <functional>
@@ -9,6 +10,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "server/Web_Endpoints.h"
 
 namespace wh {
 
@@ -33,6 +36,8 @@ class Embedded_Web_Service {
   void Serve_Text(const std::string& path, std::string body);
   // Makes `path` answer like a failed server (status 503).
   void Fail_Path(const std::string& path);
+  // What the latest-version endpoints answer.
+  void Set_Latest_Versions(Web_Endpoint_Settings versions) { Versions_ = versions; }
 
  private:
   Http_Response Handle(const Http_Request& request) const;
@@ -42,6 +47,7 @@ class Embedded_Web_Service {
   std::string Host_;
   std::string Base_Url_;
   std::optional<std::string> Date_Override_;
+  Web_Endpoint_Settings Versions_;
   std::map<std::string, std::optional<std::string>> Texts_;  // empty optional: fails
 };
 
