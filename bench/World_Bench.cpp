@@ -19,6 +19,7 @@
 #endif
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -54,14 +55,25 @@ std::string Maps_Folder() {
 }
 
 // An adventure-sized field: 120 by 120 m of ground with rocks and walls
-// scattered over it, larger than any map shipped so far.
+// scattered over it, larger than any map shipped so far. Scaled, it keeps the
+// same density of rocks on a smaller or larger square.
 struct Field {
   std::vector<std::pair<Vec3, Vec3>> Obstacles;  // centre, size
   Vec3 Ground_Size{120, 1, 120};
-  Field() {
+  float Half = 55;  // [Units: m] where things are scattered
+  explicit Field(float scale = 1) {
+    Ground_Size = {120 * scale, 1, 120 * scale};
+    Half = 55 * scale;
+    // Fences round the edge keep the walkers on the field.
+    float edge = Ground_Size.x * 0.5f;
+    Obstacles.push_back({{0, 1, edge}, {Ground_Size.x, 2, 0.5f}});
+    Obstacles.push_back({{0, 1, -edge}, {Ground_Size.x, 2, 0.5f}});
+    Obstacles.push_back({{edge, 1, 0}, {0.5f, 2, Ground_Size.z}});
+    Obstacles.push_back({{-edge, 1, 0}, {0.5f, 2, Ground_Size.z}});
     Random rng(11);
-    for (int i = 0; i < 120; ++i) {
-      Vec3 c{rng.Range_Float(-55, 55), 1, rng.Range_Float(-55, 55)};
+    int rocks = static_cast<int>(120 * scale * scale + 0.5f);
+    for (int i = 0; i < rocks; ++i) {
+      Vec3 c{rng.Range_Float(-Half, Half), 1, rng.Range_Float(-Half, Half)};
       Vec3 s{rng.Range_Float(1, 4), 2, rng.Range_Float(1, 4)};
       Obstacles.emplace_back(c, s);
     }
@@ -121,21 +133,17 @@ struct Walker : Component {
   }
 };
 
-std::map<int, double>& Frame_Seconds() {
-  static std::map<int, double> by_count;
-  return by_count;
-}
-
-void BM_World_Frame(benchmark::State& state) {
+// Runs frames of `field` with n wandering animals and n walking characters.
+void Run_World_Frames(benchmark::State& state, const Field& field, std::map<int, double>& seconds_by_count) {
   const int n = static_cast<int>(state.range(0));
   Engine engine;
   engine.Mutable_Time().Fixed_Delta_Time = 0.02f;
-  The_Field().Place_Colliders(engine);
-  Navigation::Of(engine).Load_Map("", The_Field().Geometry());
+  field.Place_Colliders(engine);
+  Navigation::Of(engine).Load_Map("", field.Geometry());
   Random rng(5);
   for (int i = 0; i < n; ++i) {
     Vec3 at;
-    Navigation::Of(engine).Random_Point_In_Radius({0, 0, 0}, 50, &at);
+    Navigation::Of(engine).Random_Point_In_Radius({0, 0, 0}, field.Half - 5, &at);
     Scene_Object& animal = engine.Create_Object("Animal");
     animal.Set_Position(at);
     animal.Set_Layer(Animal_Layer);
@@ -146,7 +154,7 @@ void BM_World_Frame(benchmark::State& state) {
     animal.Add_Component<Wanderer>();
 
     Scene_Object& cat = engine.Create_Object("Walker");
-    cat.Set_Position({rng.Range_Float(-50, 50), 0.05f, rng.Range_Float(-50, 50)});
+    cat.Set_Position({rng.Range_Float(-field.Half, field.Half), 0.05f, rng.Range_Float(-field.Half, field.Half)});
     cat.Set_Layer(10);
     cat.Add_Component<Character_Controller>(0.3f, 0.9f);
     cat.Add_Component<Walker>().Heading = rng.Range_Float(0, 360);
@@ -164,16 +172,32 @@ void BM_World_Frame(benchmark::State& state) {
     state.SetIterationTime(s);
   }
   double per_frame = total / static_cast<double>(frames);
-  Frame_Seconds()[n] = per_frame;
+  seconds_by_count[n] = per_frame;
   state.counters["ms_per_frame"] = per_frame * 1e3;
   state.counters["agents"] = n;
   state.counters["controllers"] = n;
-  if (n != 10 && Frame_Seconds().count(10)) {
+  if (n != 10 && seconds_by_count.count(10)) {
     // Above 1 the cost per agent grows with the crowd; at 1 it is linear.
-    state.counters["per_agent_vs_10"] = (per_frame / n) / (Frame_Seconds()[10] / 10);
+    state.counters["per_agent_vs_10"] = (per_frame / n) / (seconds_by_count[10] / 10);
   }
 }
+
+// One map, more and more animals on it: the crowd grows denser as it grows.
+void BM_World_Frame(benchmark::State& state) {
+  static std::map<int, double> seconds;
+  Run_World_Frames(state, The_Field(), seconds);
+}
+
 BENCHMARK(BM_World_Frame)->Arg(10)->Arg(50)->Arg(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same number of animals per square metre as 200 on the full field: what
+// the frame costs per animal when only their number grows.
+void BM_World_Frame_Same_Density(benchmark::State& state) {
+  static std::map<int, double> seconds;
+  Field field(std::sqrt(static_cast<float>(state.range(0)) / 200.0f));
+  Run_World_Frames(state, field, seconds);
+}
+BENCHMARK(BM_World_Frame_Same_Density)->Arg(10)->Arg(50)->Arg(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The largest map: the generated field (the shipped maps are smaller), and the
 // tutorial's lane as it loads.
