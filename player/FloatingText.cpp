@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/effects/Camera.h"
 #include "engine/ui/UI_Image.h"
 #include "engine/ui/Widgets.h"
 #include "player/FloatingTextComponent.h"
@@ -49,7 +50,20 @@ void FloatingText::Awake() {
   if (!shared.Instance) shared.Instance = this;
 }
 
-void FloatingText::Start() { Make_Pools(); }
+// Without a projection of its own the scene's main camera places the texts.
+void FloatingText::Start() {
+  if (!targetCamera.World_To_Screen) {
+    if (Camera* main = Camera::Main(Get_Engine())) {
+      Main_Camera_ = main;
+      targetCamera.Screen_Size = {static_cast<float>(main->Pixel_Width), static_cast<float>(main->Pixel_Height)};
+      targetCamera.World_To_Screen = [this](Vec3 world) {
+        Camera* camera = Main_Camera_.Get();
+        return camera ? camera->World_To_Screen_Point(world) : Vec3{world.x, world.y, 1};
+      };
+    }
+  }
+  Make_Pools();
+}
 
 void FloatingText::On_Destroy() {
   Floating_Text_Shared& shared = Shared(Get_Engine());

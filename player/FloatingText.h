@@ -21,6 +21,7 @@
 
 namespace wh {
 
+class Camera;
 class FloatingTextComponent;
 
 // Turns a world position into a screen point (x, y in pixels, z the depth in
@@ -86,6 +87,7 @@ class FloatingText : public Component {
   Scene_Object& Grow_Pool(Pool& pool);
   Pool& Pool_Of(int style) { return Pools_[static_cast<std::size_t>(style)]; }
   std::vector<Pool> Pools_;
+  Component_Ref<Camera> Main_Camera_;
   bool Pools_Made_ = false;
 };
 

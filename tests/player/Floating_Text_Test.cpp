@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/effects/Camera.h"
 #include "engine/ui/UI_Image.h"
 #include "engine/ui/Widgets.h"
 #include "player/FloatingText.h"
@@ -99,6 +100,25 @@ TEST_F(Floating_Text_Fixture, AWorldTextBehindTheCameraEndsAtOnce) {
   EXPECT_TRUE(ahead->Animating());
   EXPECT_FALSE(behind->Animating());
   EXPECT_FALSE(behind->Object().Active_Self());
+}
+
+TEST(Floating_Text, TheMainCameraPlacesTheTextsByDefault) {
+  Engine engine;
+  Scene_Object& eye = engine.Create_Object("Camera");
+  eye.Set_Tag("MainCamera");
+  Camera& camera = eye.Add_Component<Camera>();
+  FloatingText& texts = Add_Floating_Text(engine);
+  texts.textTypeList[Style_Hit].Offset = {};
+  texts.textTypeList[Style_Hit].Random_Min = texts.textTypeList[Style_Hit].Random_Max = {};
+  engine.Step_Frame(Frame);
+  FloatingTextComponent* ahead = texts.InitializeScriptableText(Style_Hit, {1, 0.5f, 6}, "-3");
+  FloatingTextComponent* behind = texts.InitializeScriptableText(Style_Hit, {0, 0, -6}, "-4");
+  ASSERT_TRUE(ahead && behind);
+  engine.Step_Frame(Frame);
+  Vec3 expected = camera.World_To_Screen_Point({1, 0.5f, 6});
+  EXPECT_EQ(ahead->Object().Local_Position(), (Vec3{expected.x, expected.y, 0}));
+  EXPECT_TRUE(ahead->Animating());
+  EXPECT_FALSE(behind->Animating());
 }
 
 TEST_F(Floating_Text_Fixture, AScreenFixedTextSitsAtItsScreenFraction) {
