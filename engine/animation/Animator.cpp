@@ -107,6 +107,33 @@ void Animator::Reset_Trigger(int id) {
   if (Value* v = Get_Value(id, Animator_Parameter_Type::Trigger, Animator_Parameter_Type::Trigger, "Reset_Trigger"))
     v->Number = 0.0f;
 }
+int Animator::Named(std::string_view name, const char* op) const {
+  int id = String_To_Hash(name);
+  if (Find(id) < 0) Warn_Once(std::string(op) + ": no parameter \"" + std::string(name) + "\"");
+  return id;
+}
+
+void Animator::Set_Float(std::string_view name, float value) {
+  int id = Named(name, "Set_Float");
+  if (Find(id) >= 0) Set_Float(id, value);
+}
+void Animator::Set_Int(std::string_view name, int value) {
+  int id = Named(name, "Set_Int");
+  if (Find(id) >= 0) Set_Int(id, value);
+}
+void Animator::Set_Bool(std::string_view name, bool value) {
+  int id = Named(name, "Set_Bool");
+  if (Find(id) >= 0) Set_Bool(id, value);
+}
+void Animator::Set_Trigger(std::string_view name) {
+  int id = Named(name, "Set_Trigger");
+  if (Find(id) >= 0) Set_Trigger(id);
+}
+void Animator::Reset_Trigger(std::string_view name) {
+  int id = Named(name, "Reset_Trigger");
+  if (Find(id) >= 0) Reset_Trigger(id);
+}
+
 float Animator::Get_Float(int id) const {
   int i = Find(id);
   return i < 0 ? 0.0f : Values_[static_cast<std::size_t>(i)].Number;

@@ -39,11 +39,11 @@ class Animator : public Component {
   int Get_Int(int id) const;
   bool Get_Bool(int id) const;
   bool Get_Trigger(int id) const { return Get_Bool(id); }
-  void Set_Float(std::string_view name, float value) { Set_Float(String_To_Hash(name), value); }
-  void Set_Int(std::string_view name, int value) { Set_Int(String_To_Hash(name), value); }
-  void Set_Bool(std::string_view name, bool value) { Set_Bool(String_To_Hash(name), value); }
-  void Set_Trigger(std::string_view name) { Set_Trigger(String_To_Hash(name)); }
-  void Reset_Trigger(std::string_view name) { Reset_Trigger(String_To_Hash(name)); }
+  void Set_Float(std::string_view name, float value);
+  void Set_Int(std::string_view name, int value);
+  void Set_Bool(std::string_view name, bool value);
+  void Set_Trigger(std::string_view name);
+  void Reset_Trigger(std::string_view name);
   float Get_Float(std::string_view name) const { return Get_Float(String_To_Hash(name)); }
   int Get_Int(std::string_view name) const { return Get_Int(String_To_Hash(name)); }
   bool Get_Bool(std::string_view name) const { return Get_Bool(String_To_Hash(name)); }
@@ -78,6 +78,8 @@ class Animator : public Component {
   void Take_Transitions();
   void Collect_Events(double from, double to, std::vector<const Animation_Event*>& out) const;
   void Warn_Once(const std::string& what) const;
+  // The id of a parameter named in a call; warns once by name when there is none.
+  int Named(std::string_view name, const char* op) const;
 
   std::shared_ptr<const Animator_Controller> Controller_;
   std::vector<Value> Values_;

@@ -168,7 +168,7 @@ TEST(Animator, UnknownOrMistypedParametersLogOnceAndChangeNothing) {
     cat.anim->Set_Trigger("Moving");  // a bool, not a trigger
     cat.anim->Set_Float("Attack_Speed", std::nanf(""));
   }
-  EXPECT_EQ(log.Count("Set_Bool: no parameter"), 1u);
+  EXPECT_EQ(log.Count("Set_Bool: no parameter \"Jump\""), 1u);
   EXPECT_EQ(log.Count("is a bool"), 1u);
   EXPECT_EQ(log.Count("not a number"), 1u);
   EXPECT_FALSE(cat.anim->Get_Bool("Moving"));
