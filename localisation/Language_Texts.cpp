@@ -32,18 +32,21 @@ const Embedded_Text_File* Find_Embedded_Text_File(std::string_view code) {
 }
 
 bool Load_Language_Texts(Language_Id language, bool is_android, Text_Tables& tables) {
-  tables.Make_All();
-  bool ok = true;
   const Embedded_Text_File* file = Find_Embedded_Text_File(Language_Code(language));
-  if (!file) {
+  if (!file)
     Log::Error("Text tables: no texts for language '" + std::string(Language_Code(language)) +
                "' in this build; showing English");
-    ok = false;
-  } else {
+  return Load_Texts_From(file, Find_Embedded_Text_File(Language_Code(Language_Id::English)), is_android, tables);
+}
+
+bool Load_Texts_From(const Embedded_Text_File* file, const Embedded_Text_File* english, bool is_android,
+                     Text_Tables& tables) {
+  tables.Make_All();
+  bool ok = false;
+  if (file) {
     ok = Parse_Embedded(*file, is_android, tables);
-    if (language == Language_Id::English || ok) return ok;
+    if (ok || file == english) return ok;
   }
-  const Embedded_Text_File* english = Find_Embedded_Text_File(Language_Code(Language_Id::English));
   if (!english) {
     Log::Error("Text tables: the English texts are missing from this build");
     return false;

@@ -27,4 +27,10 @@ const Embedded_Text_File* Find_Embedded_Text_File(std::string_view code);
 // is ever blank. False when a fault was found.
 bool Load_Language_Texts(Language_Id language, bool is_android, Text_Tables& tables);
 
+// The same from given files: `file` is the language's file (null when the
+// build has none), `english` the English one that fills whatever `file`
+// cannot give.
+bool Load_Texts_From(const Embedded_Text_File* file, const Embedded_Text_File* english, bool is_android,
+                     Text_Tables& tables);
+
 }  // namespace wh

@@ -235,8 +235,11 @@ class Parser {
 
 Text_Tables Text_File::For_Platform(bool is_android) const {
   Text_Tables tables = Tables;
-  if (is_android)
-    for (const Platform_Text& p : Android_Rows) tables.Set(p.Id, p.Row, p.Android_Text);
+  if (!is_android) return tables;
+  // A platform row whose Android text is missing is left empty rather than
+  // naming the other platform's service; the English row then fills it.
+  for (const Platform_Row& row : Platform_Rows) tables.Set(row.Id, row.Row, std::string());
+  for (const Platform_Text& p : Android_Rows) tables.Set(p.Id, p.Row, p.Android_Text);
   return tables;
 }
 

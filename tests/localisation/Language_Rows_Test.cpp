@@ -132,7 +132,9 @@ const std::vector<Fixed_Row> Fixed_Rows{
 TEST(Language_Rows, FixedTextsStandAsGiven) {
   for (const auto& [language, tables] : Built_Languages())
     for (const Fixed_Row& f : Fixed_Rows)
-      if (f.Language == language) EXPECT_EQ(Row(tables, f.Id, f.Row), f.Text) << Where(language, f.Id, f.Row);
+      if (f.Language == language) {
+        EXPECT_EQ(Row(tables, f.Id, f.Row), f.Text) << Where(language, f.Id, f.Row);
+      }
 }
 
 struct Cat_Names {
@@ -188,11 +190,9 @@ TEST(Language_Rows, RatePanelStaysEnglishInPolishFrenchAndGerman) {
   ASSERT_TRUE(english);
   for (const auto& [language, tables] : Built_Languages()) {
     bool keeps_english = language == L::Polish || language == L::French || language == L::German;
-    for (int row = 1; row <= 8; ++row) {
-      if (keeps_english)
-        EXPECT_EQ(Row(tables, Table::Texts_Rate_Game, row), Row(*english, Table::Texts_Rate_Game, row))
-            << Where(language, Table::Texts_Rate_Game, row);
-    }
+    for (int row = 1; keeps_english && row <= 8; ++row)
+      EXPECT_EQ(Row(tables, Table::Texts_Rate_Game, row), Row(*english, Table::Texts_Rate_Game, row))
+          << Where(language, Table::Texts_Rate_Game, row);
     // Row 0 names the game and asks, then breaks the line (French sets a
     // blank before the question mark).
     const std::string question = Row(tables, Table::Texts_Rate_Game, 0);
@@ -229,10 +229,9 @@ TEST(Language_Rows, DayLabelsAreAWordAndTheDayNumber) {
       {L::Portuguese, "Dia"}, {L::Spanish, "Día"},  {L::French, "Jour"},    {L::German, "Tag"}};
   for (const auto& [language, tables] : Built_Languages())
     for (const auto& [word_language, word] : day_words)
-      if (word_language == language)
-        for (int row = 2; row <= 8; ++row)
-          EXPECT_EQ(Row(tables, Table::Texts_Daily_Reward, row), word + " " + std::to_string(row - 1))
-              << Where(language, Table::Texts_Daily_Reward, row);
+      for (int row = 2; word_language == language && row <= 8; ++row)
+        EXPECT_EQ(Row(tables, Table::Texts_Daily_Reward, row), word + " " + std::to_string(row - 1))
+            << Where(language, Table::Texts_Daily_Reward, row);
 }
 
 // Latin Extended-A pairs capitals and small letters, with the small letter
@@ -290,10 +289,11 @@ TEST(Language_Rows, GermanNamesCarryTheirDefiniteArticle) {
   for (int row = 0; row < 7; ++row)
     EXPECT_TRUE(has_article(Row(*german, Table::Texts_Maps, row), false))
         << Where(L::German, Table::Texts_Maps, row) << ": " << Row(*german, Table::Texts_Maps, row);
-  for (int row = 0; row < 7; ++row)
-    if (row != 3)
-      EXPECT_TRUE(has_article(Row(*german, Table::Texts_Skills, row), true))
-          << Where(L::German, Table::Texts_Skills, row) << ": " << Row(*german, Table::Texts_Skills, row);
+  for (int row = 0; row < 7; ++row) {
+    if (row == 3) continue;  // "Kritische Treffer" goes without
+    EXPECT_TRUE(has_article(Row(*german, Table::Texts_Skills, row), true))
+        << Where(L::German, Table::Texts_Skills, row) << ": " << Row(*german, Table::Texts_Skills, row);
+  }
 }
 
 TEST(Language_Rows, JumpHeightsUseTheLanguagesDecimalMark) {
