@@ -1,5 +1,6 @@
 #include "engine/effects/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -57,6 +58,36 @@ float Camera::Fog_Amount(float distance) const {
     }
   }
   return 0;
+}
+
+Camera_View Camera::View() const {
+  // Distance at which exponential fog hides 95 percent: e^-3 is about 0.05.
+  constexpr float Thick_Exponent = 3.0f;
+  Camera_View v;
+  v.Position = Object().Position();
+  v.Rotation = Object().Rotation();
+  v.Field_Of_View = Field_Of_View;
+  v.Near_Clip = Near_Clip;
+  v.Far_Clip = Far_Clip;
+  v.Fog = Fog;
+  v.Fog_Colour = Fog_Color;
+  v.Sky_Colour = Background_Color;
+  float density = std::max(1e-6f, Fog_Density);
+  switch (Fog_Kind) {
+    case Fog_Mode::Linear:
+      v.Fog_Start = Fog_Start;
+      v.Fog_End = Fog_End;
+      break;
+    case Fog_Mode::Exponential:
+      v.Fog_Start = 0;
+      v.Fog_End = Thick_Exponent / density;
+      break;
+    case Fog_Mode::Exponential_Squared:
+      v.Fog_Start = 0;
+      v.Fog_End = std::sqrt(Thick_Exponent) / density;
+      break;
+  }
+  return v;
 }
 
 Camera* Camera::Main(const Engine& engine) {

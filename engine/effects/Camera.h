@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Resources.h"
+#include "engine/render/Camera_View.h"
 
 namespace wh {
 
@@ -45,6 +46,11 @@ class Camera : public Component {
   bool Is_Visible(Vec3 world) const;
   // How much of a thing at `distance` the fog hides: 0 clear to 1 hidden.
   float Fog_Amount(float distance) const;
+
+  // What the windowed renderer draws from this camera: its place, lens, fog
+  // (exponential fog as the linear fog that hides about as much) and the
+  // colour behind everything.
+  Camera_View View() const;
 
   // The main camera, or null when no active camera is tagged so.
   static Camera* Main(const Engine& engine);

@@ -76,6 +76,29 @@ TEST_F(Camera_Fixture, FogThickensWithDistanceByItsMode) {
   EXPECT_LT(camera->Fog_Amount(5), 1 - std::exp(-0.5f));
 }
 
+TEST_F(Camera_Fixture, TheRenderersViewAgreesWithTheCamera) {
+  camera->Object().Set_Rotation(Quat::Euler(10, 30, 0));
+  camera->Field_Of_View = 50;
+  camera->Far_Clip = 80;
+  camera->Fog = true;
+  camera->Fog_Start = 20;
+  camera->Fog_End = 60;
+  Camera_View v = camera->View();
+  EXPECT_EQ(v.Position, camera->Object().Position());
+  EXPECT_FLOAT_EQ(v.Far_Clip, 80);
+  EXPECT_FLOAT_EQ(v.Fog_End, 60);
+  // Both put a world point on the same pixel.
+  Vec3 world = camera->Screen_To_World_Point({300, 200, 15});
+  Vec2 pixel;
+  ASSERT_TRUE(World_To_Screen(v, camera->Pixel_Width, camera->Pixel_Height, world, &pixel));
+  EXPECT_NEAR(pixel.x, 300, 0.1f);
+  EXPECT_NEAR(pixel.y, 200, 0.1f);
+  // Exponential fog comes out as a linear fog that is thick where it is nearly opaque.
+  camera->Fog_Kind = Fog_Mode::Exponential;
+  camera->Fog_Density = 0.05f;
+  EXPECT_GT(camera->Fog_Amount(camera->View().Fog_End), 0.94f);
+}
+
 TEST_F(Camera_Fixture, MainCameraIsTheFirstActiveTaggedOne) {
   Scene_Object& other = engine.Create_Object("Minimap Camera");
   other.Add_Component<Camera>();
