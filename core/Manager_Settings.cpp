@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Json.h"
 #include "engine/Key_Value_Store.h"
+#include "engine/audio/Audio.h"
 #include "engine/Log.h"
 #include "platform/Engine_Settings.h"
 #include "platform/Frame_Rate_Manager.h"
@@ -206,10 +207,7 @@ void Manager_Settings::Apply_All() {
   Apply_View_Distances(Draw_Distance);
 }
 
-void Manager_Settings::Apply_Audio() {
-  if (auto* engine_settings = Get_Engine().Service<Engine_Settings>())
-    engine_settings->Set_Listener_Volume(Is_On(Audio) ? 1.0f : 0.0f);
-}
+void Manager_Settings::Apply_Audio() { wh::Audio::Of(Get_Engine()).Set_Listener_Volume(Is_On(Audio) ? 1.0f : 0.0f); }
 
 void Manager_Settings::Apply_Realtime_Shadows() {
   if (auto* engine_settings = Get_Engine().Service<Engine_Settings>())

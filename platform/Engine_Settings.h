@@ -1,6 +1,5 @@
-// The engine-wide values that the player's options reach: the listener's
-// volume, the quality level, and the main camera's far clip plane and fog
-// distances. The windowed client serves them; the recording one keeps what it
+// The engine-wide values that the player's options reach: the quality level,
+// and the main camera's far clip plane and fog distances. The windowed client serves them; the recording one keeps what it
 // was given, with every draw-distance change in order, for headless runs and
 // tests.
 #pragma once
@@ -19,20 +18,17 @@ struct View_Distances {
 class Engine_Settings {
  public:
   virtual ~Engine_Settings() = default;
-  virtual void Set_Listener_Volume(float volume) = 0;  // [Limit: 0..1]
   virtual void Set_Quality_Level(int level) = 0;       // 0 without real-time shadows, 1 with
   virtual void Set_View_Distances(const View_Distances& distances) = 0;
 };
 
 class Recording_Engine_Settings : public Engine_Settings {
  public:
-  void Set_Listener_Volume(float volume) override { Listener_Volume = volume; }
   void Set_Quality_Level(int level) override { Quality_Level = level; }
   void Set_View_Distances(const View_Distances& distances) override {
     View = distances;
     View_History.push_back(distances);
   }
-  float Listener_Volume = 1;
   int Quality_Level = 0;
   View_Distances View;
   std::vector<View_Distances> View_History;

@@ -9,6 +9,7 @@
 #include "core/Scene_Names.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/audio/Audio.h"
 
 namespace wh {
 namespace {
@@ -59,7 +60,7 @@ TEST_F(User_Settings, AFirstStartAppliesAndWritesTheDefaults) {
   EXPECT_EQ(s->Draw_Distance, 100);
   EXPECT_EQ(Store->Get_String("User_Settings"), Settings_With({}));
   EXPECT_EQ(Disk->Saved.count("User_Settings"), 1u) << "written through to the disk";
-  EXPECT_FLOAT_EQ(View->Listener_Volume, 1.0f);
+  EXPECT_FLOAT_EQ(Audio::Of(*engine).Listener_Volume(), 1.0f);
   EXPECT_EQ(View->Quality_Level, 0);
   EXPECT_FLOAT_EQ(Frame_Rate->Last.Downsampling, 0.5f);
 }
@@ -85,7 +86,7 @@ TEST_F(User_Settings, MissingOrEmptyMembersTakeTheirFallbacksOneByOne) {
   EXPECT_EQ(s->Post_Processing, "True") << "present but empty takes the fallback";
   EXPECT_EQ(s->FPS_Boost, "True");
   EXPECT_EQ(s->Draw_Distance, 100);
-  EXPECT_FLOAT_EQ(View->Listener_Volume, 0.0f);
+  EXPECT_FLOAT_EQ(Audio::Of(*engine).Listener_Volume(), 0.0f);
   EXPECT_EQ(View->Quality_Level, 1);
   // Written back whole.
   EXPECT_EQ(Stored().Get("Post_Processing")->As_String(), "True");
@@ -144,7 +145,7 @@ TEST_F(User_Settings, ADrawDistanceChoiceOutsideItsRangeComesToTheNearestEnd) {
 TEST_F(User_Settings, TogglesApplyAndSaveAndRefuseTextsThatAreNeitherOnNorOff) {
   Start_At_Main_Menu();
   Settings()->Toggle_Audio("False");
-  EXPECT_FLOAT_EQ(View->Listener_Volume, 0.0f);
+  EXPECT_FLOAT_EQ(Audio::Of(*engine).Listener_Volume(), 0.0f);
   Settings()->Toggle_Realtime_Shadows("True");
   EXPECT_EQ(View->Quality_Level, 1);
   Settings()->Toggle_FPS_Boost("False");

@@ -10,11 +10,13 @@
 #include "core/Object_Destroy.h"
 #include "core/Object_Rotate.h"
 #include "core/Object_Rotate_To_Camera.h"
+#include "core/Random_Pitch_Sound.h"
 #include "core/Speech_Balloon_Hide.h"
 #include "core/Tabs.h"
 #include "core/Tags.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/audio/Audio_Source.h"
 #include "engine/ui/Widgets.h"
 #include "platform/Object_Pool.h"
 
@@ -189,6 +191,30 @@ TEST_F(Behaviours, TabsWithUnequalListsLogOnceAndBindNothing) {
   EXPECT_EQ(strip.Shown(), "11");
   EXPECT_EQ(strip.Clickable(), "111");
   EXPECT_EQ(log.Count("buttons and contents numbers have to be equal"), 1u);
+}
+
+TEST_F(Behaviours, RandomPitchStaysBetweenSevenTenthsAndOne) {
+  engine.Rng().Seed(7);
+  std::vector<Audio_Source*> sources;
+  for (int i = 0; i < 200; ++i) {
+    Scene_Object& o = engine.Create_Object("Meow");
+    sources.push_back(&o.Add_Component<Audio_Source>());
+    o.Add_Component<Random_Pitch_Sound>();
+  }
+  engine.Step_Frames(1);
+  float lowest = 1, highest = 0;
+  for (Audio_Source* s : sources) {
+    lowest = std::min(lowest, s->Pitch);
+    highest = std::max(highest, s->Pitch);
+  }
+  EXPECT_GE(lowest, 0.7f);
+  EXPECT_LE(highest, 1.0f);
+  EXPECT_LT(lowest, 0.75f) << "the whole range is drawn from";
+  EXPECT_GT(highest, 0.95f);
+  Log_Capture log;
+  engine.Create_Object("Silent").Add_Component<Random_Pitch_Sound>();
+  engine.Step_Frames(1);
+  EXPECT_EQ(log.Count("no audio source"), 1u);
 }
 
 TEST_F(Behaviours, InvokeRepeatingRunsNothing) {
