@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/game/Screen_Commands.h"
 #include "core/Game.h"
 #include "engine/Engine.h"
 #include "engine/Http_Client.h"
@@ -100,12 +101,13 @@ int Game_App::Run_Frames(std::ostream& out) {
   return 0;
 }
 
-int Game_App::Run_Script(std::ostream& out) {
+int Game_App::Run_Script(std::ostream& out, Window_Frame* window) {
   std::ifstream file(Options_.Script);
   std::stringstream text;
   text << file.rdbuf();
   Script_Runner runner(*Engine_, out);
   Register_Driver(runner);
+  Install_Screen_Commands(runner, *Engine_, window);
   if (auto* web = Engine_->Service<Embedded_Web_Service>())
     runner.Hooks().Set_Server_Date = [web](const std::string& reply) { web->Set_Date_Reply(reply); };
   Script_Error error;

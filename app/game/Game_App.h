@@ -37,7 +37,8 @@ class Game_App {
   static std::string Default_Data_Dir();
 
  private:
-  int Run_Script(std::ostream& out);
+  // Windowed when `window` is set, headless otherwise.
+  int Run_Script(std::ostream& out, class Window_Frame* window = nullptr);
   int Run_Frames(std::ostream& out);
   int Run_Window(std::ostream& out);
   void Set_Up_Services();

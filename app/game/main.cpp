@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
   CLI::App cli{"Whiskerholt: live as a cat."};
   wh::Game_Options options;
   cli.add_flag("--headless", options.Headless, "Run without a window (scripted or timed play)");
-  cli.add_option("--script", options.Script, "Play this script (headless); see tests/play/")->check(CLI::ExistingFile);
+  cli.add_option("--script", options.Script, "Play this script (in the window, or headless); see tests/play/")->check(CLI::ExistingFile);
   cli.add_option("--seed", options.Seed, "Seed of every random draw");
   cli.add_option("--data-dir", options.Data_Dir, "Where the store lives (default: the XDG data directory)");
   cli.add_option("--frames", options.Frames, "Headless without a script: frames to run (default: until the main menu waits)");

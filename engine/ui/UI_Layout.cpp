@@ -13,7 +13,7 @@
 namespace wh {
 namespace {
 
-// Rough width of a character of the interface font, for wrapping long texts.
+// Rough width of a character of the interface font, without a font to ask.
 constexpr float Character_Width = 10;
 
 bool Shown(const Scene_Object& o) {
@@ -32,21 +32,6 @@ bool Is_Interactive(const UI_Widget& w) {
   return dynamic_cast<const UI_Button*>(&w) || dynamic_cast<const UI_Toggle*>(&w) ||
          dynamic_cast<const UI_Input_Field*>(&w) || dynamic_cast<const UI_Slider*>(&w) ||
          dynamic_cast<const UI_Scroll_View*>(&w);
-}
-
-float Text_Height(const UI_Text& text, float width) {
-  const std::string plain = text.Plain_Text();
-  if (plain.empty()) return 0;
-  float lines = 0;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = plain.find('\n', start);
-    const std::size_t length = (end == std::string::npos ? plain.size() : end) - start;
-    lines += std::max(1.0f, std::ceil(float(length) * Character_Width / std::max(width, 1.0f)));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return lines * UI_Layout::Line_Height + 4;
 }
 
 void Each_Shown_Child(const Scene_Object& o, const auto& f) {
@@ -75,14 +60,48 @@ bool Has_Widget(const Scene_Object& o) {
 
 }  // namespace
 
-float UI_Layout::Measure(const Scene_Object& o) const {
+int UI_Layout::Line_Count(std::string_view text, float width) const {
+  const auto measure = [&](std::string_view t) {
+    return Measure_Text_ ? Measure_Text_(t) : float(t.size()) * Character_Width;
+  };
+  int lines = 0;
+  while (true) {
+    const std::size_t br = text.find('\n');
+    std::string_view line = text.substr(0, br);
+    ++lines;
+    // Words fill the line until the next one would not fit.
+    float x = 0;
+    while (!line.empty()) {
+      std::size_t end = line.find(' ');
+      end = end == std::string_view::npos ? line.size() : end + 1;
+      const float w = measure(line.substr(0, end));
+      if (x > 0 && x + w > width) {
+        ++lines;
+        x = 0;
+      }
+      x += w;
+      line.remove_prefix(end);
+    }
+    if (br == std::string_view::npos) break;
+    text.remove_prefix(br + 1);
+  }
+  return lines;
+}
+
+float UI_Layout::Text_Height(std::string_view plain, float width) const {
+  if (plain.empty()) return 0;
+  return float(Line_Count(plain, width)) * Line_Height + 4;
+}
+
+float UI_Layout::Measure(const Scene_Object& o, float width) const {
   if (o.Get_Component<UI_Button>()) return Button_Height;
   if (o.Get_Component<UI_Input_Field>()) return Field_Height;
   if (o.Get_Component<UI_Toggle>() || o.Get_Component<UI_Slider>()) return Toggle_Height;
+  const float inner = o.Get_Component<UI_Panel>() ? width - 2 * Padding : width;
   float total = 0;
   int shown = 0;
   Each_Shown_Child(o, [&](const Scene_Object& child) {
-    const float h = Measure(child);
+    const float h = Measure(child, inner);
     if (h <= 0) return;
     total += h;
     ++shown;
@@ -91,7 +110,7 @@ float UI_Layout::Measure(const Scene_Object& o) const {
     total += Spacing * float(shown - 1);
     if (o.Get_Component<UI_Panel>()) total += 2 * Padding;
   }
-  if (const auto* text = o.Get_Component<UI_Text>()) total += Text_Height(*text, Column_Width);
+  if (const auto* text = o.Get_Component<UI_Text>()) total += Text_Height(text->Plain_Text(), inner);
   if (shown == 0 && o.Get_Component<UI_Image>() && !o.Get_Component<UI_Text>()) total = Bar_Height;
   return total;
 }
@@ -108,7 +127,7 @@ void UI_Layout::Place(const Scene_Object& o, UI_Box box, int canvas_order) {
   UI_Box inside = box;
   if (o.Get_Component<UI_Panel>()) inside = {box.X + Padding, box.Y + Padding, box.W - 2 * Padding, box.H - 2 * Padding};
   if (const auto* text = o.Get_Component<UI_Text>()) {
-    const float h = Text_Height(*text, inside.W);
+    const float h = Text_Height(text->Plain_Text(), inside.W);
     inside.Y += h;
     inside.H -= h;
   }
@@ -127,7 +146,7 @@ void UI_Layout::Place_Column(const Scene_Object& parent, UI_Box inside, int canv
   float total = 0;
   int shown = 0;
   Each_Shown_Child(parent, [&](const Scene_Object& child) {
-    const float h = Measure(child);
+    const float h = Measure(child, inside.W);
     if (h > 0) {
       total += h;
       ++shown;
@@ -137,7 +156,7 @@ void UI_Layout::Place_Column(const Scene_Object& parent, UI_Box inside, int canv
   total += Spacing * float(shown - 1);
   float y = inside.Y + std::max(0.0f, (inside.H - total) / 2);
   Each_Shown_Child(parent, [&](const Scene_Object& child) {
-    const float h = Measure(child);
+    const float h = Measure(child, inside.W);
     if (h <= 0) return;
     Place(child, {inside.X, y, inside.W, h}, canvas_order);
     y += h + Spacing;

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 namespace wh {
@@ -35,11 +37,18 @@ class UI_Layout {
   static constexpr float Spacing = 8;
   static constexpr float Padding = 16;
   static constexpr float Column_Width = 460;
-  static constexpr float Line_Height = 26;
+  static constexpr float Line_Height = 24;
   static constexpr float Button_Height = 50;
   static constexpr float Field_Height = 42;
   static constexpr float Toggle_Height = 34;
   static constexpr float Bar_Height = 22;
+
+  // How wide a piece of text is drawn [Units: pixels]; the windowed client
+  // sets its font's measure, headless runs keep an estimate per character.
+  using Text_Measure = std::function<float(std::string_view text)>;
+  void Set_Text_Measure(Text_Measure measure) { Measure_Text_ = std::move(measure); }
+  // Lines a text takes in a box this wide, breaking between words.
+  int Line_Count(std::string_view text, float width) const;
 
   // Lays out every visible widget; items come in drawing order (canvases by
   // sort order, each tree depth first). Reuses its storage between calls.
@@ -51,12 +60,14 @@ class UI_Layout {
   const UI_Box* Box_Of(const UI_Widget& widget) const;
 
  private:
-  float Measure(const Scene_Object& o) const;
+  float Measure(const Scene_Object& o, float width) const;
   void Place(const Scene_Object& o, UI_Box box, int canvas_order);
   void Place_Column(const Scene_Object& parent, UI_Box inside, int canvas_order);
   void Add_Labels(const Scene_Object& control, UI_Box box, int canvas_order);
 
+  float Text_Height(std::string_view plain, float width) const;
   std::vector<UI_Layout_Item> Items_;
+  Text_Measure Measure_Text_;
   std::vector<const Scene_Object*> Canvases_;
 };
 

@@ -227,6 +227,20 @@ void Game_Window::Update_Sticks(Input& input) {
 
 void Game_Window::Present() { SDL_GL_SwapWindow(Window_); }
 
+void Game_Window::Push_Click(float x, float y) {
+  for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.windowID = SDL_GetWindowID(Window_);
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = int(x);
+    e.button.y = int(y);
+    SDL_PushEvent(&e);
+  }
+}
+
 bool Write_Png(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba) {
   if (width <= 0 || height <= 0 || rgba.size() < std::size_t(width) * std::size_t(height) * 4 ||
       !stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {

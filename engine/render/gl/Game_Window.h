@@ -37,6 +37,9 @@ class Game_Window {
   // Feeds this frame's events to the input; false once the player closed the window.
   bool Poll_Events(Input& input);
   void Present();
+  // Queues a left-button press and release at a pixel, as a real click would
+  // arrive (for scripted play and tests).
+  void Push_Click(float x, float y);
   int Width() const { return Width_; }
   int Height() const { return Height_; }
   // Pointer position in pixels (origin top left) and whether its button went

@@ -4,7 +4,9 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "engine/Log.h"
@@ -18,7 +20,8 @@
 namespace wh {
 namespace {
 
-constexpr float Font_Size = 20;  // [Units: pixels]
+constexpr float Font_Size = 18;  // [Units: pixels]
+constexpr Color Button_Colour{0.98f, 0.78f, 0.32f, 1};
 constexpr float Rounding = 8;
 
 // Latin with the accents of the game's western languages (Polish included),
@@ -33,50 +36,80 @@ struct Line_Run {
   std::string_view Text;
   ImU32 Colour;
   ImFont* Font;
+  float Width;
 };
 
-// Draws rich-text runs line by line, each line centred in the box when asked.
-void Draw_Runs(ImDrawList& dl, const std::vector<Rich_Run>& runs, const UI_Box& box, Color base, float alpha,
-               bool centre, ImFont* regular, ImFont* bold) {
-  std::vector<Line_Run> line;
-  float width = 0;
-  int line_count = 1;
-  for (const Rich_Run& r : runs)
-    if (r.Type == Rich_Run::Kind::Text) line_count += int(std::count(r.Text.begin(), r.Text.end(), '\n'));
-  const float line_height = Font_Size * 1.2f;
-  float y = centre ? box.Centre_Y() - line_height * float(line_count) / 2 : box.Y + 2;
-  const auto flush = [&] {
-    float x = centre ? box.Centre_X() - width / 2 : box.X + 4;
-    for (const Line_Run& part : line) {
-      dl.AddText(part.Font, Font_Size, ImVec2(x, y), part.Colour, part.Text.data(), part.Text.data() + part.Text.size());
-      x += part.Font->CalcTextSizeA(Font_Size, 1e9f, 0, part.Text.data(), part.Text.data() + part.Text.size()).x;
+float Luminance(Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
+
+// The text's own colour when it stands out from the background, else black
+// or white, whichever does: the stand-in art has no authored colour pairs.
+Color Readable(Color text, Color background) {
+  if (std::abs(Luminance(text) - Luminance(background)) >= 0.35f) return text;
+  return Luminance(background) > 0.5f ? Color{0.08f, 0.08f, 0.1f, text.a} : Color{1, 1, 1, text.a};
+}
+
+// Draws rich-text runs, breaking lines between words to fit the box, each
+// line centred when asked.
+void Draw_Runs(ImDrawList& dl, const std::vector<Rich_Run>& runs, const UI_Box& box, Color base,
+               std::optional<Color> background, float alpha, bool centre, ImFont* regular, ImFont* bold) {
+  std::vector<std::vector<Line_Run>> lines(1);
+  std::vector<float> widths(1, 0.0f);
+  const float max_width = std::max(box.W - 8, 1.0f);
+  const auto add = [&](std::string_view text, ImU32 colour, ImFont* font) {
+    const float w = font->CalcTextSizeA(Font_Size, 1e9f, 0, text.data(), text.data() + text.size()).x;
+    if (widths.back() > 0 && widths.back() + w > max_width) {
+      lines.emplace_back();
+      widths.push_back(0);
     }
-    line.clear();
-    width = 0;
-    y += line_height;
+    lines.back().push_back({text, colour, font, w});
+    widths.back() += w;
   };
   for (const Rich_Run& r : runs) {
     ImFont* font = r.Bold ? bold : regular;
-    const ImU32 colour = Colour(r.Colour.value_or(base), alpha);
+    Color c = r.Colour.value_or(base);
+    if (background) c = Readable(c, *background);
+    const ImU32 colour = Colour(c, alpha);
     if (r.Type == Rich_Run::Kind::Sprite) {
-      line.push_back({"\xE2\x97\x86", colour, font});  // a small diamond stands in for the icon
-      width += font->CalcTextSizeA(Font_Size, 1e9f, 0, "\xE2\x97\x86").x;
+      add("\xE2\x97\x86", colour, font);  // a small diamond stands in for the icon
       continue;
     }
     std::string_view rest = r.Text;
-    while (true) {
-      const std::size_t br = rest.find('\n');
-      const std::string_view part = rest.substr(0, br);
-      if (!part.empty()) {
-        line.push_back({part, colour, font});
-        width += font->CalcTextSizeA(Font_Size, 1e9f, 0, part.data(), part.data() + part.size()).x;
+    while (!rest.empty()) {
+      if (rest.front() == '\n') {
+        lines.emplace_back();
+        widths.push_back(0);
+        rest.remove_prefix(1);
+        continue;
       }
-      if (br == std::string_view::npos) break;
-      flush();
-      rest.remove_prefix(br + 1);
+      std::size_t end = rest.find_first_of(" \n");
+      end = end == std::string_view::npos ? rest.size() : (rest[end] == ' ' ? end + 1 : end);
+      add(rest.substr(0, end), colour, font);
+      rest.remove_prefix(end);
     }
   }
-  flush();
+  const float line_height = Font_Size * 1.2f;
+  float y = centre ? box.Centre_Y() - line_height * float(lines.size()) / 2 : box.Y + 2;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    float x = centre ? box.Centre_X() - widths[i] / 2 : box.X + 4;
+    for (const Line_Run& part : lines[i]) {
+      dl.AddText(part.Font, Font_Size, ImVec2(x, y), part.Colour, part.Text.data(), part.Text.data() + part.Text.size());
+      x += part.Width;
+    }
+    y += line_height;
+  }
+}
+
+// What a control's label is drawn on.
+std::optional<Color> Label_Background(const UI_Text& label) {
+  for (const Scene_Object* o = label.Object().Parent(); o; o = o->Parent()) {
+    if (o->Get_Component<UI_Button>()) {
+      if (const auto* image = o->Get_Component<UI_Image>()) return image->Colour;
+      return Button_Colour;
+    }
+    if (o->Get_Component<UI_Input_Field>()) return Color{1, 1, 1, 1};
+    if (o->Get_Component<UI_Toggle>() || o->Get_Component<UI_Slider>()) return std::nullopt;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -110,6 +143,11 @@ Ui_Renderer::~Ui_Renderer() {
   if (ImGui::GetCurrentContext()) ImGui::DestroyContext();
 }
 
+float Ui_Renderer::Text_Width(std::string_view text) const {
+  if (!Regular_) return float(text.size()) * 10;
+  return static_cast<ImFont*>(Regular_)->CalcTextSizeA(Font_Size, 1e9f, 0, text.data(), text.data() + text.size()).x;
+}
+
 void Ui_Renderer::Draw(const UI_Layout& layout, int width, int height, const UI_Input_Field* focus) {
   if (!Started_) return;
   ImGuiIO& io = ImGui::GetIO();
@@ -129,8 +167,10 @@ void Ui_Renderer::Draw(const UI_Layout& layout, int width, int height, const UI_
     if (const auto* text = dynamic_cast<const UI_Text*>(&w)) {
       const std::vector<Rich_Run> runs =
           text->Rich_Text ? text->Runs() : std::vector<Rich_Run>{Rich_Run{.Text = text->Text}};
-      Draw_Runs(dl, runs, b, text->Colour, alpha, item.Is_Label || text->Plain_Text().find('\n') == std::string::npos,
-                regular, bold);
+      const bool one_line = text->Plain_Text().find('\n') == std::string::npos &&
+                            layout.Line_Count(text->Plain_Text(), b.W - 8) == 1;
+      Draw_Runs(dl, runs, b, text->Colour, item.Is_Label ? Label_Background(*text) : std::nullopt, alpha,
+                item.Is_Label || one_line, regular, bold);
     } else if (const auto* panel = dynamic_cast<const UI_Panel*>(&w)) {
       if (panel->Background.a > 0) dl.AddRectFilled(lo, hi, Colour(panel->Background, alpha), Rounding);
     } else if (const auto* image = dynamic_cast<const UI_Image*>(&w)) {
@@ -139,8 +179,7 @@ void Ui_Renderer::Draw(const UI_Layout& layout, int width, int height, const UI_
     } else if (const auto* button = dynamic_cast<const UI_Button*>(&w)) {
       const bool usable = button->Usable();
       if (!w.Object().Get_Component<UI_Image>())
-        dl.AddRectFilled(lo, hi, Colour(usable ? Color{0.98f, 0.78f, 0.32f, 1} : Color{0.6f, 0.6f, 0.6f, 1}, alpha),
-                         Rounding);
+        dl.AddRectFilled(lo, hi, Colour(usable ? Button_Colour : Color{0.6f, 0.6f, 0.6f, 1}, alpha), Rounding);
       dl.AddRect(lo, hi, Colour({0.25f, 0.18f, 0.1f, 1}, alpha), Rounding, 0, 2);
     } else if (const auto* field = dynamic_cast<const UI_Input_Field*>(&w)) {
       dl.AddRectFilled(lo, hi, Colour({1, 1, 1, 1}, alpha), 4);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace wh {
 
@@ -22,6 +23,8 @@ class Ui_Renderer {
   // built-in Latin font serves instead.
   bool Init(const std::string& font_path = Default_Font, const std::string& bold_font_path = Default_Bold_Font);
   void Draw(const UI_Layout& layout, int width, int height, const UI_Input_Field* focus);
+  // How wide the interface font draws a text. [Units: pixels]
+  float Text_Width(std::string_view text) const;
 
   static inline const std::string Default_Font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   static inline const std::string Default_Bold_Font = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";

@@ -1,0 +1,87 @@
+#include "app/game/Screen_Commands.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/game/Window_Frame.h"
+#include "engine/Engine.h"
+#include "engine/driver/Script_Runner.h"
+#include "engine/ui/UI_Layout.h"
+#include "engine/ui/UI_Pointer.h"
+#include "engine/ui/Ui_Query.h"
+#include "engine/ui/Widgets.h"
+
+namespace wh {
+namespace {
+
+// The screen a headless run lays its interface out on. [Units: pixels]
+constexpr float Headless_Width = 1280, Headless_Height = 720;
+
+std::optional<std::string> Check_Pixel(const Script_Command& c) {
+  for (const std::string& a : c.Args) {
+    char* end = nullptr;
+    std::strtof(a.c_str(), &end);
+    if (a.empty() || *end != '\0') return "`pointer` needs two pixel numbers, not \"" + a + "\"";
+  }
+  return std::nullopt;
+}
+
+struct Headless_Screen {
+  UI_Layout Layout;
+  UI_Pointer Pointer;
+};
+
+}  // namespace
+
+void Install_Screen_Commands(Script_Runner& runner, Engine& engine, Window_Frame* window) {
+  auto headless = std::make_shared<Headless_Screen>();
+  const auto layout = [&engine, window, headless]() -> const UI_Layout& {
+    if (window) return window->Layout();
+    headless->Layout.Compute(engine, Headless_Width, Headless_Height);
+    return headless->Layout;
+  };
+
+  runner.Register_Command("pointer", {2, 2, Check_Pixel}, [&engine, window, headless, layout](const Script_Command& c) {
+    const float x = std::strtof(c.Args[0].c_str(), nullptr), y = std::strtof(c.Args[1].c_str(), nullptr);
+    if (window) {
+      window->Push_Click(x, y);
+      engine.Step_Frames(1);  // the window reads the click at the end of the frame
+    } else {
+      headless->Pointer.Press(layout(), x, y);
+    }
+  });
+
+  runner.Register_Print("box", [&engine, &runner, layout](const Script_Command& c) {
+    if (c.Args.size() != 2) {
+      runner.Fail(c.Line, "`print box` takes one name");
+      return;
+    }
+    const std::string& name = c.Args[1];
+    const UI_Widget* widget = Find_Widget<UI_Widget>(engine, name);
+    const UI_Box* box = widget ? layout().Box_Of(*widget) : nullptr;
+    if (!box) {
+      runner.Print("box " + name + ": none");
+      return;
+    }
+    runner.Print("box " + name + ": " + std::to_string(int(box->X)) + " " + std::to_string(int(box->Y)) + " " +
+                 std::to_string(int(box->W)) + " " + std::to_string(int(box->H)));
+  });
+
+  runner.Register_Command("screenshot", {1, 1, nullptr}, [window, &runner](const Script_Command& c) {
+    const std::string& path = c.Args[0];
+    if (!window) {
+      runner.Print("screenshot " + path + ": no window");
+      return;
+    }
+    bool blank = false;
+    if (!window->Screenshot(path, &blank)) {
+      runner.Fail(c.Line, "screenshot " + path + " could not be written");
+      return;
+    }
+    runner.Print("screenshot " + path);
+    if (blank) runner.Fail(c.Line, "screenshot " + path + " is blank");
+  });
+}
+
+}  // namespace wh

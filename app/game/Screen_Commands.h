@@ -1,0 +1,17 @@
+// Script commands that act on the screen as a player sees it:
+//   pointer X Y         a click at a pixel (origin top left)
+//   print box NAME      "box NAME: X Y W H", where the widget is drawn
+//   screenshot FILE     a PNG of the window; a blank picture fails the script
+// Headless, the interface is laid out on a 1280x720 screen and the pointer
+// presses it directly; windowed, the click goes through the window system.
+#pragma once
+
+namespace wh {
+
+class Engine;
+class Script_Runner;
+class Window_Frame;
+
+void Install_Screen_Commands(Script_Runner& runner, Engine& engine, Window_Frame* window);
+
+}  // namespace wh
