@@ -33,6 +33,13 @@ bool Nav_Agent::Set_Destination(Vec3 target) {
     return false;
   }
   Destination_ = target;
+  if (Navigation_ && Navigation_->I_->Crowd) {
+    // Placed or moved by the game this frame: plan from where the object is.
+    bool moving = Moving_;
+    Moving_ = false;
+    Navigation_->Follow_Object(*this);
+    Moving_ = moving;
+  }
   if (!Navigation_ || Crowd_Index_ < 0 || !Navigation_->I_->Crowd) {
     if (!Logged_Off_Mesh_)
       Log::Warning("Nav agent \"" + Object().Path() + "\" is not on a navigation mesh; it cannot walk");

@@ -163,6 +163,14 @@ void Navigation::Take_Out_Of_Crowd(Nav_Agent& a) {
   a.Crowd_Index_ = -1;
 }
 
+void Navigation::Follow_Object(Nav_Agent& a) {
+  if (Distance(a.Object().Position(), a.Written_Position_) <= Moved_Epsilon) return;
+  bool moving = a.Moving_;
+  Take_Out_Of_Crowd(a);
+  a.Moving_ = moving;
+  Place_In_Crowd(a);  // walks on to its goal from the new place
+}
+
 void Navigation::Update_Step(float dt) {
   if (!I_->Crowd || dt <= 0) return;
   dtCrowd& crowd = *I_->Crowd;
@@ -170,14 +178,7 @@ void Navigation::Update_Step(float dt) {
   // the last step.
   for (std::size_t i = 0; i < Agents_.size(); ++i) {
     Nav_Agent& a = *Agents_[i];
-    Vec3 now = a.Object().Position();
-    if (Distance(now, a.Written_Position_) > Moved_Epsilon) {
-      bool moving = a.Moving_;
-      Take_Out_Of_Crowd(a);
-      a.Moving_ = moving;
-      Place_In_Crowd(a);
-      continue;
-    }
+    Follow_Object(a);
     if (a.Crowd_Index_ < 0) continue;
     dtCrowdAgentParams wanted = Params_Of(a);
     if (a.Moving_) {

@@ -61,6 +61,8 @@ class Navigation : public Engine_System {
 
  private:
   void Rebuild_Crowd(std::size_t capacity);
+  // Puts the agent where the game has moved its object since the crowd last did.
+  void Follow_Object(Nav_Agent& agent);
   void Place_In_Crowd(Nav_Agent& agent);
   void Take_Out_Of_Crowd(Nav_Agent& agent);
   friend class Nav_Agent;

@@ -138,6 +138,15 @@ TEST_F(Nav_Agent_Fixture, AMoveByTheGameIsFollowedAndTheWalkGoesOn) {
   EXPECT_LT(Distance(a.Object().Position(), {10, 0, -10}), 0.2f);
 }
 
+TEST_F(Nav_Agent_Fixture, ADestinationSetRightAfterTheGameMovedTheObjectPlansFromItsNewPlace) {
+  Nav_Agent& a = Make_Agent({-15, 0, -15});
+  a.Object().Set_Position({10, 0, -10});  // a spawner places it after adding the agent
+  ASSERT_TRUE(a.Set_Destination({14, 0, -10}));
+  EXPECT_NEAR(a.Remaining_Distance(), 4.0f, 0.3f);
+  Walk(a, 10);
+  EXPECT_LT(Distance(a.Object().Position(), {14, 0, -10}), 0.2f);
+}
+
 TEST_F(Nav_Agent_Fixture, DisabledAgentsLeaveTheCrowdAndComeBack) {
   Nav_Agent& a = Make_Agent({0, 0, -10});
   EXPECT_EQ(Navigation::Of(engine).Agent_Count(), 1u);
