@@ -245,10 +245,12 @@ BENCHMARK(BM_Nav_Build_And_Cached_Load)->Arg(0)->Arg(1)->UseManualTime()->Unit(b
 // The same query on Detour itself: nearest polygons, path, straight path.
 int Detour_Path(const Nav_Mesh_Internal& mesh, dtNavMeshQuery& query, Vec3 from, Vec3 to, float* corners) {
   const float ext[3] = {Nav_Mesh::Search_Horizontal, Nav_Mesh::Search_Vertical, Nav_Mesh::Search_Horizontal};
+  const float goal_ext[3] = {Nav_Mesh::Goal_Search_Horizontal, Nav_Mesh::Search_Vertical,
+                             Nav_Mesh::Goal_Search_Horizontal};
   dtPolyRef start = 0, end = 0;
   float s[3], e[3];
   query.findNearestPoly(&from.x, ext, &mesh.Filter, &start, s);
-  query.findNearestPoly(&to.x, ext, &mesh.Filter, &end, e);
+  query.findNearestPoly(&to.x, goal_ext, &mesh.Filter, &end, e);
   if (!start || !end) return 0;
   dtPolyRef polys[2048];
   int count = 0;

@@ -402,7 +402,7 @@ bool Plan_Path(const Nav_Mesh_Internal& I, Vec3 from, Vec3 to, Nav_Plan& plan) {
   if (!I.Query || !Finite(from) || !Finite(to)) return false;
   Vec3 start, end;
   dtPolyRef start_ref = I.Nearest(from, &start, Nav_Mesh::Search_Horizontal, Nav_Mesh::Search_Vertical);
-  dtPolyRef end_ref = I.Nearest(to, &end, Nav_Mesh::Search_Horizontal, Nav_Mesh::Search_Vertical);
+  dtPolyRef end_ref = I.Nearest(to, &end, Nav_Mesh::Goal_Search_Horizontal, Nav_Mesh::Search_Vertical);
   if (!start_ref || !end_ref) return false;
   plan.Polys.resize(Max_Path_Polys);
   int count = 0;

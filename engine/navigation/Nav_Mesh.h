@@ -65,6 +65,9 @@ class Nav_Mesh {
  public:
   // How far from the mesh a point may be to count as on it.
   static constexpr float Search_Horizontal = 2.0f;  // [Units: m]
+  // A goal may lie farther off: a point picked on the ground inside a rock's
+  // footprint or under a ledge leads to the mesh's nearest edge.
+  static constexpr float Goal_Search_Horizontal = 6.0f;  // [Units: m]
   static constexpr float Search_Vertical = 4.0f;    // [Units: m]
   // Builds slower than one frame are written to the cache file.
   static constexpr double Cache_After_S = 1.0 / 30;  // [Units: s]

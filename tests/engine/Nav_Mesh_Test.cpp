@@ -63,6 +63,11 @@ TEST_F(Nav_Mesh_Fixture, UnreachableIsPartialAndOffTheMeshIsInvalid) {
     EXPECT_EQ(p.Status, Nav_Path_Status::Invalid) << c.name;
     EXPECT_TRUE(p.Corners.empty()) << c.name;
   }
+
+  // A goal a little off the mesh (here beside the floor's edge) leads to the nearest point on it.
+  Nav_Path near_edge = mesh.Find_Path({0, 0, -5}, {0, 0, -14});
+  EXPECT_EQ(near_edge.Status, Nav_Path_Status::Complete);
+  EXPECT_LT(near_edge.Corners.back().z, -9.0f);
 }
 
 TEST_F(Nav_Mesh_Fixture, SamplesAndRandomPointsLieOnTheMeshWithinReach) {
