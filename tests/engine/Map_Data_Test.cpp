@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/maps/Map_Builder.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/Character_Controller.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics_World.h"
 #include "support/Scratch_Dir.h"
@@ -153,6 +154,43 @@ TEST(Map_Builder, BuildsCollidersTriggersPointsAndTheNavigationMesh) {
   Vec3 on;
   EXPECT_TRUE(nav.Sample_Position({-12, 0.9f, 12}, 0.5f, &on));
   EXPECT_FALSE(nav.Sample_Position({-4, 1.9f, 12}, 0.5f, &on));
+}
+
+// Notes the names of the triggers its object enters.
+struct Entered : Component {
+  std::vector<std::string>* Names;
+  explicit Entered(std::vector<std::string>* names) : Names(names) {}
+  void On_Trigger_Enter(Scene_Object& other) override { Names->push_back(other.Name()); }
+};
+
+TEST(Map_Builder, TheTutorialLaneWalksThroughItsTriggersInOrder) {
+  std::string error;
+  auto map = Map_Data::Load_File(Asset("tutorial.map"), &error);
+  ASSERT_TRUE(map) << error;
+  std::vector<std::string> entered;
+  Engine engine;
+  ASSERT_TRUE(Map_Builder::Build(engine, *map));
+  Scene_Object& cat = engine.Create_Object("Cat");
+  cat.Set_Position(map->Find("Player_Spawn")->Position);
+  cat.Set_Layer(10);
+  Character_Controller& cc = cat.Add_Component<Character_Controller>(0.3f, 0.8f);
+  cat.Add_Component<Entered>(&entered);
+  float vertical = 0;
+  const float dt = 1.0f / 30;
+  for (int f = 0; f < 30 * 25 && cat.Position().z < 40; ++f) {
+    vertical = cc.Is_Grounded() ? -1.0f : vertical - 9.81f * dt;
+    cc.Move(Vec3{0, 0, 4 * dt} + Vec3{0, vertical * dt, 0});
+    engine.Step_Frame(dt);
+  }
+  EXPECT_GT(cat.Position().z, 36.0f);
+  EXPECT_TRUE(cc.Is_Grounded());
+  EXPECT_EQ(entered, (std::vector<std::string>{"Tutorial_Trigger_0", "Tutorial_Trigger_1", "Tutorial_Trigger_2"}));
+
+  // The rooster's home is on the mesh and it can reach the cat's start.
+  Navigation& nav = Navigation::Of(engine);
+  Vec3 home = map->Find("Rooster_Spawn")->Position;
+  EXPECT_TRUE(nav.Sample_Position(home, 0.5f, nullptr));
+  EXPECT_EQ(nav.Find_Path(home, map->Find("Player_Spawn")->Position).Status, Nav_Path_Status::Complete);
 }
 
 TEST(Map_Builder, ASceneWhoseMapDoesNotLoadIsNotRegisteredAndTheCurrentSceneStays) {
