@@ -1,7 +1,7 @@
 // The partner and kittens: their levels, experience, looks and stats, and
 // which family member the player steers. Until the family is built it holds
-// the fields the rest of the game reads, with their new-game values, and
-// notes every stat and reset call.
+// the fields the rest of the game reads and the saved game carries, with
+// their new-game values, and notes every stat and reset call.
 #pragma once
 
 #include <array>
@@ -18,13 +18,35 @@ class Manager_Cats_Family : public Component {
 
   // 0 the own cat, 1 the partner, 2 to 4 the kittens in slots 0 to 2.
   int Controlled_Character = 0;
-  std::string Family_Name = "NONAME";
+  std::string Family_Name = "NONAME";  // "NONAME" while there is no family
+  int Family_Level = 1;
+  int Kitten_Count = 0;
+
+  // The partner: "NONAME" while there is none.
   std::string Partner_Name = "NONAME";
-  int Partner_Level = 0;      // 0: no partner
+  int Partner_Level = 0;  // 0: no partner
+  int Partner_Exp = 0;
+  int Partner_Portrait = 0;
+  int Partner_Skin = 0, Partner_Eyes = 0, Partner_Costume = 0, Partner_Footwear = 0, Partner_Headwear = 0,
+      Partner_Glasses = 0, Partner_Collar = 0, Partner_Trail = 0, Partner_Backpack = 0;
+  int Partner_Name_Color = 0;
   int Partner_XP_Locked = 0;  // 1: the partner gains no experience
-  std::array<std::string, Kitten_Slots> Kitten_Names{};
-  std::array<int, Kitten_Slots> Kitten_Level{};  // 0: empty slot
-  std::array<int, Kitten_Slots> Kitten_XP_Locked{};
+  int Partner_HP = 0, Partner_HP_Cap = 0;
+  int Partner_Min_Damage = 0, Partner_Max_Damage = 0;
+
+  // The kittens, by slot.
+  template <class T>
+  using Per_Kitten = std::array<T, Kitten_Slots>;
+  Per_Kitten<std::string> Kitten_Names{};
+  Per_Kitten<int> Kitten_Level{};  // 0: empty slot
+  Per_Kitten<int> Kitten_Exp{};
+  Per_Kitten<int> Kitten_Portraits{};
+  Per_Kitten<int> Kitten_Skins{}, Kitten_Eyes{}, Kitten_Costumes{}, Kitten_Footwear{}, Kitten_Headwear{},
+      Kitten_Glasses{}, Kitten_Collars{}, Kitten_Trails{}, Kitten_Backpacks{};
+  Per_Kitten<int> Kitten_Name_Colors{};
+  Per_Kitten<int> Kitten_XP_Locked{};
+  Per_Kitten<int> Kitten_HP{}, Kitten_HP_Cap{};
+  Per_Kitten<int> Kitten_Min_Damage{}, Kitten_Max_Damage{};
 
   void Calculate_All_Variables() { Calls.Add("Calculate_All_Variables"); }
   void Calculate_Damage_Partner() { Calls.Add("Calculate_Damage_Partner"); }
