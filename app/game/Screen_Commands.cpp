@@ -18,12 +18,16 @@ namespace {
 // The screen a headless run lays its interface out on. [Units: pixels]
 constexpr float Headless_Width = 1280, Headless_Height = 720;
 
-std::optional<std::string> Check_Pixel(const Script_Command& c) {
-  for (const std::string& a : c.Args) {
-    char* end = nullptr;
-    std::strtof(a.c_str(), &end);
-    if (a.empty() || *end != '\0') return "`pointer` needs two pixel numbers, not \"" + a + "\"";
-  }
+bool Is_Number(const std::string& a) {
+  char* end = nullptr;
+  std::strtof(a.c_str(), &end);
+  return !a.empty() && *end == '\0';
+}
+
+std::optional<std::string> Check_Pointer(const Script_Command& c) {
+  if (c.Args.size() == 1) return std::nullopt;  // a widget's name
+  for (const std::string& a : c.Args)
+    if (!Is_Number(a)) return "`pointer` needs two pixel numbers or one widget name, not \"" + a + "\"";
   return std::nullopt;
 }
 
@@ -42,8 +46,23 @@ void Install_Screen_Commands(Script_Runner& runner, Engine& engine, Window_Frame
     return headless->Layout;
   };
 
-  runner.Register_Command("pointer", {2, 2, Check_Pixel}, [&engine, window, headless, layout](const Script_Command& c) {
-    const float x = std::strtof(c.Args[0].c_str(), nullptr), y = std::strtof(c.Args[1].c_str(), nullptr);
+  runner.Register_Command("pointer", {1, 2, Check_Pointer}, [&engine, &runner, window, headless,
+                                                              layout](const Script_Command& c) {
+    float x = 0, y = 0;
+    if (c.Args.size() == 2) {
+      x = std::strtof(c.Args[0].c_str(), nullptr);
+      y = std::strtof(c.Args[1].c_str(), nullptr);
+    } else {
+      // The middle of the widget as it is drawn now.
+      const UI_Widget* widget = Find_Widget<UI_Widget>(engine, c.Args[0]);
+      const UI_Box* box = widget ? layout().Box_Of(*widget) : nullptr;
+      if (!box) {
+        runner.Fail(c.Line, "pointer " + c.Args[0] + ": no such widget on the screen");
+        return;
+      }
+      x = box->Centre_X();
+      y = box->Centre_Y();
+    }
     if (window) {
       window->Push_Click(x, y);
       engine.Step_Frames(1);  // the window reads the click at the end of the frame
