@@ -1,9 +1,11 @@
 // The start-up of the text tables.
 #include "localisation/Manager_Localization.h"
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scene_Object.h"
 #include "localisation/Language_Texts.h"
+#include "platform/System_Info.h"
 
 namespace wh {
 
@@ -14,7 +16,13 @@ void Manager_Localization::Awake() {
   Choose_Language();
 }
 
-void Manager_Localization::Choose_Language() { Choose_Language_For(System_Messages_Locale(), Platform_Is_Android()); }
+void Manager_Localization::Choose_Language() {
+  // The device's language comes from the platform service where the game has
+  // one (tests put a fixed one in), else straight from the locale variables.
+  std::string system_language = System_Messages_Locale();
+  if (const System_Info* info = Get_Engine().Service<System_Info>()) system_language = info->Language_Code();
+  Choose_Language_For(system_language, Platform_Is_Android());
+}
 
 void Manager_Localization::Choose_Language_For(std::string_view locale, bool is_android) {
   Text_Tables& tables = Text_Tables::Current();

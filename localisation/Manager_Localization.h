@@ -23,9 +23,12 @@ class Manager_Localization : public Component {
   // of the same scene starts and sets its labels.
   void Awake() override;
 
-  // Makes the tables anew and fills them in the system's language.
+  // Makes the tables anew and fills them in the system's language: the
+  // engine's System_Info service when it has one, else the locale variables
+  // (LC_ALL, LC_MESSAGES, LANG).
   void Choose_Language();
-  // The same, for a given locale name and platform; tests use it directly.
+  // The same, for a given locale name or language code and platform; tests
+  // use it directly.
   static void Choose_Language_For(std::string_view locale, bool is_android);
 };
 

@@ -4,11 +4,14 @@
 
 #include <cstdlib>
 #include <optional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "localisation/Language_Texts.h"
+#include "platform/testing/Fixed_System_Info.h"
 
 namespace wh {
 namespace {
@@ -61,22 +64,83 @@ TEST_F(Manager_Localization_Test, RowsNoLanguageFillsShowAMarkerNotABlank) {
   EXPECT_EQ(log.Count("Texts_Maps.9"), 1u) << "one log line per missing row, not one per read";
 }
 
-TEST_F(Manager_Localization_Test, ComponentKeepsItsObjectAndFillsBeforeOtherComponentsStart) {
-  const char* saved = std::getenv("LC_ALL");
-  std::optional<std::string> saved_value = saved ? std::optional<std::string>(saved) : std::nullopt;
-  setenv("LC_ALL", "be_BY.UTF-8", 1);
-  {
-    Engine engine;
-    Scene_Object& object = engine.Create_Object("Localization");
-    object.Add_Component<Manager_Localization>();
-    EXPECT_TRUE(object.Persistent());
-    EXPECT_EQ(Manager_Localization::Language, static_cast<int>(Language_Id::Russian));
-    Text_Tables russian;
-    Load_Language_Texts(Language_Id::Russian, false, russian);
-    EXPECT_EQ(Text(Table::Texts_Main_Menu, 8), *russian.Find(Table::Texts_Main_Menu, 8));
+// Sets the locale variables for one case and puts them back after.
+class Locale_Variables {
+ public:
+  Locale_Variables() {
+    for (const char* name : Names) {
+      const char* v = std::getenv(name);
+      Saved_.push_back(v ? std::optional<std::string>(v) : std::nullopt);
+    }
   }
-  if (saved_value) setenv("LC_ALL", saved_value->c_str(), 1);
-  else unsetenv("LC_ALL");
+  ~Locale_Variables() {
+    for (std::size_t i = 0; i < Names.size(); ++i) Put(Names[i], Saved_[i] ? Saved_[i]->c_str() : nullptr);
+  }
+  static void Put(const char* name, const char* value) {
+    if (value) setenv(name, value, 1);
+    else unsetenv(name);
+  }
+  const std::vector<const char*> Names{"LC_ALL", "LC_MESSAGES", "LANG"};
+
+ private:
+  std::vector<std::optional<std::string>> Saved_;
+};
+
+std::string Main_Menu_Play_Text(Language_Id language) {
+  Text_Tables tables;
+  Load_Language_Texts(language, false, tables);
+  const std::string* play = tables.Find(Table::Texts_Main_Menu, 8);
+  return play ? *play : std::string();
+}
+
+TEST_F(Manager_Localization_Test, LangOfTheSystemChoosesTheTextsAsTheGameStarts) {
+  struct Case {
+    const char* Lang;  // null: unset
+    Language_Id Expected;
+  };
+  const std::vector<Case> cases{
+      {"en_US.UTF-8", Language_Id::English}, {"ru_RU.UTF-8", Language_Id::Russian},
+      {"uk_UA.UTF-8", Language_Id::Ukrainian}, {"pl_PL.UTF-8", Language_Id::Polish},
+      {"pt_BR.UTF-8", Language_Id::Portuguese}, {"es_ES.UTF-8", Language_Id::Spanish},
+      {"fr_FR.UTF-8", Language_Id::French}, {"de_DE.UTF-8", Language_Id::German},
+      {"be_BY.UTF-8", Language_Id::Russian}, {"it_IT.UTF-8", Language_Id::English},
+      {"ja_JP.UTF-8", Language_Id::English}, {nullptr, Language_Id::English},
+  };
+  for (const Case& c : cases) {
+    const std::string name = c.Lang ? c.Lang : "unset";
+    Locale_Variables vars;
+    Locale_Variables::Put("LC_ALL", nullptr);
+    Locale_Variables::Put("LC_MESSAGES", nullptr);
+    Locale_Variables::Put("LANG", c.Lang);
+    Engine engine;
+    engine.Create_Object("Localization").Add_Component<Manager_Localization>();
+    EXPECT_EQ(Manager_Localization::Language, static_cast<int>(c.Expected)) << name;
+    EXPECT_EQ(Text(Table::Texts_Main_Menu, 8), Main_Menu_Play_Text(c.Expected)) << name;
+  }
+  // The languages' play buttons differ, so the rows above tell them apart.
+  EXPECT_NE(Main_Menu_Play_Text(Language_Id::Russian), Main_Menu_Play_Text(Language_Id::English));
+}
+
+TEST_F(Manager_Localization_Test, PlatformServiceSpeaksForTheDeviceWhenTheGameHasOne) {
+  Locale_Variables vars;
+  Locale_Variables::Put("LC_ALL", "de_DE.UTF-8");
+  Engine engine;
+  auto info = std::make_shared<Fixed_System_Info>();
+  info->Language = "uk";
+  engine.Provide<System_Info>(info);
+  engine.Create_Object("Localization").Add_Component<Manager_Localization>();
+  EXPECT_EQ(Manager_Localization::Language, static_cast<int>(Language_Id::Ukrainian));
+}
+
+TEST_F(Manager_Localization_Test, ComponentKeepsItsObjectAndFillsBeforeOtherComponentsStart) {
+  Locale_Variables vars;
+  Locale_Variables::Put("LC_ALL", "be_BY.UTF-8");
+  Engine engine;
+  Scene_Object& object = engine.Create_Object("Localization");
+  object.Add_Component<Manager_Localization>();
+  EXPECT_TRUE(object.Persistent());
+  EXPECT_EQ(Manager_Localization::Language, static_cast<int>(Language_Id::Russian));
+  EXPECT_EQ(Text(Table::Texts_Main_Menu, 8), Main_Menu_Play_Text(Language_Id::Russian));
 }
 
 }  // namespace
