@@ -5,54 +5,13 @@
 #include "camp/family/Manager_Cats_Family.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
+#include "player/Family_Fields.h"
 
 namespace wh {
 namespace {
 
 constexpr int Own_Cat = 0, Partner = 1, First_Kitten = 2, Last_Kitten = 4;
-
-// The partner's and kittens' health and damage belong to the family manager
-// (Partner_HP, Partner_HP_Cap, Kitten_HP, Kitten_HP_Cap, Partner_Min_Damage,
-// Partner_Max_Damage, Kitten_Min_Damage, Kitten_Max_Damage, the kitten lists
-// indexed by slot). The family is built in its own time: until its manager
-// carries a field, the member reads as having none.
-template <class Family>
-int* Partner_HP(Family& f) {
-  if constexpr (requires { f.Partner_HP; }) return &f.Partner_HP;
-  else return nullptr;
-}
-template <class Family>
-int Partner_HP_Cap(const Family& f) {
-  if constexpr (requires { f.Partner_HP_Cap; }) return f.Partner_HP_Cap;
-  else return 0;
-}
-template <class Family>
-int* Kitten_HP(Family& f, std::size_t slot) {
-  if constexpr (requires { f.Kitten_HP[slot]; }) return slot < f.Kitten_HP.size() ? &f.Kitten_HP[slot] : nullptr;
-  else return nullptr;
-}
-template <class Family>
-int Kitten_HP_Cap(const Family& f, std::size_t slot) {
-  if constexpr (requires { f.Kitten_HP_Cap[slot]; })
-    return slot < f.Kitten_HP_Cap.size() ? f.Kitten_HP_Cap[slot] : 0;
-  else return 0;
-}
-template <class Family>
-Damage_Range Partner_Damage(const Family& f) {
-  if constexpr (requires { f.Partner_Min_Damage; f.Partner_Max_Damage; })
-    return {f.Partner_Min_Damage, f.Partner_Max_Damage};
-  else return {};
-}
-template <class Family>
-Damage_Range Kitten_Damage(const Family& f, std::size_t slot) {
-  if constexpr (requires { f.Kitten_Min_Damage[slot]; f.Kitten_Max_Damage[slot]; }) {
-    if (slot < f.Kitten_Min_Damage.size() && slot < f.Kitten_Max_Damage.size())
-      return {f.Kitten_Min_Damage[slot], f.Kitten_Max_Damage[slot]};
-    return {};
-  } else {
-    return {};
-  }
-}
+using namespace family_fields;
 
 std::size_t Kitten_Slot(int controlled) { return static_cast<std::size_t>(controlled - First_Kitten); }
 
