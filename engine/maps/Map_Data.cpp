@@ -279,6 +279,9 @@ std::optional<Map_Data> Map_Data::Parse(std::string_view text, std::string_view 
       if (tokens[0] == "map") {
         if (!map.Name.empty()) p.Fail("a second map line");
         if (tokens.size() != 2) p.Fail("the map line is: map <Name>");
+        for (char c : tokens[1])
+          if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-'))
+            p.Fail("a map name has only letters, digits, '_' and '-'");
         map.Name = std::string(tokens[1]);
         continue;
       }

@@ -76,7 +76,14 @@ bool Navigation::Load_Map(const std::string& map_name, const Nav_Geometry& geome
   for (Nav_Agent* a : Agents_) Take_Out_Of_Crowd(*a);
   I_->Reset();
   std::string cache;
-  if (!Cache_Directory_.empty() && !map_name.empty()) cache = Cache_Directory_ + "/" + map_name + ".navmesh";
+  if (!Cache_Directory_.empty() && !map_name.empty()) {
+    // The name becomes a file name: letters, digits, '_' and '-' only.
+    bool plain = std::all_of(map_name.begin(), map_name.end(), [](char c) {
+      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    });
+    if (plain) cache = Cache_Directory_ + "/" + map_name + ".navmesh";
+    else Log::Warning("Navigation: the map name \"" + map_name + "\" is no file name; its mesh is not cached");
+  }
   Loaded_From_Cache_ = false;
   bool ok = Mesh_->Build_Or_Load(geometry, settings, cache, &Loaded_From_Cache_);
   if (!ok) return false;

@@ -115,6 +115,7 @@ TEST(Map_Data, BadFilesFailWithFileLineAndKey) {
        "m.map:2: heights needs 4 numbers, has 3"},
       {"spawn S position=0,0,0\n", "m.map: has no map line"},
       {"map M\nmap N\n", "m.map:2: a second map line"},
+      {"map ../../M\n", "m.map:1: a map name has only letters"},
   };
   for (const Case& c : cases) {
     std::string error;
