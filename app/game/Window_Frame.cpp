@@ -1,5 +1,6 @@
 #include "app/game/Window_Frame.h"
 
+#include "engine/effects/Camera.h"
 #include "engine/render/Camera_View.h"
 #include "engine/render/Shape_Renderer.h"
 
@@ -9,8 +10,9 @@ namespace {
 // Behind and above the steered cat. [Units: world units]
 constexpr Vec3 Follow_Offset{0, 3, -6};
 
-// The view of the scene: behind the steered cat when there is one.
+// The view of the scene: the main camera's, else behind the steered cat.
 Camera_View Current_View(Engine& engine) {
+  if (const Camera* camera = Camera::Main(engine)) return camera->View();
   Camera_View view;
   if (Scene_Object* cat = engine.Find_With_Tag("Player_Local")) {
     const Vec3 target = cat->Position() + Vec3{0, 1, 0};
