@@ -5,7 +5,7 @@
 // the navigation mesh, so a map can change without code.
 //
 // The file is text, one entry a line; '#' begins a comment:
-//   map <Name>
+//   map <Name>                      (letters, digits, '_' and '-': it names the mesh cache)
 //   <kind> <Name> key=value key=value ...
 // kinds: ground, obstacle, walkable, spawn, point, trigger, station
 // keys:  position=x,y,z (every entry)   rotation=pitch,yaw,roll (degrees)
