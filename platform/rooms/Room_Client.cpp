@@ -405,6 +405,8 @@ void Room_Client::Step() {
   if (s.Host && s.Peer) enet_host_flush(s.Host);
 }
 
+int Room_Client::Socket_Handle() const { return Impl_->Host ? static_cast<int>(Impl_->Host->socket) : -1; }
+
 Room_Client_State Room_Client::State() const { return Impl_->State; }
 bool Room_Client::Is_Connected() const { return Impl_->Signed_In(); }
 bool Room_Client::In_Room() const { return Impl_->Room_Ready(); }

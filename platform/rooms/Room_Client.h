@@ -118,6 +118,11 @@ class Room_Client {
   // Sends due object state, reads everything that arrived, calls back.
   void Step();
 
+  // The client's UDP socket, or -1 before Connect: a program that runs many
+  // clients can wait on all their sockets at once and step the ones with
+  // something to read (load tests); the game simply steps once a frame.
+  int Socket_Handle() const;
+
   Room_Client_State State() const;
   bool Is_Connected() const;  // signed in (in a room or not)
   bool In_Room() const;

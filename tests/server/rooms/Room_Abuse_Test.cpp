@@ -30,8 +30,11 @@ struct Steady_Sender {
     }
     EXPECT_EQ(expected, sent);
     int ticks = 0;
-    for (const auto& call : watcher.Heard.Calls)
-      if (call.Method == "Tick_RPC") EXPECT_EQ(call.Args.at(0).As_Int(), 5 * ticks++);
+    for (const auto& call : watcher.Heard.Calls) {
+      if (call.Method == "Tick_RPC") {
+        EXPECT_EQ(call.Args.at(0).As_Int(), 5 * ticks++);
+      }
+    }
     EXPECT_EQ(ticks, (sent + 4) / 5);
   }
 };

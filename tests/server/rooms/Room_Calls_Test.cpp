@@ -150,8 +150,11 @@ TEST_F(Room_Calls, Calls_Via_The_Server_Reach_Everybody_Their_Sender_Too_In_One_
   EXPECT_EQ(heard(b), heard(c));
   // Each sender's own calls keep the order it sent them in.
   int next_a = 0;
-  for (const auto& call : a.Heard.Calls)
-    if (call.Args[1].As_String() == "a") EXPECT_EQ(call.Args[0].As_Int(), next_a++);
+  for (const auto& call : a.Heard.Calls) {
+    if (call.Args[1].As_String() == "a") {
+      EXPECT_EQ(call.Args[0].As_Int(), next_a++);
+    }
+  }
   EXPECT_EQ(next_a, Rounds);
 }
 
