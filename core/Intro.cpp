@@ -9,6 +9,7 @@
 #include "core/Tags.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/effects/Camera.h"
 #include "engine/ui/UI_Canvas.h"
 #include "engine/ui/UI_Image.h"
 
@@ -62,6 +63,7 @@ void Build_Intro_Scene(Engine& engine) {
   Scene_Object& camera = engine.Create_Object("Main_Camera");
   camera.Set_Tag(std::string(Main_Camera_Tag));
   camera.Set_Position(Camera_Start);
+  camera.Add_Component<wh::Camera>();
 
   Scene_Object& canvas = engine.Create_Object("Intro_Canvas");
   canvas.Add_Component<UI_Canvas>();

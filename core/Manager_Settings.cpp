@@ -12,6 +12,7 @@
 #include "engine/Json.h"
 #include "engine/Key_Value_Store.h"
 #include "engine/audio/Audio.h"
+#include "engine/effects/Camera.h"
 #include "engine/Log.h"
 #include "platform/Engine_Settings.h"
 #include "platform/Frame_Rate_Manager.h"
@@ -236,10 +237,14 @@ void Manager_Settings::Apply_Post_Processing() {
 }
 
 void Manager_Settings::Apply_View_Distances(int distance) {
-  auto* engine_settings = Get_Engine().Service<Engine_Settings>();
-  if (!engine_settings) return;
-  float d = static_cast<float>(distance);
-  engine_settings->Set_View_Distances({d, d * Fog_Start_Share, d});
+  const float d = static_cast<float>(distance);
+  const View_Distances view{d, d * Fog_Start_Share, d};
+  if (Camera* camera = Camera::Main(Get_Engine())) {
+    camera->Far_Clip = view.Far_Clip;
+    camera->Fog_Start = view.Fog_Start;
+    camera->Fog_End = view.Fog_End;
+  }
+  if (auto* engine_settings = Get_Engine().Service<Engine_Settings>()) engine_settings->Set_View_Distances(view);
 }
 
 void Manager_Settings::Apply_Draw_Distance_On_Scene_Load(const std::string& scene) {

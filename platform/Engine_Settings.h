@@ -1,7 +1,8 @@
 // The engine-wide values that the player's options reach: the quality level,
-// and the main camera's far clip plane and fog distances. The windowed client serves them; the recording one keeps what it
-// was given, with every draw-distance change in order, for headless runs and
-// tests.
+// and the view distances (far clip plane and fog) that the game also gives
+// the scene's main camera. The windowed client serves them; the recording
+// one keeps what it was given, with every draw-distance change in order, for
+// headless runs and tests.
 #pragma once
 
 #include <vector>

@@ -10,6 +10,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/audio/Audio.h"
+#include "engine/effects/Camera.h"
 
 namespace wh {
 namespace {
@@ -130,6 +131,25 @@ TEST_F(User_Settings, EverySceneAfterTheIntroGetsTheDrawDistance) {
   ASSERT_TRUE(Load("03_Camp_Offline"));
   EXPECT_FLOAT_EQ(View->View.Far_Clip, 50.0f);
   EXPECT_NEAR(View->View.Fog_Start, 33.5f, 1e-4f);
+}
+
+TEST_F(User_Settings, TheScenesMainCameraGetsTheDrawDistanceAsItLoads) {
+  Disk->Saved["User_Settings"] = Settings_With({{"Draw_Distance", 80}});
+  Make();
+  engine->Register_Scene("04_Snowland_1_Offline", [](Engine& e) {
+    Scene_Object& camera = e.Create_Object("Main_Camera");
+    camera.Set_Tag("MainCamera");
+    camera.Add_Component<Camera>();
+  });
+  Start_At_Main_Menu();
+  ASSERT_TRUE(Load("04_Snowland_1_Offline"));
+  Camera* camera = Camera::Main(*engine);
+  ASSERT_NE(camera, nullptr);
+  EXPECT_FLOAT_EQ(camera->Far_Clip, 80.0f);
+  EXPECT_FLOAT_EQ(camera->Fog_End, 80.0f);
+  EXPECT_NEAR(camera->Fog_Start, 53.6f, 1e-4f);
+  Settings()->Change_Draw_Distance(30);
+  EXPECT_FLOAT_EQ(camera->Far_Clip, 30.0f);
 }
 
 TEST_F(User_Settings, ADrawDistanceChoiceOutsideItsRangeComesToTheNearestEnd) {
