@@ -112,10 +112,8 @@ bool Nav_Agent::Warp(Vec3 position) {
 bool Nav_Agent::Calculate_Path(Vec3 target, Nav_Path& path) const {
   path = {};
   if (!Navigation_ || !Navigation_->Mesh_->Ready()) return false;
-  Vec3 from = Object().Position() - Vec3(0, Base_Offset, 0);
-  if (Crowd_Index_ >= 0 && Navigation_->I_->Crowd)
-    from = To_Vec3(Navigation_->I_->Crowd->getAgent(Crowd_Index_)->npos);
-  path = Navigation_->Mesh_->Find_Path(from, target);
+  // From the object: it is where the crowd put it, or where the game has just moved it.
+  path = Navigation_->Mesh_->Find_Path(Object().Position() - Vec3(0, Base_Offset, 0), target);
   return path.Status != Nav_Path_Status::Invalid;
 }
 
