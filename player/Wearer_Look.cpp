@@ -31,47 +31,33 @@ int* Own_Cat_Index(Manager_DB& hub, Look_Category category) {
 }
 
 // The family state keeps the partner's look as nine fields and the kittens'
-// as nine arrays of three, one per category. The family manager grows these
-// fields with the family work; until it has them, partner and kittens have no
-// stored look and read as missing.
-template <class Family>
-int* Family_Index(Family& family, Wearer wearer, Look_Category category) {
-  if constexpr (requires {
-                  family.Partner_Skin; family.Partner_Eyes; family.Partner_Costume; family.Partner_Footwear;
-                  family.Partner_Headwear; family.Partner_Glasses; family.Partner_Collar; family.Partner_Trail;
-                  family.Partner_Backpack; family.Kitten_Skins[0]; family.Kitten_Eyes[0]; family.Kitten_Costumes[0];
-                  family.Kitten_Footwear[0]; family.Kitten_Headwear[0]; family.Kitten_Glasses[0];
-                  family.Kitten_Collars[0]; family.Kitten_Trails[0]; family.Kitten_Backpacks[0];
-                }) {
-    if (wearer == Wearer::Partner) {
-      switch (category) {
-        case Look_Category::Skin: return &family.Partner_Skin;
-        case Look_Category::Eyes: return &family.Partner_Eyes;
-        case Look_Category::Costume: return &family.Partner_Costume;
-        case Look_Category::Footwear: return &family.Partner_Footwear;
-        case Look_Category::Headwear: return &family.Partner_Headwear;
-        case Look_Category::Glasses: return &family.Partner_Glasses;
-        case Look_Category::Collar: return &family.Partner_Collar;
-        case Look_Category::Trail: return &family.Partner_Trail;
-        default: return &family.Partner_Backpack;
-      }
-    }
-    auto slot = static_cast<std::size_t>(static_cast<int>(wearer) - static_cast<int>(Wearer::Kitten_1));
-    auto at = [slot](auto& list) -> int* { return slot < std::size(list) ? &list[slot] : nullptr; };
+// as nine arrays of three, one per category.
+int* Family_Index(Manager_Cats_Family& family, Wearer wearer, Look_Category category) {
+  if (wearer == Wearer::Partner) {
     switch (category) {
-      case Look_Category::Skin: return at(family.Kitten_Skins);
-      case Look_Category::Eyes: return at(family.Kitten_Eyes);
-      case Look_Category::Costume: return at(family.Kitten_Costumes);
-      case Look_Category::Footwear: return at(family.Kitten_Footwear);
-      case Look_Category::Headwear: return at(family.Kitten_Headwear);
-      case Look_Category::Glasses: return at(family.Kitten_Glasses);
-      case Look_Category::Collar: return at(family.Kitten_Collars);
-      case Look_Category::Trail: return at(family.Kitten_Trails);
-      default: return at(family.Kitten_Backpacks);
+      case Look_Category::Skin: return &family.Partner_Skin;
+      case Look_Category::Eyes: return &family.Partner_Eyes;
+      case Look_Category::Costume: return &family.Partner_Costume;
+      case Look_Category::Footwear: return &family.Partner_Footwear;
+      case Look_Category::Headwear: return &family.Partner_Headwear;
+      case Look_Category::Glasses: return &family.Partner_Glasses;
+      case Look_Category::Collar: return &family.Partner_Collar;
+      case Look_Category::Trail: return &family.Partner_Trail;
+      default: return &family.Partner_Backpack;
     }
-  } else {
-    (void)family, (void)wearer, (void)category;
-    return nullptr;
+  }
+  auto slot = static_cast<std::size_t>(static_cast<int>(wearer) - static_cast<int>(Wearer::Kitten_1));
+  if (slot >= Manager_Cats_Family::Kitten_Slots) return nullptr;
+  switch (category) {
+    case Look_Category::Skin: return &family.Kitten_Skins[slot];
+    case Look_Category::Eyes: return &family.Kitten_Eyes[slot];
+    case Look_Category::Costume: return &family.Kitten_Costumes[slot];
+    case Look_Category::Footwear: return &family.Kitten_Footwear[slot];
+    case Look_Category::Headwear: return &family.Kitten_Headwear[slot];
+    case Look_Category::Glasses: return &family.Kitten_Glasses[slot];
+    case Look_Category::Collar: return &family.Kitten_Collars[slot];
+    case Look_Category::Trail: return &family.Kitten_Trails[slot];
+    default: return &family.Kitten_Backpacks[slot];
   }
 }
 

@@ -18,13 +18,6 @@
 
 namespace wh::testing_support {
 
-// Whether the family state keeps the partner's and kittens' looks yet.
-template <class Family>
-constexpr bool Family_Has_Looks = requires(Family f) {
-  f.Partner_Headwear;
-  f.Kitten_Headwear[0];
-};
-
 struct Look_World {
   Engine engine;
   Scene_Object& Managers = engine.Create_Object("Managers");

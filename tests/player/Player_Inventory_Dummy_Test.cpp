@@ -100,39 +100,33 @@ TEST_F(Dummy, StrippingClearsTheFamilysItemsAndHidesIt) {
   EXPECT_EQ(Inventory.Equipped_Footwear, 3);
 }
 
-template <class Family>
-void Expect_Family_Items_Cleared(Dummy& t, Family& family) {
-  if constexpr (!testing_support::Family_Has_Looks<Family>) {
-    GTEST_SKIP() << "the family state keeps no looks yet";
-  } else {
-    family.Partner_Headwear = 2;
-    family.Partner_Trail = 3;
-    family.Partner_Costume = 4;
-    for (int k = 0; k < 3; ++k) {
-      family.Kitten_Headwear[k] = k + 1;
-      family.Kitten_Glasses[k] = k + 1;
-      family.Kitten_Collars[k] = k + 1;
-      family.Kitten_Backpacks[k] = k + 1;
-      family.Kitten_Trails[k] = k + 1;
-      family.Kitten_Skins[k] = k + 1;
-    }
-    t.Preview.Equip_Items(true);
-    t.Frames(12);
-    EXPECT_EQ(family.Partner_Headwear, 0);
-    EXPECT_EQ(family.Partner_Trail, 0);
-    EXPECT_EQ(family.Partner_Costume, 4);
-    for (int k = 0; k < 3; ++k) {
-      EXPECT_EQ(family.Kitten_Headwear[k], 0);
-      EXPECT_EQ(family.Kitten_Glasses[k], 0);
-      EXPECT_EQ(family.Kitten_Collars[k], 0);
-      EXPECT_EQ(family.Kitten_Backpacks[k], 0);
-      EXPECT_EQ(family.Kitten_Trails[k], 0);
-      EXPECT_EQ(family.Kitten_Skins[k], k + 1);
-    }
+TEST_F(Dummy, StrippingClearsThePartnersAndKittensItems) {
+  Family.Partner_Headwear = 2;
+  Family.Partner_Trail = 3;
+  Family.Partner_Costume = 4;
+  for (std::size_t k = 0; k < 3; ++k) {
+    int v = static_cast<int>(k) + 1;
+    Family.Kitten_Headwear[k] = v;
+    Family.Kitten_Glasses[k] = v;
+    Family.Kitten_Collars[k] = v;
+    Family.Kitten_Backpacks[k] = v;
+    Family.Kitten_Trails[k] = v;
+    Family.Kitten_Skins[k] = v;
+  }
+  Preview.Equip_Items(true);
+  Frames(12);
+  EXPECT_EQ(Family.Partner_Headwear, 0);
+  EXPECT_EQ(Family.Partner_Trail, 0);
+  EXPECT_EQ(Family.Partner_Costume, 4);
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(Family.Kitten_Headwear[k], 0);
+    EXPECT_EQ(Family.Kitten_Glasses[k], 0);
+    EXPECT_EQ(Family.Kitten_Collars[k], 0);
+    EXPECT_EQ(Family.Kitten_Backpacks[k], 0);
+    EXPECT_EQ(Family.Kitten_Trails[k], 0);
+    EXPECT_EQ(Family.Kitten_Skins[k], static_cast<int>(k) + 1);
   }
 }
-
-TEST_F(Dummy, StrippingClearsThePartnersAndKittensItems) { Expect_Family_Items_Cleared(*this, Family); }
 
 TEST_F(Dummy, AHiddenOrUndressedDummyIsStrippedAtOnce) {
   Inventory.Equipped_Headwear = 3;

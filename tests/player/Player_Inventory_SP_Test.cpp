@@ -174,27 +174,30 @@ TEST_F(Offline_Cat, TheSpawnersDressingTakesOneCategoryPerFrame) {
   EXPECT_TRUE(Items_At(kitten, Head_Point_Path).empty());
 }
 
-// Written for any family state, so that it builds before the family keeps looks.
-template <class Family>
-void Expect_Controlled_Members_Glasses(Offline_Cat& t, Family& family) {
-  if constexpr (!testing_support::Family_Has_Looks<Family>) {
-    GTEST_SKIP() << "the family state keeps no looks yet";
-  } else {
-    family.Kitten_Glasses[1] = 6;
-    family.Partner_Glasses = 3;
-    t.Inventory.Equipped_Glasses = 1;
-    family.Controlled_Character = 3;  // kitten 2: element 1 of the arrays
-    t.Wardrobe.Equip_Glasses();
-    t.Frames(1);
-    EXPECT_EQ(t.At(Eyes_Point_Path), std::vector<std::string>{"Glasses_6"});
-    family.Controlled_Character = 1;
-    t.Wardrobe.Equip_Glasses();
-    t.Frames(1);
-    EXPECT_EQ(t.At(Eyes_Point_Path), std::vector<std::string>{"Glasses_3"});
-  }
+TEST_F(Offline_Cat, TheControlledFamilyMembersLookIsWorn) {
+  Family.Kitten_Glasses[1] = 6;
+  Family.Partner_Glasses = 3;
+  Inventory.Equipped_Glasses = 1;
+  Family.Controlled_Character = 3;  // kitten 2: element 1 of the arrays
+  Wardrobe.Equip_Glasses();
+  Frames(1);
+  EXPECT_EQ(At(Eyes_Point_Path), std::vector<std::string>{"Glasses_6"});
+  Family.Controlled_Character = 1;
+  Wardrobe.Equip_Glasses();
+  Family.Partner_Skin = 9;
+  Wardrobe.Apply_Skin();
+  Frames(1);
+  EXPECT_EQ(At(Eyes_Point_Path), std::vector<std::string>{"Glasses_3"});
+  EXPECT_EQ(Layer(Cat, "_MainTex"), "Skins/Cat_Skin_9");
+  // The spawners dress each member from its own look, whoever is steered.
+  Family.Kitten_Headwear[2] = 4;
+  Scene_Object& kitten = Make_Cat("Prefabs/Cat/Kitten/Kitten_Grown_2");
+  auto& kitten_wardrobe = kitten.Add_Component<Player_Inventory_SP>();
+  Frames(1);
+  kitten_wardrobe.Start_Routine(kitten_wardrobe.Dress_Stored_Look(Wearer::Kitten_3));
+  Frames(10);
+  EXPECT_EQ(Items_At(kitten, Head_Point_Path), std::vector<std::string>{"Headwear_4"});
 }
-
-TEST_F(Offline_Cat, TheControlledFamilyMembersLookIsWorn) { Expect_Controlled_Members_Glasses(*this, Family); }
 
 TEST_F(Offline_Cat, WithoutAHubNothingIsWorn) {
   Engine alone;

@@ -1,0 +1,246 @@
+// The "01_Main_Menu" scene as the player sees it: the interface object tagged
+// "GUI" with its canvas and the ten panels of the menu, every button, toggle,
+// slider and field with the names scripts use, and the preview dummy beside
+// it. The managers come from the intro; the scene finds them by tag and makes
+// them only when a run starts here.
+#include <string>
+
+#include "core/Character_Name_Rules.h"
+#include "core/Main_Menu.h"
+#include "core/Main_Menu_Layout.h"
+#include "core/Managers.h"
+#include "core/Tags.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/ui/UI_Canvas.h"
+#include "engine/ui/UI_Image.h"
+#include "engine/ui/UI_Panel.h"
+#include "player/Cat_Model.h"
+#include "player/Player_Inventory_Dummy.h"
+
+namespace wh {
+namespace {
+
+constexpr const char* Menu_Title = "Whiskerholt";  // the game's own name, not a text of the tables
+constexpr const char* Preview_Template = "Prefabs/Cat/Player_Dummy";
+constexpr std::array<const char*, Main_Menu::Panel_Count> Panel_Names{
+    "Privacy",  "Loading",  "Main_Buttons",    "Character_Creation", "Message",
+    "Quit",     "Settings", "Delete_Question", "Dialog",             "Compensation"};
+// [Units: world metres] where the dummy stands in front of the menu's camera
+constexpr Vec3 Preview_Place{0, 0, 2};
+
+class Menu_Builder {
+ public:
+  Menu_Builder(Engine& engine, Main_Menu& menu, Scene_Object& gui) : Engine_(engine), Menu_(menu), Gui_(gui) {}
+
+  Scene_Object& Object(const std::string& name, Scene_Object& parent) { return Engine_.Create_Object(name, &parent); }
+
+  Scene_Object& Panel(int index, Scene_Object& canvas) {
+    Scene_Object& panel = Object(Panel_Names[static_cast<std::size_t>(index)], canvas);
+    panel.Add_Component<UI_Panel>();
+    panel.Set_Active(false);
+    Menu_.Panels[static_cast<std::size_t>(index)] = Object_Ref(panel);
+    return panel;
+  }
+
+  UI_Text& Label(Scene_Object& parent, int slot, const std::string& name = {}) {
+    const Menu_Label* fixed = Main_Menu_Layout::Label(slot);
+    std::string object = !name.empty() ? name : fixed ? std::string(fixed->Object_Name) : "Text_" + std::to_string(slot);
+    UI_Text& text = Object(object, parent).Add_Component<UI_Text>();
+    Menu_.Texts[static_cast<std::size_t>(slot)] = &text;
+    return text;
+  }
+
+  UI_Button& Button(Scene_Object& parent, const std::string& name, const std::string& handler,
+                    Message_Arg argument = {}) {
+    Scene_Object& o = Object(name, parent);
+    o.Add_Component<UI_Image>();
+    return o.Add_Component<UI_Button>(handler, std::move(argument), Object_Ref(Gui_));
+  }
+
+  // A button named after its operation.
+  UI_Button& Button(Scene_Object& parent, const std::string& handler) { return Button(parent, handler, handler); }
+
+  UI_Button& Labelled_Button(Scene_Object& parent, const std::string& handler, int slot) {
+    UI_Button& b = Button(parent, handler);
+    Label(b.Object(), slot);
+    return b;
+  }
+
+  void Privacy(Scene_Object& canvas) {
+    Scene_Object& p = Panel(Main_Menu::Privacy_Panel, canvas);
+    Label(p, 15);
+    Label(p, 16);
+    Labelled_Button(p, "Button_Privacy_Policy_Okay", 17);
+    Labelled_Button(p, "Button_Personalized_Ads_Disable", 18);
+    Button(p, "Button_Privacy_Policy_Open");
+  }
+
+  void Loading(Scene_Object& canvas) {
+    Scene_Object& p = Panel(Main_Menu::Loading_Panel, canvas);
+    Scene_Object& backdrop = Object("Image_Loading_Backdrop", p);
+    Menu_.Loading_Backdrop = &backdrop.Add_Component<UI_Image>("", Color{0, 0, 0, 0.6f});
+    Label(p, Main_Menu::Status_Text, "Text_Status");
+    Label(p, 28);
+    UI_Button& cancel = Labelled_Button(p, "Button_Cancel_Cloud_Data_Loading", 22);
+    cancel.Object().Set_Active(false);
+    Menu_.Markers[Main_Menu::Cancel_Loading_Button] = Object_Ref(cancel.Object());
+  }
+
+  void Main_Buttons(Scene_Object& canvas) {
+    Scene_Object& p = Panel(Main_Menu::Main_Buttons_Panel, canvas);
+    Object("Title", p).Add_Component<UI_Text>(Menu_Title);
+    Labelled_Button(p, "Button_Play", 2);
+    Labelled_Button(p, "Button_Settings_Open", 4);
+    UI_Button& del = Labelled_Button(p, "Button_Delete_Data", 3);
+    Menu_.Markers[Main_Menu::Delete_Data_Button] = Object_Ref(del.Object());
+    UI_Button& services = Labelled_Button(p, "Button_Game_Services_Connect_Disconnect", 30);
+    Menu_.Markers[Main_Menu::Game_Services_Button] = Object_Ref(services.Object());
+    Labelled_Button(p, "Button_Show_Achievements", 23);
+    Labelled_Button(p, "Button_Open_FB", 24);
+    Labelled_Button(p, "Button_Open_VK", 25);
+    UI_Button& more = Labelled_Button(p, "Button_More_Games", 26);
+    more.Object().Set_Active(false);
+    Menu_.Markers[Main_Menu::Store_Button_A] = Object_Ref(more.Object());
+    UI_Button& rate = Button(p, "Button_Rate_Game");
+    rate.Object().Set_Active(false);
+    Menu_.Markers[Main_Menu::Store_Button_B] = Object_Ref(rate.Object());
+    Button(p, "Button_Load_Cloud_Data");
+    Label(p, Main_Menu_Layout::Version_Slot, "Text_Version");
+    Scene_Object& badges = Object("Cloud_Badges", p);
+    badges.Add_Component<UI_Image>();
+    badges.Set_Active(false);
+    Menu_.Second_Panels[Main_Menu::Cloud_Badge_Group] = Object_Ref(badges);
+  }
+
+  void Character_Creation(Scene_Object& canvas) {
+    Scene_Object& p = Panel(Main_Menu::Character_Creation_Panel, canvas);
+    Label(p, 11);
+    for (int g = 0; g < 2; ++g) {
+      UI_Button& b = Button(p, "Button_Gender_" + std::to_string(g), "Button_Character_Choose_Gender", g);
+      Menu_.Gender_Labels[static_cast<std::size_t>(g)] = &Object("Text_Selected", b.Object()).Add_Component<UI_Text>();
+    }
+    Label(p, 12);
+    for (int s = 0; s < Main_Menu::Skin_Choices; ++s) {
+      UI_Button& b = Button(p, "Button_Skin_" + std::to_string(s), "Button_Character_Choose_Skin", s);
+      Menu_.Skin_Labels[static_cast<std::size_t>(s)] = &Object("Text_Selected", b.Object()).Add_Component<UI_Text>();
+    }
+    Scene_Object& name = Object("Input_Character_Name", p);
+    UI_Input_Field& field = name.Add_Component<UI_Input_Field>();
+    field.Character_Limit = Character_Name_Rules::Max_Characters;
+    Menu_.Name_Field = &field;
+    Label(name, 21);
+    Labelled_Button(p, "Button_Character_Done", 14);
+    Label(Button(p, "Button_Character_Back", "Button_Close", Main_Menu::Character_Creation_Panel).Object(), 13);
+  }
+
+  void Message(Scene_Object& canvas) {
+    Scene_Object& p = Panel(Main_Menu::Message_Panel, canvas);
+    Label(p, Main_Menu::Message_Text, "Text_Message");
+    Button(p, "Button_Message_Close", "Button_Close", Main_Menu::Message_Panel);
+  }
+
+  void Quit(Scene_Object& canvas) {
+    Scene_Object& p = Panel(Main_Menu::Quit_Question_Panel, canvas);
+    Label(p, 19);
+    Button(p, "Button_Quit");
+    Button(p, "Button_Quit_No", "Button_Close", Main_Menu::Quit_Question_Panel);
+  }
+
+  void Settings(Scene_Object& canvas) {
+    Scene_Object& p = Panel(Main_Menu::Settings_Panel, canvas);
+    Label(p, 4, "Text_Settings_Title");
+    constexpr int toggle_labels[Main_Menu::Toggle_Count] = {5, 6, 7, 8, 9, 10, -1};
+    for (int i = 0; i < Main_Menu::Toggle_Count; ++i) {
+      Scene_Object& o = Object(Main_Menu_Layout::Toggle_Names[static_cast<std::size_t>(i)], p);
+      UI_Toggle& toggle = o.Add_Component<UI_Toggle>();
+      toggle.Change_Handler = Main_Menu_Layout::Toggle_Handlers[static_cast<std::size_t>(i)];
+      toggle.Target = Object_Ref(Gui_);
+      Menu_.Toggles[static_cast<std::size_t>(i)] = &toggle;
+      if (toggle_labels[i] >= 0) Label(o, toggle_labels[i]);
+    }
+    Scene_Object& s = Object("Slider_Draw_Distance", p);
+    UI_Slider& slider = s.Add_Component<UI_Slider>();
+    slider.Min_Value = 30;
+    slider.Max_Value = 100;
+    slider.Whole_Numbers = true;
+    slider.Value = 100;
+    slider.Change_Handler = "Slider_Draw_Distance_Change";
+    slider.Target = Object_Ref(Gui_);
+    Menu_.Draw_Distance_Slider = &slider;
+    Label(p, Main_Menu::Draw_Distance_Text, "Text_Draw_Distance");
+    Button(p, "Button_Settings_Close", "Button_Close", Main_Menu::Settings_Panel);
+
+    Scene_Object& lock = Object("Parental_Lock", p);
+    lock.Add_Component<UI_Panel>();
+    lock.Set_Active(false);
+    Menu_.Second_Panels[Main_Menu::Parental_Lock_Panel] = Object_Ref(lock);
+    Label(lock, Main_Menu::Parental_Lock_Title_Text, "Text_Parental_Lock_Title");
+    Scene_Object& password = Object("Input_Parental_Lock_Password", lock);
+    UI_Input_Field& field = password.Add_Component<UI_Input_Field>();
+    field.Content = Input_Content::Password;
+    Menu_.Password_Field = &field;
+    Label(lock, Main_Menu::Parental_Lock_Hint_Text);
+    Button(lock, "Button_Parental_Lock_Password_Ok");
+  }
+
+  void Delete_Question(Scene_Object& canvas) {
+    Scene_Object& p = Panel(Main_Menu::Delete_Question_Panel, canvas);
+    Label(p, 20);
+    Button(p, "Button_Delete_Data_Yes");
+    Button(p, "Button_Delete_Data_No", "Button_Close", Main_Menu::Delete_Question_Panel);
+  }
+
+  void Dialogs(Scene_Object& canvas) {
+    Panel(Main_Menu::Dialog_8_Panel, canvas);
+    Scene_Object& p = Panel(Main_Menu::Compensation_Panel, canvas);
+    // The loader writes the damaged-save message into the text named "Message".
+    Label(p, Main_Menu::Compensation_Text, "Message");
+    Button(p, "Button_Claim_Compensation");
+  }
+
+  void Preview() {
+    Scene_Object* cat = Engine_.Get_Resources().Has(Preview_Template)
+                            ? Engine_.Get_Resources().Instantiate(Engine_, Preview_Template, Preview_Place)
+                            : nullptr;
+    if (!cat) {
+      Log::Warning("Main menu: no preview model; a plain one stands in");
+      cat = &Build_Cat_Model(Engine_, "Player_Dummy", Cat_Model_Style{});
+      cat->Set_Position(Preview_Place);
+    }
+    cat->Set_Name("Preview_Cat");
+    cat->Add_Component<Player_Inventory_Dummy>();
+    cat->Set_Active(false);
+    Menu_.Preview_Cat = Object_Ref(cat);
+  }
+
+ private:
+  Engine& Engine_;
+  Main_Menu& Menu_;
+  Scene_Object& Gui_;
+};
+
+}  // namespace
+
+void Build_Main_Menu_Scene(Engine& engine) {
+  // The managers come from the intro; only a run started here makes them.
+  Ensure_Managers(engine);
+  Scene_Object& gui = engine.Create_Object("Main_Menu_GUI");
+  gui.Set_Tag(std::string(GUI_Tag));
+  Main_Menu& menu = gui.Add_Component<Main_Menu>();
+  Menu_Builder build(engine, menu, gui);
+  Scene_Object& canvas = build.Object("Canvas", gui);
+  canvas.Add_Component<UI_Canvas>();
+  build.Privacy(canvas);
+  build.Loading(canvas);
+  build.Main_Buttons(canvas);
+  build.Character_Creation(canvas);
+  build.Message(canvas);
+  build.Quit(canvas);
+  build.Settings(canvas);
+  build.Delete_Question(canvas);
+  build.Dialogs(canvas);
+  build.Preview();
+}
+
+}  // namespace wh
