@@ -13,6 +13,14 @@ std::optional<Json> As_Main_Table(std::string_view text) {
   return j;
 }
 
+// The last text this program stored: it decodes (our writer made it), so a
+// stored text equal to it needs no decoding to know it is sound. A plain
+// copy of the content, so it holds whatever store it was written to.
+std::string& Last_Stored_Text() {
+  static std::string text;
+  return text;
+}
+
 std::string Damaged_Key(int n) {
   return n == 0 ? std::string(Damaged_Save_Key) : std::string(Damaged_Save_Key) + "_" + std::to_string(n);
 }
@@ -39,7 +47,7 @@ bool Is_Loadable(std::string_view text) {
 bool Back_Up_If_Damaged(Key_Value_Store& store) {
   if (!store.Has(Saved_Game_Key)) return false;
   std::string stored = store.Get_String(Saved_Game_Key);
-  if (stored.empty() || Is_Loadable(stored)) return false;
+  if (stored.empty() || stored == Last_Stored_Text() || Is_Loadable(stored)) return false;
   int free_key = Damaged_Save_Keys - 1;
   for (int n = 0; n < Damaged_Save_Keys; ++n) {
     std::string key = Damaged_Key(n);
@@ -62,6 +70,7 @@ bool Store_Saved_Game(Key_Value_Store& store, std::string_view text) {
     Log::Error("Saved game: the store did not take the save; it is written with the next save point");
     return false;
   }
+  Last_Stored_Text().assign(text);
   return true;
 }
 
