@@ -53,13 +53,14 @@ class Input {
   Input_Device Device() const { return Device_; }
   void Set_Device(Input_Device d) { Device_ = d; }
 
-  // The back key (escape on a keyboard, back on a phone) is the button of this name.
-  static constexpr std::string_view Back_Button = "Back";
+  // The back key (escape on a keyboard, back on a phone or a pad) is the
+  // button of this name, lower case like the window's other buttons.
+  static constexpr std::string_view Back_Button = "back";
   bool Back_Pressed() const { return Get_Button_Down(Back_Button); }
 
   // --- mouse
-  // Buttons 0 (left), 1 (right), 2 (middle) are the buttons "Mouse_0".. "Mouse_2".
-  static std::string Mouse_Button_Name(int button) { return "Mouse_" + std::to_string(button); }
+  // Buttons 0 (left), 1 (right), 2 (middle) are the buttons "mouse_0".. "mouse_2".
+  static std::string Mouse_Button_Name(int button) { return "mouse_" + std::to_string(button); }
   bool Get_Mouse_Button(int button) const { return Get_Button(Mouse_Button_Name(button)); }
   Vec2 Mouse_Position() const { return Mouse_Position_; }
   // Movement during the last frame [Units: pixels], x right and y up.
