@@ -187,6 +187,23 @@ TEST_F(Player_Controller_Test, ACriticalHitIsRolledAgainstTheCriticalChance) {
   for (const auto& hit : animal.Hits) EXPECT_EQ(hit.Kind, 0);
 }
 
+TEST_F(Player_Controller_Test, TheDamageRangeIsTheSteeredMembers) {
+  Test_Animal& animal = Add_Animal(cat->Position() + Vec3{0.5f, 0, 0});
+  controller->Target = &animal.Object();
+  Set_Chances(0, 0);
+  character->Min_Damage = character->Max_Damage = 11;
+  family->Partner_Min_Damage = family->Partner_Max_Damage = 22;
+  family->Kitten_Min_Damage = {31, 32, 33};
+  family->Kitten_Max_Damage = {31, 32, 33};
+  for (auto [controlled, damage] : {std::pair{0, 11}, {1, 22}, {2, 31}, {3, 32}, {4, 33}, {9, 11}}) {
+    family->Controlled_Character = controlled;
+    animal.Hits.clear();
+    controller->Animation_Event_Attack();
+    ASSERT_EQ(animal.Hits.size(), 1u);
+    EXPECT_EQ(animal.Hits[0].Damage, damage) << controlled;
+  }
+}
+
 TEST_F(Player_Controller_Test, ACriticalRoundsHalvesToEven) {
   Test_Animal& animal = Add_Animal(cat->Position() + Vec3{0.5f, 0, 0});
   controller->Target = &animal.Object();

@@ -65,6 +65,49 @@ TEST_F(Player_Initialization_Test, DodgeChanceZeroNeverDodgesAndHundredAlways) {
   }
 }
 
+TEST_F(Player_Initialization_Test, TheSteeredFamilyMemberTakesTheHitAndSendsItsOwnDeath) {
+  struct Case {
+    int controlled;
+    const char* death;
+  };
+  for (Case c : {Case{1, "Player_Death_Partner"}, {2, "Player_Death_Kitten_1"}, {3, "Player_Death_Kitten_2"},
+                 {4, "Player_Death_Kitten_3"}}) {
+    family->Controlled_Character = c.controlled;
+    family->Partner_HP = 40;
+    family->Kitten_HP = {40, 40, 40};
+    life->Is_Dead = false;
+    int own_before = character->HP;
+    life->Set_Damage(15);
+    int* hp = c.controlled == 1 ? &family->Partner_HP : &family->Kitten_HP[static_cast<std::size_t>(c.controlled - 2)];
+    EXPECT_EQ(*hp, 25) << c.controlled;
+    EXPECT_EQ(character->HP, own_before) << c.controlled;
+    life->Set_Damage(25);
+    EXPECT_TRUE(life->Is_Dead) << c.controlled;
+    EXPECT_EQ(Interface(c.death), 1) << c.controlled;
+  }
+  EXPECT_EQ(Interface("Player_Death_Main_Character"), 0);
+}
+
+TEST_F(Player_Initialization_Test, ASteeredPartnerDodgesWithTheOwnCatsChance) {
+  family->Controlled_Character = 1;
+  family->Partner_HP = 50;
+  Set_Chances(0, 100);
+  life->Set_Damage(20);
+  EXPECT_EQ(family->Partner_HP, 50);
+  ASSERT_EQ(FloatingText::Take_Shown(engine).size(), 1u);
+}
+
+TEST_F(Player_Initialization_Test, AKittenRegeneratesToItsOwnCap) {
+  family->Controlled_Character = 3;
+  family->Kitten_HP_Cap[1] = 45;
+  family->Kitten_HP[1] = 30;
+  life->Init_Kitten(1);
+  engine.Step_Seconds(1.05);
+  EXPECT_EQ(family->Kitten_HP[1], 34);  // 4.5 rounds to 4
+  engine.Step_Seconds(3);
+  EXPECT_EQ(family->Kitten_HP[1], 45);
+}
+
 TEST_F(Player_Initialization_Test, ANumberNoneOfTheFamilyTakesNoHealth) {
   family->Controlled_Character = 7;
   int before = character->HP;
