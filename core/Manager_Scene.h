@@ -12,9 +12,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
+#include "platform/rooms/Room_Types.h"
 
 namespace wh {
 
@@ -34,6 +36,10 @@ class Manager_Scene : public Component {
 
   Component_Ref<Post_Effect> Post_FX;
   Component_Ref<Manager_DB> Hub;
+  // The battleground's two teams, filled by its spawner with the players of
+  // team 0 (red) and team 1 (blue).
+  std::vector<Actor_Id> Red_Team_Players;
+  std::vector<Actor_Id> Blue_Team_Players;
   // 1, 2 or 3: the strength tier of the chosen adventure area; 0 none.
   // Written by the camp's map chooser, read by every animal; never stored.
   std::int32_t Area_Tier = 0;
