@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "engine/Log.h"
+#include "server/Web_Endpoints.h"
 #include "server/rooms/Room_Server_Pool.h"
 #include "server/rooms/Room_Service_Host.h"
 
@@ -26,14 +27,6 @@ wh::Log_Level Parse_Level(const std::string& name) {
   if (name == "info") return wh::Log_Level::Info;
   if (name == "error") return wh::Log_Level::Error;
   return wh::Log_Level::Warning;
-}
-
-// The date and latest-version endpoints are written with the saved game's
-// server code; this is where they join the HTTP server.
-void Add_Game_Web_Endpoints(httplib::Server& web) {
-  // Call site: Add_Web_Endpoints(web, ...) from server/Web_Endpoints.h,
-  // once it exists. Until then the HTTP server answers 404 to every path.
-  (void)web;
 }
 
 }  // namespace
@@ -50,6 +43,7 @@ int main(int argc, char** argv) {
   int web_port = 8080;
   double run_seconds = 0;
   double stats_seconds = 60;
+  wh::Web_Endpoint_Settings versions;
 
   cli.add_option("--address", config.Address, "IPv4 address to listen on (0.0.0.0: every interface)")->capture_default_str();
   cli.add_option("--port", config.Port, "UDP port of the first thread; thread i listens on port + i")->capture_default_str();
@@ -64,6 +58,12 @@ int main(int argc, char** argv) {
   cli.add_option("--web-address", web_address, "Address of the date and version endpoints")->capture_default_str();
   cli.add_option("--web-port", web_port, "TCP port of the date and version endpoints (0: none)")
       ->check(CLI::Range(0, 65535))
+      ->capture_default_str();
+  cli.add_option("--latest-version", versions.Latest_Version,
+                 "Latest game version, digits without dots (1.4.2 -> 142); 0 asks nobody to update")
+      ->capture_default_str();
+  cli.add_option("--latest-version-without-services", versions.Latest_Version_Without_Services,
+                 "The same for the store edition without game services")
       ->capture_default_str();
   cli.add_option("--run-seconds", run_seconds, "Stop after this long (0: until SIGINT or SIGTERM)")->capture_default_str();
   cli.add_option("--stats-seconds", stats_seconds, "Log the server's figures this often (0: never)")->capture_default_str();
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
   httplib::Server web;
   std::thread web_thread;
   if (web_port > 0) {
-    Add_Game_Web_Endpoints(web);
+    wh::Add_Web_Endpoints(web, versions);
     if (!web.bind_to_port(web_address, web_port)) {
       wh::Log::Error("rooms: cannot serve the web endpoints on " + web_address + ":" + std::to_string(web_port));
       return 1;
