@@ -54,13 +54,15 @@ class Input {
   void Set_Device(Input_Device d) { Device_ = d; }
 
   // The back key (escape on a keyboard, back on a phone or a pad) is the
-  // button of this name, lower case like the window's other buttons.
-  static constexpr std::string_view Back_Button = "back";
-  bool Back_Pressed() const { return Get_Button_Down(Back_Button); }
+  // button of this name; the window's key table calls it "back", which
+  // counts the same.
+  static constexpr std::string_view Back_Button = "Back";
+  static constexpr std::string_view Window_Back_Button = "back";
+  bool Back_Pressed() const { return Get_Button_Down(Back_Button) || Get_Button_Down(Window_Back_Button); }
 
   // --- mouse
-  // Buttons 0 (left), 1 (right), 2 (middle) are the buttons "mouse_0".. "mouse_2".
-  static std::string Mouse_Button_Name(int button) { return "mouse_" + std::to_string(button); }
+  // Buttons 0 (left), 1 (right), 2 (middle) are the buttons "Mouse_0".. "Mouse_2".
+  static std::string Mouse_Button_Name(int button) { return "Mouse_" + std::to_string(button); }
   bool Get_Mouse_Button(int button) const { return Get_Button(Mouse_Button_Name(button)); }
   Vec2 Mouse_Position() const { return Mouse_Position_; }
   // Movement during the last frame [Units: pixels], x right and y up.

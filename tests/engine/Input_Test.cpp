@@ -18,6 +18,11 @@ TEST(Input, ButtonsAndTheBackKeyHaveOneFrameEdges) {
   EXPECT_FALSE(in.Back_Pressed());
   EXPECT_FALSE(in.Get_Button(Input::Back_Button));
 
+  // The window's own name for the key counts the same.
+  in.Tap("back");
+  in.Begin_Frame();
+  EXPECT_TRUE(in.Back_Pressed());
+
   in.Press(Input::Mouse_Button_Name(0));
   in.Begin_Frame();
   EXPECT_TRUE(in.Get_Mouse_Button(0));
