@@ -7,6 +7,7 @@
 #include "camp/family/Manager_Cats_Family.h"
 #include "core/Manager_DB.h"
 #include "engine/Engine.h"
+#include "engine/ui/Utf8.h"
 #include "services/Manager_Achievements.h"
 
 namespace wh {
@@ -44,6 +45,16 @@ int Manager_Character::Round_Stat(float value) {
   if (r >= 2147483520.0f) return std::numeric_limits<int>::max();  // the largest float below 2^31
   if (r <= -2147483648.0f) return std::numeric_limits<int>::min();
   return static_cast<int>(r);
+}
+
+bool Manager_Character::Is_Acceptable_Name(std::string_view name) {
+  if (name.empty()) return false;
+  for (const Utf8_Char& c : Utf8_Decode(name)) {
+    if (!c.Valid) return false;
+    if (c.Code < 0x20 || c.Code == 0x7F || (c.Code >= 0x80 && c.Code <= 0x9F)) return false;
+    if (c.Code == 0x2028 || c.Code == 0x2029) return false;  // line and paragraph separators
+  }
+  return true;
 }
 
 void Manager_Character::Start() {

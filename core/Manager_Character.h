@@ -77,6 +77,11 @@ class Manager_Character : public Component {
   // Experience from leaving the battleground: the cat alone, no effect.
   void EXP_Add_BG(int amount);
 
+  // Whether a name typed for a cat (the own cat, the partner, a kitten, the
+  // family) may be taken: not empty, UTF-8, and without control characters
+  // (line breaks, tabs, escapes), which have no place in a name tag.
+  static bool Is_Acceptable_Name(std::string_view name);
+
   // The formulas, for the family and the tests.
   static int Exp_For_Level(int level);  // level × (30 × level + 50)
   static int Round_Stat(float value);   // nearest integer, halves to even, saturating

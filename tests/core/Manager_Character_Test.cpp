@@ -74,6 +74,19 @@ TEST(Character_Formulas, Experience_Thresholds_Damage_And_Health) {
   EXPECT_EQ(Manager_Character::Round_Stat(-1e20f), -2147483647 - 1);
 }
 
+TEST(Character_Names, Control_Characters_And_Broken_Text_Are_Refused) {
+  struct Case {
+    std::string Name;
+    bool Taken;
+  };
+  const Case cases[] = {
+      {"Tom", true},          {"Tom \"the\\Cat\"", true}, {"Мурка", true},  {"a/b", true},
+      {"", false},            {"Tom\nCat", false},         {"tab\t", false}, {std::string("nul\0x", 5), false},
+      {"del\x7f", false},     {"\xc2\x85next", false},     {"bad\xff", false}, {"sep\xe2\x80\xa8", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Manager_Character::Is_Acceptable_Name(c.Name), c.Taken) << c.Name;
+}
+
 TEST(Character_Formulas, Health_Follows_The_Cap) {
   struct Case {
     int HP_Before;
