@@ -14,7 +14,9 @@
 #include "engine/Memory_Key_Value_Store.h"
 #include "engine/driver/Script.h"
 #include "engine/driver/Script_Runner.h"
+#include "platform/rooms/Room_Client.h"
 #include "server/Embedded_Web_Service.h"
+#include "server/rooms/Room_Service_Host.h"
 
 namespace wh {
 namespace {
@@ -78,6 +80,24 @@ void Game_App::Set_Up_Services() {
   // No web host configured: the game's endpoints are served in-process.
   Web_ = std::make_shared<Embedded_Web_Service>(*Http_, Engine_->Clock());
   Engine_->Provide<Embedded_Web_Service>(Web_);
+
+  Room_Service_Host_Config rooms;
+  if (!Options_.Rooms_Server.empty()) {
+    rooms.Server_Address = Options_.Rooms_Server;
+    if (const auto colon = Options_.Rooms_Server.rfind(':'); colon != std::string::npos) {
+      rooms.Server_Address = Options_.Rooms_Server.substr(0, colon);
+      const int port = std::atoi(Options_.Rooms_Server.c_str() + colon + 1);
+      if (port > 0 && port <= 65535)
+        rooms.Server_Port = static_cast<std::uint16_t>(port);
+      else
+        Log::Error("The room server's port in \"" + Options_.Rooms_Server + "\" is not a port; using " +
+                   std::to_string(rooms.Server_Port));
+    }
+  }
+  Rooms_ = std::make_unique<Room_Service_Host>(rooms);
+  Rooms_->Start(store);
+  Engine_->Provide<Room_Client>(Rooms_->Client());
+  Engine_->Add_System(Rooms_.get());
 }
 
 int Game_App::Run(std::ostream& out) {

@@ -13,6 +13,7 @@ class Engine;
 class Engine_System;
 class Http_Client;
 class Embedded_Web_Service;
+class Room_Service_Host;
 
 struct Game_Options {
   bool Headless = false;
@@ -24,6 +25,9 @@ struct Game_Options {
   // Windowed: write a PNG of the window after Frames frames, then quit.
   std::string Screenshot;
   bool Fullscreen = false;
+  // The room server for online play, "host" or "host:port"; empty: the game
+  // runs its own on 127.0.0.1.
+  std::string Rooms_Server;
 };
 
 class Game_App {
@@ -48,6 +52,7 @@ class Game_App {
   std::shared_ptr<Http_Client> Http_;
   std::shared_ptr<Embedded_Web_Service> Web_;
   std::unique_ptr<Engine_System> Http_System_;
+  std::unique_ptr<Room_Service_Host> Rooms_;
   std::unique_ptr<Engine> Engine_;
 };
 

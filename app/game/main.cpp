@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
   cli.add_option("--frames", options.Frames, "Headless without a script: frames to run (default: until the main menu waits)");
   cli.add_option("--log-level", options.Log_Level, "debug, info, warning or error")
       ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
+  cli.add_option("--rooms-server", options.Rooms_Server,
+                 "Room server for online play, HOST or HOST:PORT (default: one inside the game on 127.0.0.1)");
   cli.add_option("--screenshot", options.Screenshot, "Windowed: write a PNG of the window after --frames frames, then quit");
   cli.add_flag("--fullscreen", options.Fullscreen, "Windowed: fill the screen");
   bool has_window = false;
