@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Player_Fixture.h"
+#include "camp/Camp_Offline_GUI.h"
 
 namespace wh {
 namespace {
@@ -101,6 +102,24 @@ TEST_F(Passive_Skill_Test, SkillsAndAFoodBonusShareAFactorWithoutUndoingEachOthe
   character->Damage_Factor += 0.03f;  // what a food bonus adds
   Buy(2, 6, Get<Passive_Skill_Damage>());
   EXPECT_FLOAT_EQ(character->Damage_Factor, 1 + 0.12f + 0.03f);
+}
+
+TEST_F(Passive_Skill_Test, AHealthUpgradeInTheCampRefreshesTheNameAndLevel) {
+  Add_All_Skills();
+  for (const char* scene : {"03_Camp_Offline", "Elsewhere"}) {
+    engine.Register_Scene(scene, [](Engine& e) {
+      Scene_Object& gui = e.Create_Object("GUI");
+      gui.Set_Tag("GUI");
+      gui.Add_Component<Camp_Offline_GUI>();
+    });
+    engine.Load_Scene(scene);
+    engine.Step_Frames(3);
+    auto* camp = engine.Find_With_Tag("GUI")->Get_Component<Camp_Offline_GUI>();
+    Buy(1, 2, Get<Passive_Skill_Health>());
+    engine.Step_Frames(4);
+    EXPECT_EQ(camp->Calls.Count("Set_Character_Name_And_Level"), std::string(scene) == "Elsewhere" ? 0 : 1) << scene;
+  }
+  EXPECT_FLOAT_EQ(character->Health_Factor, 1.04f);
 }
 
 }  // namespace
