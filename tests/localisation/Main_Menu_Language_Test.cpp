@@ -1,6 +1,7 @@
 // Headless play-throughs of the game's start on devices set to each language:
 // with LANG set and no other locale variable, the intro hands over to the main
-// menu, whose labels read in the language chosen for the device.
+// menu, whose labels read in the language chosen for the device, and no screen
+// on the way reads a row that holds no text.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "core/Game.h"
+#include "engine/Log.h"
 #include "engine/driver/Script.h"
 #include "engine/driver/Script_Runner.h"
 #include "localisation/Language_Texts.h"
@@ -109,8 +111,12 @@ TEST(Main_Menu_Language, EachDeviceLanguageShowsTheMainMenuInItsTexts) {
     Script_Error error;
     std::optional<Script> script = Script::Parse(script_text, &error, runner.Extra_Specs());
     ASSERT_TRUE(script) << name << ": line " << error.Line << ": " << error.Message;
+    Log_Capture log;
     game.Start();
     EXPECT_EQ(runner.Run(*script), 0) << name << ":\n" << out.str();
+    // Whatever row the menu reads, by a fixed number or from its label list,
+    // is one the language fills.
+    EXPECT_FALSE(log.Contains("a row that holds no text")) << name;
     EXPECT_EQ(Manager_Localization::Language, static_cast<int>(device.Language)) << name;
   }
 }
