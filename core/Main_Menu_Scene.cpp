@@ -15,6 +15,7 @@
 #include "engine/ui/UI_Canvas.h"
 #include "engine/ui/UI_Image.h"
 #include "engine/ui/UI_Panel.h"
+#include "player/Cat_Look.h"
 #include "player/Cat_Model.h"
 #include "player/Player_Inventory_Dummy.h"
 
@@ -23,6 +24,8 @@ namespace {
 
 constexpr const char* Menu_Title = "Whiskerholt";  // the game's own name, not a text of the tables
 constexpr const char* Preview_Template = "Prefabs/Cat/Player_Dummy";
+// The two gender choices are told apart by their colours.
+constexpr std::array<Color, 2> Gender_Colours{Color{0.55f, 0.75f, 1, 1}, Color{1, 0.7f, 0.85f, 1}};
 constexpr std::array<const char*, Main_Menu::Panel_Count> Panel_Names{
     "Privacy",  "Loading",  "Main_Buttons",    "Character_Creation", "Message",
     "Quit",     "Settings", "Delete_Question", "Dialog",             "Compensation"};
@@ -54,7 +57,6 @@ class Menu_Builder {
   UI_Button& Button(Scene_Object& parent, const std::string& name, const std::string& handler,
                     Message_Arg argument = {}) {
     Scene_Object& o = Object(name, parent);
-    o.Add_Component<UI_Image>();
     return o.Add_Component<UI_Button>(handler, std::move(argument), Object_Ref(Gui_));
   }
 
@@ -69,11 +71,10 @@ class Menu_Builder {
 
   void Privacy(Scene_Object& canvas) {
     Scene_Object& p = Panel(Main_Menu::Privacy_Panel, canvas);
-    Label(p, 15);
     Label(p, 16);
     Labelled_Button(p, "Button_Privacy_Policy_Okay", 17);
     Labelled_Button(p, "Button_Personalized_Ads_Disable", 18);
-    Button(p, "Button_Privacy_Policy_Open");
+    Labelled_Button(p, "Button_Privacy_Policy_Open", 15);
   }
 
   void Loading(Scene_Object& canvas) {
@@ -95,6 +96,7 @@ class Menu_Builder {
     UI_Button& del = Labelled_Button(p, "Button_Delete_Data", 3);
     Menu_.Markers[Main_Menu::Delete_Data_Button] = Object_Ref(del.Object());
     UI_Button& services = Labelled_Button(p, "Button_Game_Services_Connect_Disconnect", 30);
+    services.Object().Add_Component<UI_Image>("", Color{0.6f, 0.85f, 0.6f, 1});  // turns red when sign-in fails
     Menu_.Markers[Main_Menu::Game_Services_Button] = Object_Ref(services.Object());
     Labelled_Button(p, "Button_Show_Achievements", 23);
     Labelled_Button(p, "Button_Open_FB", 24);
@@ -118,11 +120,17 @@ class Menu_Builder {
     Label(p, 11);
     for (int g = 0; g < 2; ++g) {
       UI_Button& b = Button(p, "Button_Gender_" + std::to_string(g), "Button_Character_Choose_Gender", g);
+      b.Object().Add_Component<UI_Image>("", Gender_Colours[static_cast<std::size_t>(g)]);
       Menu_.Gender_Labels[static_cast<std::size_t>(g)] = &Object("Text_Selected", b.Object()).Add_Component<UI_Text>();
     }
     Label(p, 12);
     for (int s = 0; s < Main_Menu::Skin_Choices; ++s) {
       UI_Button& b = Button(p, "Button_Skin_" + std::to_string(s), "Button_Character_Choose_Skin", s);
+      // Each choice shows its fur's colour.
+      std::string fur = Look_Resource_Path(Look_Category::Skin, s);
+      const Look_Texture* texture =
+          Engine_.Get_Resources().Has(fur) ? Engine_.Get_Resources().Load<Look_Texture>(fur) : nullptr;
+      b.Object().Add_Component<UI_Image>("", texture ? texture->Colour : Color{});
       Menu_.Skin_Labels[static_cast<std::size_t>(s)] = &Object("Text_Selected", b.Object()).Add_Component<UI_Text>();
     }
     Scene_Object& name = Object("Input_Character_Name", p);
