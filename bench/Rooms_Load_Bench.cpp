@@ -98,6 +98,9 @@ int Serve_Bare_Enet(int threads, int max_clients) {
     a.port = 0;
     r->Host = enet_host_create(&a, static_cast<std::size_t>(std::min(max_clients + 16, 4095)), rooms::Channel_Count, 0, 0);
     if (!r->Host) return 1;
+    // The same socket buffers as the room server's.
+    enet_socket_set_option(r->Host->socket, ENET_SOCKOPT_RCVBUF, 4 * 1024 * 1024);
+    enet_socket_set_option(r->Host->socket, ENET_SOCKOPT_SNDBUF, 4 * 1024 * 1024);
     ENetAddress bound{};
     enet_socket_get_address(r->Host->socket, &bound);
     ports += " " + std::to_string(bound.port);

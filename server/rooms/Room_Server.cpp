@@ -43,6 +43,11 @@ constexpr Actor_Id Max_Actor = (0x7fffffff / View_Ids_Per_Actor) - 1;
 constexpr double Rate_Window_Seconds = 1.0;
 // ENet itself refuses packets this many times the message limit (see Start).
 constexpr std::size_t Oversized_Packet_Factor = 4;
+// The host's socket buffers. ENet asks for 256 KiB, which holds only a few
+// hundred small datagrams: a busy server that the system holds off its core
+// for a few milliseconds would lose state in the kernel. (Linux caps this at
+// net.core.rmem_max / wmem_max.) [bytes]
+constexpr int Socket_Buffer_Bytes = 4 * 1024 * 1024;
 // Random bytes in an identity token (hex on the wire: twice as many characters).
 constexpr std::size_t Token_Bytes = 24;
 
@@ -792,6 +797,8 @@ bool Room_Server::Start(const Room_Server_Config& config) {
   // it a packet is refused inside ENet, so a client cannot make us buffer
   // megabytes. Below it the decoder drops an oversized message with a log line.
   s.Host->maximumPacketSize = Oversized_Packet_Factor * s.Config.Limits.Max_Message_Bytes;
+  enet_socket_set_option(s.Host->socket, ENET_SOCKOPT_RCVBUF, Socket_Buffer_Bytes);
+  enet_socket_set_option(s.Host->socket, ENET_SOCKOPT_SNDBUF, Socket_Buffer_Bytes);
   ENetAddress bound{};
   enet_socket_get_address(s.Host->socket, &bound);
   s.Bound_Port = bound.port;
