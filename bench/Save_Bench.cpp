@@ -97,10 +97,11 @@ void BM_Save_Text_Read_Vs_Nlohmann_Parse(benchmark::State& state) {
   const std::string text = Write_Saved_Game(game);
   Read_Limits limits;
   limits.House_Length = game.House.Parts.size();
-  double ours_s = 0, theirs_s = 0;
+  double ours_s = 0, theirs_s = 0, decode_s = 0;
   for (auto _ : state) {
     auto t0 = std::chrono::steady_clock::now();
     std::optional<Json> main = Decode_Saved_Game(text);
+    decode_s += Seconds_Since(t0);
     Saved_Game read = Read_Saved_Game(*main, nullptr, limits);
     benchmark::DoNotOptimize(read.Character.Level);
     ours_s += Seconds_Since(t0);
@@ -114,6 +115,8 @@ void BM_Save_Text_Read_Vs_Nlohmann_Parse(benchmark::State& state) {
   state.counters["ours_us"] = ours_s / n * 1e6;
   state.counters["nlohmann_us"] = theirs_s / n * 1e6;
   state.counters["ratio"] = theirs_s > 0 ? ours_s / theirs_s : 0;
+  // Of ours: the engine's JSON decoding alone (the rest is reading the records).
+  state.counters["decode_us"] = decode_s / n * 1e6;
 }
 BENCHMARK(BM_Save_Text_Read_Vs_Nlohmann_Parse)->Unit(benchmark::kMicrosecond);
 
