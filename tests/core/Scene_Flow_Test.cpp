@@ -16,6 +16,7 @@
 #include "engine/ui/UI_Image.h"
 #include "environment/Manager_Ambient.h"
 #include "platform/Post_Effect.h"
+#include "services/Manager_Game_Services.h"
 #include "services/Manager_IAP.h"
 #include "services/Manager_Rate_Game.h"
 
@@ -107,6 +108,19 @@ TEST_F(Scene_Flow, EveryLoadBindsTheScenesInterfaceObject) {
   EXPECT_EQ(Scenes()->Current_Scene_Name, Scene_Camp);
   auto* ambient = Hub()->Manager_Ambient.Get();
   EXPECT_EQ(ambient->Calls.Calls().back(), "Update_Ambient 03_Camp_Offline");
+}
+
+TEST_F(Scene_Flow, TheMainMenuConnectsToTheGameServicesOnlyAfterConsent) {
+  for (bool consented : {false, true}) {
+    Game_Fixture f;
+    if (consented) f.Disk->Saved["Privacy_Policy"] = std::string("TRUE");
+    f.Start_At_Main_Menu();
+    f.engine->Step_Frames(2);
+    auto& services = f.Hub()->Manager_Game_Services->Calls;
+    EXPECT_EQ(services.Count("Game_Services_Connect"), consented ? 1 : 0) << consented;
+    ASSERT_NE(f.Hub()->Scene_GUI.Get(), nullptr);
+    EXPECT_NE(f.Hub()->Scene_GUI->Get_Component<Main_Menu>(), nullptr);
+  }
 }
 
 TEST_F(Scene_Flow, EveryNamedSceneLoads) {
