@@ -4,6 +4,7 @@
 #include <string>
 
 #include "adventure/Adventure_Scenes.h"
+#include "adventure/tutorial/Tutorial_Scene.h"
 #include "camp/Camp_Scenes.h"
 #include "core/Intro.h"
 #include "core/Main_Menu.h"
@@ -57,6 +58,7 @@ void Register_Game(Engine& engine) {
 
   Register_Camp_Scenes(engine);
   Register_Adventure_Scenes(engine);
+  Register_Tutorial_Scene(engine);
   Register_Online_Scenes(engine);
 }
 
