@@ -11,6 +11,7 @@
 #include "core/Game.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "platform/Engine_Settings.h"
 
 namespace wh {
 namespace {
@@ -18,6 +19,18 @@ namespace {
 // With a screenshot asked for, frames are stepped at this fixed length so
 // that the picture shows the same moment every time. [Units: s]
 constexpr float Screenshot_Frame = 1.0f / 30.0f;
+
+// The player's quality options reach the window: level 1 and up draws the
+// sun's shadows. (The view distances reach the camera itself.)
+class Window_Engine_Settings final : public Engine_Settings {
+ public:
+  explicit Window_Engine_Settings(Window_Frame& frame) : Frame_(frame) {}
+  void Set_Quality_Level(int level) override { Frame_.Set_Shadows(level >= 1); }
+  void Set_View_Distances(const View_Distances&) override {}
+
+ private:
+  Window_Frame& Frame_;
+};
 
 }  // namespace
 
@@ -43,10 +56,18 @@ int Game_App::Run_Window(std::ostream& out) {
     return 1;
   }
   Engine_->Add_System(&frame);
+  // Replaces the recording stand-in, keeping what the game told it so far.
+  if (auto* before = dynamic_cast<Recording_Engine_Settings*>(Engine_->Service<Engine_Settings>()))
+    frame.Set_Shadows(before->Quality_Level >= 1);
+  Engine_->Provide<Engine_Settings>(std::make_shared<Window_Engine_Settings>(frame));
   struct Remove_Frame {
     Engine& E;
     Window_Frame& F;
-    ~Remove_Frame() { E.Remove_System(&F); }
+    ~Remove_Frame() {
+      E.Remove_System(&F);
+      // Nothing may reach the window once it is gone.
+      E.Provide<Engine_Settings>(std::make_shared<Recording_Engine_Settings>());
+    }
   } remove_frame{*Engine_, frame};
 
   if (!Options_.Script.empty()) return Run_Script(out, &frame);

@@ -28,6 +28,8 @@ class Window_Frame final : public Engine_System {
   // A press and release of the mouse at a pixel, as the window system sends it.
   void Push_Click(float x, float y);
   const UI_Layout& Layout() const { return Layout_; }
+  // The quality setting's real-time shadows.
+  void Set_Shadows(bool on) { Scene_.Set_Shadows(on); }
   Game_Window& Window() { return Window_; }
 
  private:

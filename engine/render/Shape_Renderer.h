@@ -28,7 +28,6 @@ class Shape_Renderer : public Component {
   Vec3 Size = Vec3::One();
   Vec3 Offset;  // of the shape's centre from the object, in its local space
   Color Colour;
-  bool Casts_Shadow = true;
 
   void On_Enable() override;
   void On_Disable() override;

@@ -102,5 +102,24 @@ TEST_F(Gl_Renderer_Test, FogFadesShapesTowardsItsColour) {
   EXPECT_GT(far.g, 200);
 }
 
+TEST_F(Gl_Renderer_Test, TheSunCastsShadowsOnlyWhenTheyAreOn) {
+  Add(Shape_Kind::Plane, {0, 0, 5}, {0.8f, 0.8f, 0.8f, 1}, {40, 1, 40});
+  Add(Shape_Kind::Box, {0, 1.2f, 5}, {0.8f, 0.2f, 0.2f, 1});
+  View.Position = {0, 7, -1};
+  View.Rotation = Quat::Look_Rotation(Vec3{0, -7, 6}.Normalized(), Vec3::Up());
+  const Vec3 in_shadow{-0.7f, 0, 5.8f};  // below the box, away from the sun
+  const Vec3 in_sun{4, 0, 5};
+  const auto brightness = [&](const std::vector<std::uint8_t>& pixels, Vec3 at) {
+    const Pixel p = At(pixels, at);
+    return p.r + p.g + p.b;
+  };
+  const auto plain = Draw();
+  EXPECT_NEAR(brightness(plain, in_shadow), brightness(plain, in_sun), 6);
+  Renderer.Set_Shadows(true);
+  const auto shaded = Draw();
+  EXPECT_LT(brightness(shaded, in_shadow), brightness(shaded, in_sun) - 60);
+  EXPECT_NEAR(brightness(shaded, in_sun), brightness(plain, in_sun), 6);
+}
+
 }  // namespace
 }  // namespace wh

@@ -13,6 +13,12 @@ namespace wh {
 namespace {
 
 constexpr float Pi = 3.14159265f;
+// The square the sun's shadow map covers around where the camera looks, and
+// its resolution. [Units: world units, texels]
+constexpr float Shadow_Extent = 60;
+constexpr int Shadow_Map_Size = 2048;
+// Towards the sun.
+const Vec3 Sun_Direction = Vec3{0.4f, 0.8f, -0.45f}.Normalized();
 // Per instance: the model matrix (16 floats) and the colour (4).
 constexpr int Instance_Floats = 20;
 
@@ -22,12 +28,15 @@ layout(location = 1) in vec3 a_normal;
 layout(location = 2) in mat4 a_model;
 layout(location = 6) in vec4 a_colour;
 uniform mat4 u_view_projection;
+uniform mat4 u_light;
 out vec3 v_normal;
 out vec3 v_world;
 out vec4 v_colour;
+out vec4 v_light;
 void main() {
   vec4 world = a_model * vec4(a_position, 1.0);
   v_world = world.xyz;
+  v_light = u_light * world;
   v_normal = mat3(a_model) * a_normal;
   v_colour = a_colour;
   gl_Position = u_view_projection * world;
@@ -38,6 +47,9 @@ const char* Fragment_Shader = R"(#version 330 core
 in vec3 v_normal;
 in vec3 v_world;
 in vec4 v_colour;
+in vec4 v_light;
+uniform sampler2DShadow u_shadow_map;
+uniform float u_shadows;
 uniform vec3 u_camera;
 uniform vec3 u_sun;        // towards the sun
 uniform vec3 u_fog;        // start, end, on (1) or off (0)
@@ -45,7 +57,20 @@ uniform vec3 u_fog_colour;
 out vec4 o_colour;
 void main() {
   vec3 n = normalize(v_normal);
-  float light = 0.45 + 0.55 * abs(dot(n, u_sun));
+  float lit = 1.0;
+  if (u_shadows > 0.5) {
+    vec3 p = v_light.xyz / v_light.w * 0.5 + 0.5;
+    if (p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0) {
+      // Four taps soften the edge; the bias keeps faces from shadowing themselves.
+      vec2 texel = 1.0 / vec2(textureSize(u_shadow_map, 0));
+      lit = 0.0;
+      for (int i = 0; i < 4; ++i) {
+        vec2 o = vec2(i % 2 == 0 ? -0.5 : 0.5, i < 2 ? -0.5 : 0.5) * texel;
+        lit += texture(u_shadow_map, vec3(p.xy + o, p.z - 0.002)) * 0.25;
+      }
+    }
+  }
+  float light = 0.45 + 0.55 * abs(dot(n, u_sun)) * lit;
   vec3 colour = v_colour.rgb * light;
   if (u_fog.z > 0.5) {
     float d = distance(v_world, u_camera);
@@ -54,6 +79,17 @@ void main() {
   }
   o_colour = vec4(colour, v_colour.a);
 }
+)";
+
+const char* Depth_Vertex_Shader = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+layout(location = 2) in mat4 a_model;
+uniform mat4 u_view_projection;
+void main() { gl_Position = u_view_projection * a_model * vec4(a_position, 1.0); }
+)";
+
+const char* Depth_Fragment_Shader = R"(#version 330 core
+void main() {}
 )";
 
 unsigned Compile(GLenum kind, const char* source) {
@@ -70,6 +106,26 @@ unsigned Compile(GLenum kind, const char* source) {
     return 0;
   }
   return shader;
+}
+
+unsigned Link(const char* vertex, const char* fragment) {
+  const unsigned vs = Compile(GL_VERTEX_SHADER, vertex);
+  const unsigned fs = Compile(GL_FRAGMENT_SHADER, fragment);
+  if (!vs || !fs) return 0;
+  const unsigned program = glCreateProgram();
+  glAttachShader(program, vs);
+  glAttachShader(program, fs);
+  glLinkProgram(program);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    Log::Error("renderer: shader program does not link");
+    glDeleteProgram(program);
+    return 0;
+  }
+  return program;
 }
 
 // Vertex layout: position (3), normal (3).
@@ -167,6 +223,57 @@ Gl_Renderer::~Gl_Renderer() {
     glDeleteVertexArrays(1, &m.Vao);
   }
   if (Program_) glDeleteProgram(Program_);
+  if (Depth_Program_) glDeleteProgram(Depth_Program_);
+  if (Shadow_Frame_) glDeleteFramebuffers(1, &Shadow_Frame_);
+  if (Shadow_Map_) glDeleteTextures(1, &Shadow_Map_);
+}
+
+bool Gl_Renderer::Init_Shadows() {
+  Depth_Program_ = Link(Depth_Vertex_Shader, Depth_Fragment_Shader);
+  if (!Depth_Program_) return false;
+  U_Depth_View_Projection_ = glGetUniformLocation(Depth_Program_, "u_view_projection");
+  glGenTextures(1, &Shadow_Map_);
+  glBindTexture(GL_TEXTURE_2D, Shadow_Map_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, Shadow_Map_Size, Shadow_Map_Size, 0, GL_DEPTH_COMPONENT,
+               GL_FLOAT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &Shadow_Frame_);
+  glBindFramebuffer(GL_FRAMEBUFFER, Shadow_Frame_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, Shadow_Map_, 0);
+  glDrawBuffer(GL_NONE);
+  glReadBuffer(GL_NONE);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return complete;
+}
+
+// An orthographic view along the sun over the square the camera looks at.
+Mat4 Gl_Renderer::Light_View_Projection(const Camera_View& camera) const {
+  const Vec3 centre = camera.Position + (camera.Rotation * Vec3::Forward()) * (Shadow_Extent / 3);
+  Camera_View sun;
+  sun.Position = centre + Sun_Direction * Shadow_Extent;
+  sun.Rotation = Quat::Look_Rotation(Sun_Direction * -1.0f, std::abs(Sun_Direction.y) > 0.99f ? Vec3::Forward() : Vec3::Up());
+  const float h = Shadow_Extent / 2, n = 0.1f, f = Shadow_Extent * 2;
+  const Mat4 ortho{1 / h, 0, 0, 0, 0, 1 / h, 0, 0, 0, 0, -2 / (f - n), 0, 0, 0, -(f + n) / (f - n), 1};
+  return Mat4_Multiply(ortho, View_Matrix(sun));
+}
+
+void Gl_Renderer::Draw_Batches(int& draw_calls) {
+  for (int i = 0; i < Shape_Kind_Count; ++i) {
+    const auto& batch = Batches_[i];
+    if (batch.empty()) continue;
+    const Mesh& mesh = Meshes_[i];
+    glBindVertexArray(mesh.Vao);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.Index_Count, GL_UNSIGNED_INT, nullptr,
+                            GLsizei(batch.size() / Instance_Floats));
+    ++draw_calls;
+  }
+  glBindVertexArray(0);
 }
 
 void Gl_Renderer::Build_Mesh(Mesh& mesh, const std::vector<float>& vertices,
@@ -198,26 +305,17 @@ void Gl_Renderer::Build_Mesh(Mesh& mesh, const std::vector<float>& vertices,
 }
 
 bool Gl_Renderer::Init() {
-  const unsigned vs = Compile(GL_VERTEX_SHADER, Vertex_Shader);
-  const unsigned fs = Compile(GL_FRAGMENT_SHADER, Fragment_Shader);
-  if (!vs || !fs) return false;
-  Program_ = glCreateProgram();
-  glAttachShader(Program_, vs);
-  glAttachShader(Program_, fs);
-  glLinkProgram(Program_);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(Program_, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    Log::Error("renderer: shader program does not link");
-    return false;
-  }
+  Program_ = Link(Vertex_Shader, Fragment_Shader);
+  if (!Program_) return false;
   U_View_Projection_ = glGetUniformLocation(Program_, "u_view_projection");
   U_Camera_ = glGetUniformLocation(Program_, "u_camera");
   U_Sun_ = glGetUniformLocation(Program_, "u_sun");
   U_Fog_ = glGetUniformLocation(Program_, "u_fog");
   U_Fog_Colour_ = glGetUniformLocation(Program_, "u_fog_colour");
+  U_Light_ = glGetUniformLocation(Program_, "u_light");
+  U_Shadow_Map_ = glGetUniformLocation(Program_, "u_shadow_map");
+  U_Shadows_ = glGetUniformLocation(Program_, "u_shadows");
+  if (!Init_Shadows()) Log::Warning("renderer: no shadow map; shadows stay off");
   const Mesh_Data shapes[Shape_Kind_Count] = {Box(), Sphere(), Capsule(), Cylinder(), Plane()};
   for (int i = 0; i < Shape_Kind_Count; ++i) Build_Mesh(Meshes_[i], shapes[i].Vertices, shapes[i].Indices);
   return glGetError() == GL_NO_ERROR;
@@ -237,35 +335,48 @@ void Gl_Renderer::Draw(const Render_List& list, const Camera_View& camera, int w
     batch.insert(batch.end(), {r->Colour.r, r->Colour.g, r->Colour.b, r->Colour.a});
   }
 
+  // Instances go up once and serve both passes.
+  for (int i = 0; i < Shape_Kind_Count; ++i) {
+    const auto& batch = Batches_[i];
+    if (batch.empty()) continue;
+    glBindBuffer(GL_ARRAY_BUFFER, Meshes_[i].Instances);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.size() * sizeof(float)), batch.data(), GL_STREAM_DRAW);
+    Stats_.Instances += int(batch.size() / Instance_Floats);
+  }
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+
+  const bool shadows = Shadows_ && Depth_Program_;
+  const Mat4 light = Light_View_Projection(camera);
+  if (shadows) {
+    glBindFramebuffer(GL_FRAMEBUFFER, Shadow_Frame_);
+    glViewport(0, 0, Shadow_Map_Size, Shadow_Map_Size);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glUseProgram(Depth_Program_);
+    glUniformMatrix4fv(U_Depth_View_Projection_, 1, GL_FALSE, light.data());
+    Draw_Batches(Stats_.Draw_Calls);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+
   glViewport(0, 0, width, height);
   glClearColor(camera.Sky_Colour.r, camera.Sky_Colour.g, camera.Sky_Colour.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glEnable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glUseProgram(Program_);
   const Mat4 vp = Mat4_Multiply(Projection_Matrix(camera, height > 0 ? float(width) / float(height) : 1),
                                 View_Matrix(camera));
   glUniformMatrix4fv(U_View_Projection_, 1, GL_FALSE, vp.data());
+  glUniformMatrix4fv(U_Light_, 1, GL_FALSE, light.data());
+  glUniform1f(U_Shadows_, shadows ? 1.0f : 0.0f);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, Shadow_Map_);
+  glUniform1i(U_Shadow_Map_, 0);
   glUniform3f(U_Camera_, camera.Position.x, camera.Position.y, camera.Position.z);
-  const Vec3 sun = Vec3{0.4f, 0.8f, -0.45f}.Normalized();
-  glUniform3f(U_Sun_, sun.x, sun.y, sun.z);
+  glUniform3f(U_Sun_, Sun_Direction.x, Sun_Direction.y, Sun_Direction.z);
   glUniform3f(U_Fog_, camera.Fog_Start, camera.Fog_End, camera.Fog ? 1.0f : 0.0f);
   glUniform3f(U_Fog_Colour_, camera.Fog_Colour.r, camera.Fog_Colour.g, camera.Fog_Colour.b);
-  for (int i = 0; i < Shape_Kind_Count; ++i) {
-    const auto& batch = Batches_[i];
-    if (batch.empty()) continue;
-    const Mesh& mesh = Meshes_[i];
-    const int count = int(batch.size() / Instance_Floats);
-    glBindVertexArray(mesh.Vao);
-    glBindBuffer(GL_ARRAY_BUFFER, mesh.Instances);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.size() * sizeof(float)), batch.data(), GL_STREAM_DRAW);
-    glDrawElementsInstanced(GL_TRIANGLES, mesh.Index_Count, GL_UNSIGNED_INT, nullptr, count);
-    ++Stats_.Draw_Calls;
-    Stats_.Instances += count;
-  }
-  glBindVertexArray(0);
+  Draw_Batches(Stats_.Draw_Calls);
 }
 
 std::vector<std::uint8_t> Gl_Renderer::Read_Pixels(int width, int height) const {

@@ -27,6 +27,9 @@ class Gl_Renderer {
   // Needs a current OpenGL 3.3 core context; false (with a log line) without.
   bool Init();
   void Draw(const Render_List& list, const Camera_View& camera, int width, int height);
+  // Real-time shadows of the sun (the quality setting turns them on).
+  void Set_Shadows(bool on) { Shadows_ = on; }
+  bool Shadows() const { return Shadows_; }
   const Render_Stats& Last_Stats() const { return Stats_; }
   // The pixels of the last frame, top row first, four bytes a pixel.
   std::vector<std::uint8_t> Read_Pixels(int width, int height) const;
@@ -37,9 +40,16 @@ class Gl_Renderer {
     int Index_Count = 0;
   };
   void Build_Mesh(Mesh& mesh, const std::vector<float>& vertices, const std::vector<std::uint32_t>& indices);
+  bool Init_Shadows();
+  void Draw_Batches(int& draw_calls);
+  Mat4 Light_View_Projection(const Camera_View& camera) const;
 
   unsigned Program_ = 0;
   int U_View_Projection_ = -1, U_Camera_ = -1, U_Sun_ = -1, U_Fog_ = -1, U_Fog_Colour_ = -1;
+  int U_Light_ = -1, U_Shadow_Map_ = -1, U_Shadows_ = -1;
+  unsigned Depth_Program_ = 0, Shadow_Map_ = 0, Shadow_Frame_ = 0;
+  int U_Depth_View_Projection_ = -1;
+  bool Shadows_ = false;
   std::array<Mesh, Shape_Kind_Count> Meshes_{};
   std::array<std::vector<float>, Shape_Kind_Count> Batches_;
   Render_Stats Stats_;
