@@ -131,8 +131,9 @@ class Main_Menu : public Component {
   void Button_Show_Achievements();
   void Button_Open_Link(const std::string& link);
   void Button_Quit();
-  void Button_Quit_No();
+  // Offered by the scene; loading from the cloud starts elsewhere.
   void Button_Load_Cloud_Data() {}
+  // Closes one panel (character creation with its reset, settings with its lock panel).
   void Button_Close(int panel);
   void Button_Back();
 

@@ -15,6 +15,7 @@
 #include "engine/ui/UI_Canvas.h"
 #include "engine/ui/UI_Image.h"
 #include "engine/ui/UI_Panel.h"
+#include "localisation/Text_Tables.h"
 #include "player/Cat_Look.h"
 #include "player/Cat_Model.h"
 #include "player/Player_Inventory_Dummy.h"
@@ -24,6 +25,8 @@ namespace {
 
 constexpr const char* Menu_Title = "Whiskerholt";  // the game's own name, not a text of the tables
 constexpr const char* Preview_Template = "Prefabs/Cat/Player_Dummy";
+// The rate button's label: the rate-the-game table's "RATE US!".
+constexpr int Rate_Game_Row = 6;
 // The two gender choices are told apart by their colours.
 constexpr std::array<Color, 2> Gender_Colours{Color{0.55f, 0.75f, 1, 1}, Color{1, 0.7f, 0.85f, 1}};
 constexpr std::array<const char*, Main_Menu::Panel_Count> Panel_Names{
@@ -105,9 +108,9 @@ class Menu_Builder {
     more.Object().Set_Active(false);
     Menu_.Markers[Main_Menu::Store_Button_A] = Object_Ref(more.Object());
     UI_Button& rate = Button(p, "Button_Rate_Game");
+    Object("Text_Rate_Game", rate.Object()).Add_Component<UI_Text>(Text(Table::Texts_Rate_Game, Rate_Game_Row));
     rate.Object().Set_Active(false);
     Menu_.Markers[Main_Menu::Store_Button_B] = Object_Ref(rate.Object());
-    Button(p, "Button_Load_Cloud_Data");
     Label(p, Main_Menu_Layout::Version_Slot, "Text_Version");
     Scene_Object& badges = Object("Cloud_Badges", p);
     badges.Add_Component<UI_Image>();

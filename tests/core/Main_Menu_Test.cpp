@@ -16,6 +16,7 @@
 #include "engine/ui/Ui_Query.h"
 #include "localisation/Text_Tables.h"
 #include "platform/testing/Recording_Alerts.h"
+#include "platform/testing/Recording_App_Control.h"
 #include "platform/testing/Recording_Url_Opener.h"
 #include "player/Cat_Model.h"
 #include "player/Player_Inventory_Dummy.h"
@@ -35,11 +36,13 @@ const std::string& Menu_Text(int row) { return Text(Table::Texts_Main_Menu, row)
 struct Menu_Fixture : Game_Fixture {
   std::shared_ptr<Recording_Alerts> Shown_Alerts = std::make_shared<Recording_Alerts>();
   std::shared_ptr<Recording_Url_Opener> Links = std::make_shared<Recording_Url_Opener>();
+  std::shared_ptr<Recording_App_Control> App = std::make_shared<Recording_App_Control>();
 
   void Open_Menu() {
     Make();
     engine->Provide<Alerts>(Shown_Alerts);
     engine->Provide<Url_Opener>(Links);
+    engine->Provide<App_Control>(App);
     Start_At_Main_Menu();
   }
   Main_Menu& Menu() { return *engine->Find_Component<Main_Menu>(); }
@@ -309,6 +312,12 @@ TEST_F(Main_Menu_Test, BackFromCharacterCreationResetsIt) {
   EXPECT_EQ(preview->Get_Component_In_Children<Cat_Mesh_Renderer>(true)->Texture_Path("_MainTex"), "Skins/Cat_Skin_0");
   Back();  // nothing else open: the quit question
   EXPECT_TRUE(Shown(Main_Menu::Quit_Question_Panel));
+  ASSERT_TRUE(Click("Button_Close", "5"));
+  EXPECT_FALSE(Shown(Main_Menu::Quit_Question_Panel));
+  EXPECT_EQ(App->Quit_Requests, 0);
+  Back();
+  ASSERT_TRUE(Click("Button_Quit"));
+  EXPECT_EQ(App->Quit_Requests, 1);
 }
 
 TEST_F(Main_Menu_Test, DeletingDataResetsEverythingAndStripsThePreview) {
