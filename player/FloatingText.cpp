@@ -16,6 +16,7 @@ namespace {
 // driver last looked. Kept as an engine service so that it outlives scenes.
 struct Floating_Text_Shared {
   Component_Ref<FloatingText> Instance;
+  bool Keep_Shown = false;
   std::deque<Shown_Floating_Text> Shown;
 };
 
@@ -130,8 +131,10 @@ FloatingTextComponent* FloatingText::InitializeScriptableText(int style, Vec3 po
   free_text->Initialize(s, at, shown, targetCamera);
 
   Floating_Text_Shared& shared = Shared(Get_Engine());
-  if (shared.Shown.size() >= Shown_Limit) shared.Shown.pop_front();
-  shared.Shown.push_back({style, s.Name, std::string(shown), position});
+  if (shared.Keep_Shown) {
+    if (shared.Shown.size() >= Shown_Limit) shared.Shown.pop_front();
+    shared.Shown.push_back({style, s.Name, std::string(shown), position});
+  }
   return free_text;
 }
 
@@ -144,6 +147,12 @@ bool FloatingText::Show(Engine& engine, int style, Vec3 position, std::string_vi
     return false;
   }
   return instance->InitializeScriptableText(style, position, text) != nullptr;
+}
+
+void FloatingText::Keep_Shown(Engine& engine, bool keep) {
+  Floating_Text_Shared& shared = Shared(engine);
+  shared.Keep_Shown = keep;
+  if (!keep) shared.Shown.clear();
 }
 
 std::vector<Shown_Floating_Text> FloatingText::Take_Shown(Engine& engine) {

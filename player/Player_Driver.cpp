@@ -47,6 +47,7 @@ int Controlled_Level(const Manager_DB& hub, int controlled) {
 }  // namespace
 
 void Register_Player_Driver(Script_Runner& runner) {
+  FloatingText::Keep_Shown(runner.Get_Engine(), true);
   runner.Register_Print("floating", [&runner](const Script_Command&) { Print_Floating(runner); });
   if (!runner.Hooks().Describe_Player) runner.Hooks().Describe_Player = Describe_Player;
 }

@@ -17,6 +17,7 @@ struct Floating_Text_Fixture : ::testing::Test {
   Engine engine;
   FloatingText* texts = nullptr;
   void SetUp() override {
+    FloatingText::Keep_Shown(engine, true);
     texts = &Add_Floating_Text(engine);
     texts->poolSize = 2;
     engine.Step_Frame(Frame);
@@ -148,6 +149,20 @@ TEST_F(Floating_Text_Fixture, ShownTextsAreListedOnceInOrder) {
   EXPECT_EQ(shown[0].Position, (Vec3{1, 2, 3}));
   EXPECT_EQ(shown[1].Style_Name, "Dodged");
   EXPECT_TRUE(FloatingText::Take_Shown(engine).empty());
+}
+
+TEST(Floating_Text, ShownTextsAreNotedOnlyWhenAsked) {
+  Engine engine;
+  Add_Floating_Text(engine);
+  engine.Step_Frame(Frame);
+  FloatingText::Show(engine, Style_Hit, {}, "-1");
+  EXPECT_TRUE(FloatingText::Take_Shown(engine).empty());
+  FloatingText::Keep_Shown(engine, true);
+  for (std::size_t i = 0; i < FloatingText::Shown_Limit + 5; ++i)
+    FloatingText::Show(engine, Style_Hit, {}, std::to_string(i));
+  std::vector<Shown_Floating_Text> shown = FloatingText::Take_Shown(engine);
+  ASSERT_EQ(shown.size(), FloatingText::Shown_Limit);
+  EXPECT_EQ(shown.front().Text, "5");  // the oldest went first
 }
 
 TEST(Floating_Text, TheFirstLiveInstanceIsShared) {

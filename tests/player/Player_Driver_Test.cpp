@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 
 #include "Cat_Scene_Fixture.h"
@@ -15,9 +16,15 @@ using testing_support::Cat_Scene_Fixture;
 
 struct Player_Driver_Test : Cat_Scene_Fixture {
   std::ostringstream out;
+  std::unique_ptr<Script_Runner> runner;
+  // The app registers the driver's prints before anything is played.
+  void SetUp() override {
+    Cat_Scene_Fixture::SetUp();
+    runner = std::make_unique<Script_Runner>(engine, out);
+    Register_Player_Driver(*runner);
+  }
   std::string Play(const std::string& text) {
-    Script_Runner runner(engine, out);
-    Register_Player_Driver(runner);
+    Script_Runner& runner = *this->runner;
     Script_Error error;
     auto script = Script::Parse(text, &error, runner.Extra_Specs());
     EXPECT_TRUE(script) << error.Message;

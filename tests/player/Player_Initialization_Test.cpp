@@ -19,6 +19,7 @@ struct Player_Initialization_Test : Cat_Scene_Fixture {
     Cat_Scene_Fixture::SetUp();
     Load_Scene();
     Set_Chances(0, 0);
+    FloatingText::Keep_Shown(engine, true);
   }
 };
 
