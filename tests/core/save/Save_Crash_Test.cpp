@@ -77,7 +77,9 @@ TEST(Save_Crash, A_Save_Killed_At_Random_Moments_Leaves_A_Whole_Saved_Game) {
     const int coins = Stored_Coins(path);
     ASSERT_GE(coins, -1);
     // Either the previous saved game or a newer one; once saved, never gone.
-    if (last >= 0) ASSERT_GE(coins, last) << "round " << round;
+    if (last >= 0) {
+      ASSERT_GE(coins, last) << "round " << round;
+    }
     if (coins >= 0) ++kills_with_a_save;
     last = std::max(last, coins);
   }
