@@ -68,7 +68,7 @@ std::string Unescape(std::string_view text) {
         }
         std::size_t used = 6;
         // A surrogate pair stands for one character beyond the first plane.
-        if (code >= 0xD800 && code <= 0xDBFF && i + 11 < text.size() + 0 && text[i + 6] == '\\' &&
+        if (code >= 0xD800 && code <= 0xDBFF && i + 11 < text.size() && text[i + 6] == '\\' &&
             text[i + 7] == 'u') {
           long low = Hex4(text, i + 8);
           if (low >= 0xDC00 && low <= 0xDFFF) {
@@ -94,8 +94,12 @@ std::string Legacy_Clean(std::string_view text) {
   std::string unescaped = Unescape(text);
   std::string out;
   out.reserve(unescaped.size());
-  for (char c : unescaped)
-    if (c != '\\' && c != '/') out += c;
+  for (char c : unescaped) {
+    if (c == '\\' || c == '/') continue;
+    // An escaped line break or tab in a name became the raw character, which
+    // JSON does not allow inside a text: a blank keeps the rest of the save.
+    out += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+  }
   return out;
 }
 

@@ -13,7 +13,7 @@ namespace wh::save {
 // "\u00e9" ...); a backslash that starts no escape stays as it is.
 std::string Unescape(std::string_view text);
 // The older loader's clean-up: the text unescaped, then every backslash and
-// every "/" removed.
+// every "/" removed; control characters (a name's line break) become blanks.
 std::string Legacy_Clean(std::string_view text);
 // The one repair of a text that still does not decode: every pair of double
 // quotes becomes one, then every `:",` becomes `:"",` (giving back the empty

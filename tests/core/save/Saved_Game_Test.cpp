@@ -227,6 +227,18 @@ TEST(Saved_Game_Text, A_Missing_Table_Leaves_The_Record_Alone) {
   EXPECT_FALSE(present[1]);
 }
 
+TEST(Legacy_Save_Text, An_Older_Text_With_A_Line_Break_In_A_Name_Still_Loads) {
+  // Stored by an older release with its escapes undone: a raw line break inside the name.
+  const std::string stored = "{\"character_Data_Table\":{\"character_name\":\"Tom\nCat\", \"level\":3}}";
+  ASSERT_FALSE(Json::Parse(stored));
+  std::optional<Json> cleaned = Json::Parse(Legacy_Clean(stored));
+  ASSERT_TRUE(cleaned);
+  Saved_Character c;
+  Read_Table(*cleaned->Get(Character_Table), c, {}, 21, 20);
+  EXPECT_EQ(c.Name, "Tom Cat");
+  EXPECT_EQ(c.Level, 3);
+}
+
 TEST(Legacy_Save_Text, Unescape_Clean_And_Repair) {
   struct Case {
     std::string In;
@@ -235,7 +247,7 @@ TEST(Legacy_Save_Text, Unescape_Clean_And_Repair) {
   const Case cases[] = {
       {R"({"a":"x\"y"})", R"({"a":"x"y"})", R"({"a":"x"y"})", R"({"a":"x\"y"})"},
       {R"(a\\b\/c)", R"(a\b/c)", "abc", R"(a\\b\/c)"},
-      {R"(\u00e9\n)", "\xC3\xA9\n", "\xC3\xA9\n", R"(\u00e9\n)"},
+      {R"(\u00e9\n)", "\xC3\xA9\n", "\xC3\xA9 ", R"(\u00e9\n)"},
       {R"(\ud83d\ude00)", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80", R"(\ud83d\ude00)"},
       {R"(\uZZZZ \q end\)", R"(\uZZZZ \q end\)", "uZZZZ q end", R"(\uZZZZ \q end\)"},
       {R"({"n":""Tom"", "e":"", "f":1})", R"({"n":""Tom"", "e":"", "f":1})", R"({"n":""Tom"", "e":"", "f":1})",
