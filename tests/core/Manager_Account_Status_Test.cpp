@@ -7,6 +7,7 @@
 #include "adventure/Manager_Quests.h"
 #include "camp/family/Manager_Farm.h"
 #include "core/Web_Fixture.h"
+#include "core/save/Web_Addresses.h"
 
 namespace wh {
 namespace {
@@ -81,6 +82,25 @@ TEST_F(Account, Daily_Replies_Decide_Reward_Double_Experience_And_The_Daily_Ques
     EXPECT_EQ(Quests->Quest_Daily_Progress[0], c.Quest_Renewed ? 0 : 4) << what;
     EXPECT_EQ(Store->Get_Int(Manager_Account_Status::Double_XP_Shown_Key, -1), c.Shown_Day_Key) << what;
   }
+}
+
+TEST_F(Account, The_Date_Comes_From_The_Configured_Address) {
+  auto addresses = std::make_shared<Web_Addresses>();
+  addresses->Date_Base_Url = "http://dates.example:8080";
+  engine->Provide<Web_Addresses>(addresses);
+  int asked = 0;
+  Http->Register_Local_Host("dates.example:8080", [&asked](const Http_Request& r) {
+    ++asked;
+    Http_Response response;
+    response.Ok = r.Path == "/Get_Server_DateTime.php";
+    response.Status = response.Ok ? 200 : 404;
+    response.Body = "2;930;1";
+    return response;
+  });
+  Status->Get_Date_And_Time();
+  engine->Step_Frames(6);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(Status->Server_Day, 930);
 }
 
 TEST_F(Account, Seeds_Grow_From_The_Day_After_Planting) {
