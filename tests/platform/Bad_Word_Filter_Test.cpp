@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <string>
 
@@ -111,6 +112,26 @@ TEST_F(Bad_Words, LongTextsAreReadWhole) {
   EXPECT_EQ(Filter->Censor(long_bad), long_clean + " *****");
   std::string control(5000, '\x01');
   EXPECT_FALSE(Filter->Contains_Bad_Word(control));
+}
+
+// Arbitrary bytes (pieces of listed words, Cyrillic, stand-ins, separators,
+// marks and broken sequences mixed): never a crash, and a text is changed by
+// censoring exactly when it holds a bad word.
+TEST_F(Bad_Words, ArbitraryTextsAreReadSafely) {
+  const std::string pieces[] = {"id", "io", "t", "a", "s", "$", "@", "1", "0", " ", ".", "-", "\xD0\xB4",
+                                "\xD1\x83", "\xD1\x80", "\xD0\xB0", "\xD0\xBA", "\xCC\x88", "\xE2\x80\x8B",
+                                "\xFF", "\xD0", "\xF0\x9F\x90", "\n", "ss", "cr", "p"};
+  std::uint32_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 8;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    for (std::uint32_t n = next() % 12; n > 0; --n) text += pieces[next() % std::size(pieces)];
+    bool bad = Filter->Contains_Bad_Word(text);
+    EXPECT_EQ(Filter->Censor(text) != text, bad) << text;
+  }
 }
 
 TEST(Bad_Word_Lists, EveryShippedListLoadsCleanly) {
