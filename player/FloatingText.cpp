@@ -16,7 +16,7 @@ namespace {
 // driver last looked. Kept as an engine service so that it outlives scenes.
 struct Floating_Text_Shared {
   Component_Ref<FloatingText> Instance;
-  bool Keep_Shown = false;
+  bool Keep_Shown = true;
   std::deque<Shown_Floating_Text> Shown;
 };
 

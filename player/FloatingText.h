@@ -4,8 +4,8 @@
 // go back to their pool when their animation ends; a pool that runs dry grows
 // by one. Callers reach the scene's one instance through Instance().
 //
-// While the headless driver asks for it, every text shown is also noted per
-// engine, so that it can list the texts since its last look (`print floating`).
+// Every text shown is also noted per engine (the newest few hundred), so the
+// headless driver can list the texts since its last look (`print floating`).
 #pragma once
 
 #include <deque>
@@ -76,8 +76,8 @@ class FloatingText : public Component {
   // when the scene has none or the style is outside the list.
   static bool Show(Engine& engine, int style, Vec3 position, std::string_view text);
 
-  // Whether shown texts are noted for Take_Shown (off unless asked: ordinary
-  // play allocates nothing for it).
+  // Whether shown texts are noted for Take_Shown (on unless switched off, as a
+  // windowed game with no script may do).
   static void Keep_Shown(Engine& engine, bool keep);
   // The texts shown since the last call, oldest first; clears the list.
   static std::vector<Shown_Floating_Text> Take_Shown(Engine& engine);

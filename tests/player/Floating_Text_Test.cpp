@@ -151,10 +151,11 @@ TEST_F(Floating_Text_Fixture, ShownTextsAreListedOnceInOrder) {
   EXPECT_TRUE(FloatingText::Take_Shown(engine).empty());
 }
 
-TEST(Floating_Text, ShownTextsAreNotedOnlyWhenAsked) {
+TEST(Floating_Text, ShownTextsAreNotedUnlessSwitchedOff) {
   Engine engine;
   Add_Floating_Text(engine);
   engine.Step_Frame(Frame);
+  FloatingText::Keep_Shown(engine, false);
   FloatingText::Show(engine, Style_Hit, {}, "-1");
   EXPECT_TRUE(FloatingText::Take_Shown(engine).empty());
   FloatingText::Keep_Shown(engine, true);
