@@ -15,11 +15,13 @@
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio_Source.h"
+#include "engine/effects/Camera.h"
 #include "engine/effects/Follow_Camera_Rig.h"
 #include "engine/maps/Map_Builder.h"
 #include "engine/maps/Map_Data.h"
 #include "engine/navigation/Nav_Agent.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Shape_Renderer.h"
 #include "engine/ui/UI_Canvas.h"
 #include "engine/ui/UI_Image.h"
 #include "engine/ui/UI_Panel.h"
@@ -39,6 +41,7 @@ constexpr const char* Rooster_Spawn = "Rooster_Spawn";
 constexpr int Animal_Layer = 11;
 constexpr const char* Animal_Tag = "Animal";  // how scripts count the lesson's opponents
 // The rooster's body and walk. [Units: world units]
+constexpr Color Rooster_Feathers{0.75f, 0.45f, 0.2f, 1}, Rooster_Comb{0.85f, 0.1f, 0.1f, 1};
 constexpr float Rooster_Radius = 0.3f, Rooster_Stopping_Distance = 0.8f, Rooster_Hit_Point_Height = 0.4f;
 
 constexpr const char* Screen_Names[] = {"Loading", "Unused_Screen", "Hint_Window", "Play_Controls"};
@@ -138,9 +141,45 @@ void Place_Rooster(Engine& engine, const Map_Entry& spawn) {
   rooster.Add_Component<Audio_Source>();
   Scene_Object& hit_point = engine.Create_Object("Hit_Point", &rooster);
   hit_point.Set_Local_Position({0, Rooster_Hit_Point_Height, 0});
+  // A stand-in body and head for the window, until the animal models come.
+  Shape_Renderer& body = rooster.Add_Component<Shape_Renderer>(Shape_Kind::Sphere, Vec3{0.5f, 0.45f, 0.6f}, Rooster_Feathers);
+  body.Offset = {0, Rooster_Radius, 0};
+  Shape_Renderer& comb = hit_point.Add_Component<Shape_Renderer>(Shape_Kind::Sphere, Vec3{0.2f, 0.25f, 0.2f}, Rooster_Comb);
+  comb.Offset = {0, 0.15f, 0.2f};
   Zev_AI& ai = rooster.Add_Component<Zev_AI>();
   ai.Hit_Effect_Anchor = Object_Ref(hit_point);
   rooster.Add_Component<Zev_AI_Rooster_Level_0>();
+}
+
+// Colours of the lane as the window draws it.
+constexpr Color Ground_Colour{0.45f, 0.62f, 0.3f, 1}, Obstacle_Colour{0.55f, 0.45f, 0.35f, 1},
+    Trigger_Colour{0.3f, 0.9f, 0.35f, 0.45f}, Collectible_Colour{0.95f, 0.8f, 0.2f, 1};
+// Where the camera sits behind and above the cat. [Units: world units, degrees]
+constexpr Vec3 Camera_Offset{0, 2.6f, -5.0f};
+constexpr float Camera_Pitch = 15.0f;
+
+// Shapes for the window: the ground, the fences and rocks, the green trigger
+// volumes and the collectible, as the map places them.
+void Dress_Lane(Engine& engine, const Map_Data& map) {
+  for (const Map_Entry& e : map.Entries) {
+    if (!e.Shape) continue;
+    Color colour;
+    switch (e.Kind) {
+      case Map_Entry_Kind::Ground: colour = Ground_Colour; break;
+      case Map_Entry_Kind::Obstacle: colour = Obstacle_Colour; break;
+      case Map_Entry_Kind::Trigger:
+        colour = e.Name == "Tutorial_Collectible" ? Collectible_Colour : Trigger_Colour;
+        break;
+      default: continue;
+    }
+    Scene_Object* o = engine.Find(e.Name);
+    if (!o) continue;
+    const Collider_Geometry& g = *e.Shape;
+    if (g.Shape == Collider_Shape::Box)
+      o->Add_Component<Shape_Renderer>(Shape_Kind::Box, g.Size, colour);
+    else if (g.Shape == Collider_Shape::Sphere)
+      o->Add_Component<Shape_Renderer>(Shape_Kind::Sphere, Vec3::One() * (2 * g.Radius), colour);
+  }
 }
 
 }  // namespace
@@ -151,7 +190,13 @@ void Set_Up_Tutorial_Scene(Engine& engine, const Map_Data& map) {
   Scene_Object& rig = engine.Create_Object(std::string(Player_Controller_SP::Camera_Rig_Name));
   rig.Add_Component<Follow_Camera_Rig>();
   rig.Add_Component<Free_Look_Camera_Controller>();
+  Scene_Object& camera = engine.Create_Object("Main_Camera", &rig);
+  camera.Set_Tag(std::string(Camera::Main_Camera_Tag));
+  camera.Set_Local_Position(Camera_Offset);
+  camera.Set_Local_Rotation(Quat::Euler(Camera_Pitch, 0, 0));
+  camera.Add_Component<Camera>();
   Add_Floating_Text(engine);
+  Dress_Lane(engine, map);
 
   Scene_Object& gui_object = engine.Create_Object(Interface_Name);
   gui_object.Set_Tag(std::string(GUI_Tag));

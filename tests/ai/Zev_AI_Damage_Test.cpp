@@ -6,6 +6,8 @@
 
 #include "Animal_Fixture.h"
 #include "ai/Zev_AI.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/Audio_Source.h"
 #include "player/FloatingText.h"
 
 namespace wh {
@@ -18,6 +20,7 @@ struct Animal_Damage : Animal_Fixture {
   void SetUp() override {
     Animal_Fixture::SetUp();
     engine.Create_Object("Floating_Texts").Add_Component<FloatingText>();
+    FloatingText::Keep_Shown(engine, true);
     engine.Step_Frame(Frame);
     FloatingText::Take_Shown(engine);
   }
@@ -164,6 +167,34 @@ TEST_F(Animal_Damage, ADeadAnimalStopsSensingAndMoving) {
   EXPECT_FALSE(ai.Target);
   EXPECT_FALSE(ai.Is_Chasing);
   EXPECT_LE(Distance(ai.Object().Position(), p), 0.05f);
+}
+
+TEST_F(Animal_Damage, AttackSoundsNeverUseTheLastClipWhichIsTheDeathCry) {
+  struct Case {
+    int Clips;
+    int Attack_Sounds;  // of 20 bites
+    bool Death_Cry;
+  };
+  for (Case c : {Case{0, 0, false}, Case{1, 0, true}, Case{3, 20, true}}) {
+    SCOPED_TRACE(c.Clips);
+    Zev_AI& ai = Make_Rewarding_Animal();
+    ai.Audio = &ai.Object().Add_Component<Audio_Source>();
+    for (int i = 0; i < c.Clips; ++i) ai.Sounds.push_back({"Animals/Clip_" + std::to_string(i), 0.5f});
+    ai.Object().Set_Position({0, 0, 0});
+    Put_Cat({1, 0, 0});
+    ai.Target = &cat->Object();
+    Audio::Of(engine).Take_Played_Sounds();
+    for (int i = 0; i < 20; ++i) ai.Attack_Motion();
+    auto bites = Audio::Of(engine).Take_Played_Sounds();
+    EXPECT_EQ(static_cast<int>(bites.size()), c.Attack_Sounds);
+    for (const Played_Sound& p : bites) EXPECT_NE(p.Clip, "Animals/Clip_" + std::to_string(c.Clips - 1));
+    ai.NPC_Set_Damage(30, Zev_AI::Hit_Normal);
+    auto death = Audio::Of(engine).Take_Played_Sounds();
+    EXPECT_EQ(!death.empty(), c.Death_Cry);
+    if (c.Death_Cry) {
+      EXPECT_EQ(death.back().Clip, "Animals/Clip_" + std::to_string(c.Clips - 1));
+    }
+  }
 }
 
 }  // namespace
