@@ -381,6 +381,7 @@ int Run_Bare_Clients(const std::vector<std::uint16_t>& ports, int first, int cou
 
 struct Result {
   double Msgs_Per_S = 0, P50 = 0, P99 = 0, Cpu_Pct = 0, Rss_Mb = 0, Delivered = 0, Base_Rss_Mb = 0;
+  double Client_Cpu_Pct = 0, Load_Average = 0;  // the clients' processes summed; the machine's 1-minute load
   std::uint64_t Received = 0, Expected = 0;
 };
 
@@ -433,11 +434,18 @@ Result Run_One(const std::string& kind, int n, int threads, const Workload& w) {
   }
   const std::int64_t window_start = start_at + static_cast<std::int64_t>(w.Warm_Seconds * 1e6);
   Sleep_Us(window_start - Now_Us());
-  const double cpu_before = Cpu_Seconds(server.Pid());
+  const auto clients_cpu = [&] {
+    double sum = 0;
+    for (auto& b : batches) sum += Cpu_Seconds(b->Pid());
+    return sum;
+  };
+  const double cpu_before = Cpu_Seconds(server.Pid()), clients_before = clients_cpu();
   const std::int64_t t0 = Now_Us();
   Sleep_Us(static_cast<std::int64_t>(w.Measure_Seconds * 1e6));
-  const double cpu_after = Cpu_Seconds(server.Pid());
+  const double cpu_after = Cpu_Seconds(server.Pid()), clients_after = clients_cpu();
   const std::int64_t t1 = Now_Us();
+  result.Client_Cpu_Pct = 100.0 * (clients_after - clients_before) / (static_cast<double>(t1 - t0) / 1e6);
+  if (std::ifstream load("/proc/loadavg"); load) load >> result.Load_Average;
   result.Rss_Mb = static_cast<double>(Rss_Kb(server.Pid())) / 1024.0;
   result.Cpu_Pct = 100.0 * (cpu_after - cpu_before) / (static_cast<double>(t1 - t0) / 1e6);
 
@@ -534,13 +542,17 @@ int main(int argc, char** argv) {
     row.Enet = Run_One("enet", row.N, row.Threads, w);
     Print("enet", row.N, row.Enet);
   }
-  std::printf("# delivered (received / sent x 9), memory per client ((rss - rss before any client) / N), and ratios\n");
+  std::printf("# delivered (received / sent x 9); the client processes' CPU and the machine's load average;\n"
+              "# memory per client ((rss - rss before any client) / N; ENet's peer table, 456 bytes a slot, is\n"
+              "# allocated when the server starts); ratios of CPU per delivered message and of p99\n");
   for (const Row& row : rows) {
     const double cpu_per_msg_rooms = row.Rooms.Cpu_Pct / std::max(1.0, row.Rooms.Msgs_Per_S);
     const double cpu_per_msg_enet = row.Enet.Cpu_Pct / std::max(1.0, row.Enet.Msgs_Per_S);
     std::printf("delivered rooms %d %.4f%% (%llu of %llu), enet %.4f%%\n", row.N, 100 * row.Rooms.Delivered,
                 static_cast<unsigned long long>(row.Rooms.Received), static_cast<unsigned long long>(row.Rooms.Expected),
                 100 * row.Enet.Delivered);
+    std::printf("machine rooms %d clients_cpu_pct %.0f load_average %.1f, enet clients_cpu_pct %.0f load_average %.1f\n",
+                row.N, row.Rooms.Client_Cpu_Pct, row.Rooms.Load_Average, row.Enet.Client_Cpu_Pct, row.Enet.Load_Average);
     std::printf("memory_per_client_kb rooms %d %.1f enet %.1f\n", row.N,
                 (row.Rooms.Rss_Mb - row.Rooms.Base_Rss_Mb) * 1024 / row.N,
                 (row.Enet.Rss_Mb - row.Enet.Base_Rss_Mb) * 1024 / row.N);
