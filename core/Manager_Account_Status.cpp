@@ -108,7 +108,8 @@ Routine Manager_Account_Status::Request_Server_Date(bool again) {
     co_return;
   }
   std::shared_ptr<const Http_Result> result = http->Start_Get(Date_Url());
-  co_await Wait_Until([result] { return result->Done; });
+  const auto answered = [result] { return result->Done; };
+  co_await Wait_Until(answered);
   if (!result->Response.Ok) {
     Log::Info("Server date: request failed (" + result->Response.Error + ")");
     co_return;

@@ -73,7 +73,8 @@ Routine Manager_Version::Fetch_Latest_Version() {
   std::string url = (addresses ? addresses->Version_Base_Url : std::string(Web_Addresses::Embedded_Base_Url)) +
                     (without_services ? Web_Addresses::Version_Path_Without_Services : Web_Addresses::Version_Path);
   std::shared_ptr<const Http_Result> result = http->Start_Get(url);
-  co_await Wait_Until([result] { return result->Done; });
+  const auto answered = [result] { return result->Done; };
+  co_await Wait_Until(answered);
   if (!result->Response.Ok) {
     Log::Info("Version check: request failed (" + result->Response.Error + ")");
     co_return;

@@ -18,6 +18,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 namespace wh {
 
@@ -129,9 +130,17 @@ inline Wait_Awaiter<Routine_Wait::Game_Seconds> Wait_Seconds(double s) { return 
 inline Wait_Awaiter<Routine_Wait::Real_Seconds> Wait_Realtime(double s) { return {s, {}}; }
 // Resumes at the end of the current frame, after every late update.
 inline Wait_Awaiter<Routine_Wait::End_Of_Frame> Wait_End_Of_Frame() { return {}; }
-// Resumes in the first routine step (from the next frame on) where the condition holds.
-inline Wait_Awaiter<Routine_Wait::Until> Wait_Until(std::function<bool()> condition) {
-  return {0, std::move(condition)};
+// Resumes in the first routine step (from the next frame on) where the
+// condition holds. The condition is a named object, never a lambda written
+// inside the co_await: GCC 12 destroys such a closure twice in optimised
+// builds, freeing what it captured while the routine still waits on it.
+//   auto answered = [result] { return result->Done; };
+//   co_await Wait_Until(answered);
+template <class Condition>
+Wait_Awaiter<Routine_Wait::Until> Wait_Until(Condition&& condition) {
+  static_assert(std::is_lvalue_reference_v<Condition>,
+                "name the condition before co_await Wait_Until (see the comment above)");
+  return {0, std::function<bool()>(condition)};
 }
 
 }  // namespace wh

@@ -118,7 +118,7 @@ Routine Manager_DB::Save_Data_Routine() {
   co_await Wait_End_Of_Frame();
   tables[7] = Write_Table(Capture_Friends(*this));
   co_await Wait_End_Of_Frame();
-  tables[8] = Write_Table(Capture_House(*this));
+  tables[8] = Write_Table(Capture_House(*this, House_Kept_));
   co_await Wait_End_Of_Frame();
   tables[9] = Write_Table(Capture_Farm(*this));
   co_await Wait_End_Of_Frame();
@@ -146,7 +146,8 @@ Routine Manager_DB::Load_Data(std::string saved_game) {
   using namespace save;
   // One saved game is applied whole before the next one starts.
   const std::uint64_t ticket = Next_Load_Ticket_++;
-  if (Serving_Load_Ticket_ != ticket) co_await Wait_Until([this, ticket] { return Serving_Load_Ticket_ == ticket; });
+  const auto my_turn = [this, ticket] { return Serving_Load_Ticket_ == ticket; };
+  if (Serving_Load_Ticket_ != ticket) co_await Wait_Until(my_turn);
   Load_Turn turn{Serving_Load_Ticket_};
 
   Last_Load_Text_ = saved_game;
@@ -249,9 +250,12 @@ Routine Manager_DB::Load_Data(std::string saved_game) {
   co_await Wait_End_Of_Frame();
 
   if (const Json* t = table(House_Table)) {
+    // Parts the house does not list (yet) are kept for the next save.
     Saved_House saved = Empty_House(*this);
+    saved.Parts.resize(std::max(saved.Parts.size(), House_Parts_In(*t)), 0);
     Read_Table(*t, saved);
     Apply_House(*this, saved);
+    House_Kept_ = saved;
   }
   co_await Wait_End_Of_Frame();
 
@@ -345,6 +349,7 @@ void Manager_DB::Restore_New_Game_State() {
     friends->Update_Friend_List();
   }
   Family_Kept_ = Saved_Family{};
+  House_Kept_ = Saved_House{};
 
   Key_Value_Store* store = Get_Engine().Service<Key_Value_Store>();
   if (!store) return;

@@ -21,7 +21,8 @@ struct Runner : Component {
     Steps.push_back("next frame");
     co_await Wait_Seconds(1);
     Steps.push_back("one second");
-    co_await Wait_Until([this] { return Flag; });
+    const auto flag_set = [this] { return Flag; };
+    co_await Wait_Until(flag_set);
     Steps.push_back("flag");
     co_await Wait_End_Of_Frame();
     Steps.push_back("end of frame");
