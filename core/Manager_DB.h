@@ -125,6 +125,8 @@ class Manager_DB : public Component {
   // The family values of the last saved game that the family manager does
   // not hold itself; the next save writes them back unchanged.
   save::Saved_Family Family_Kept_;
+  // The house parts of the last saved game beyond the house's own list.
+  save::Saved_House House_Kept_;
 };
 
 }  // namespace wh

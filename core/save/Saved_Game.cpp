@@ -1,5 +1,6 @@
 #include "core/save/Saved_Game.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -416,6 +417,19 @@ void Read_Table(const Json& table, Saved_House& out) {
     out.Parts[i] = 0;
     r.Read_Int("he", static_cast<int>(i), out.Parts[i]);
   }
+}
+
+std::size_t House_Parts_In(const Json& table) {
+  std::size_t parts = 0;
+  for (const Json::Member& m : table.Members()) {
+    std::string_view key = m.first;
+    if (key.size() < 3 || key.size() > 5 || key.substr(0, 2) != "he") continue;
+    std::size_t index = 0;
+    auto [end, error] = std::from_chars(key.data() + 2, key.data() + key.size(), index);
+    if (error != std::errc() || end != key.data() + key.size() || (key.size() > 3 && key[2] == '0')) continue;
+    if (index < Max_House_Parts) parts = std::max(parts, index + 1);
+  }
+  return parts;
 }
 
 void Read_Table(const Json& table, Saved_Farm& out) {

@@ -224,6 +224,11 @@ void Read_Table(const Json& table, Saved_House& out);
 void Read_Table(const Json& table, Saved_Farm& out);
 void Read_Table(const Json& table, Saved_Achievements& out);
 
+// How many house parts a house sub-table names: one past its highest "he"
+// index, at most Max_House_Parts.
+inline constexpr std::size_t Max_House_Parts = 256;
+std::size_t House_Parts_In(const Json& table);
+
 // Reads every sub-table present in a decoded main table; `present` tells
 // which were there (in Table_Names order). For tools and tests: the game's
 // loader applies the sub-tables one per frame.

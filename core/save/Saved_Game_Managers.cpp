@@ -276,9 +276,10 @@ Saved_House Empty_House(const Manager_DB& hub) {
   return s;
 }
 
-Saved_House Capture_House(const Manager_DB& hub) {
+Saved_House Capture_House(const Manager_DB& hub, const Saved_House& kept) {
   Saved_House s;
   if (const auto* h = hub.Manager_Cats_House.Get()) s.Parts = h->House_Parts;
+  for (std::size_t i = s.Parts.size(); i < kept.Parts.size(); ++i) s.Parts.push_back(kept.Parts[i]);
   return s;
 }
 
@@ -310,10 +311,10 @@ Saved_Achievements Capture_Achievements(const Manager_DB& hub) {
   return s;
 }
 
-Saved_Game Capture_All(const Manager_DB& hub, const Saved_Family& kept_family) {
+Saved_Game Capture_All(const Manager_DB& hub, const Saved_Family& kept_family, const Saved_House& kept_house) {
   return {Capture_Account(hub),   Capture_Campfire(hub), Capture_Family(hub, kept_family),
           Capture_Character(hub), Capture_Inventory(hub), Capture_Quests(hub),
-          Capture_Trainer(hub),   Capture_Friends(hub),  Capture_House(hub),
+          Capture_Trainer(hub),   Capture_Friends(hub),  Capture_House(hub, kept_house),
           Capture_Farm(hub),      Capture_Achievements(hub)};
 }
 

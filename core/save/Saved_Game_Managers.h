@@ -21,11 +21,12 @@ Saved_Inventory Capture_Inventory(const Manager_DB& hub);
 Saved_Quests Capture_Quests(const Manager_DB& hub);
 Saved_Trainer Capture_Trainer(const Manager_DB& hub);
 Saved_Friends Capture_Friends(const Manager_DB& hub);
-Saved_House Capture_House(const Manager_DB& hub);
+// `kept`: the parts of the last saved game beyond the house's own list.
+Saved_House Capture_House(const Manager_DB& hub, const Saved_House& kept);
 Saved_Farm Capture_Farm(const Manager_DB& hub);
 Saved_Achievements Capture_Achievements(const Manager_DB& hub);
 // Every sub-table at once (tools, tests, benchmarks).
-Saved_Game Capture_All(const Manager_DB& hub, const Saved_Family& kept_family);
+Saved_Game Capture_All(const Manager_DB& hub, const Saved_Family& kept_family, const Saved_House& kept_house);
 
 // The account values; a "NONE" id becomes a new GUID, a "NONE" first id the
 // (new) id.
