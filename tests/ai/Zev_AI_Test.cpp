@@ -63,6 +63,17 @@ TEST_F(Animal, ARunHomeEndsInWanderingAgain) {
   EXPECT_LE(Distance(ai.Object().Position(), ai.Home_Position), 1.0f);
 }
 
+TEST_F(Animal, ACatBehindAWallItCannotReachEndsTheChase) {
+  // The cat stands inside the walled pen, the animal just outside its wall.
+  Zev_AI& ai = Make_Animal({-47, 0, 40});
+  Put_Cat({-43.5f, 0, 40});
+  ai.Sense_Player_Pass();
+  EXPECT_FALSE(ai.Is_Chasing);
+  EXPECT_TRUE(ai.Is_Returning);
+  EXPECT_FALSE(ai.Target);
+  EXPECT_EQ(ai.Agent->Destination(), ai.Home_Position);
+}
+
 TEST_F(Animal, BitesOnlyWithinTheReach) {
   struct Case {
     float Distance_Squared;
