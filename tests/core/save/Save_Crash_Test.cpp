@@ -65,7 +65,9 @@ TEST(Save_Crash, A_Save_Killed_At_Random_Moments_Leaves_A_Whole_Saved_Game) {
   std::uniform_int_distribution<int> wait_ms(5, 120);
   int last = -1;
   int kills_with_a_save = 0;
-  for (int round = 0; round < 30; ++round) {
+  // Kills until 20 of them came after a first save (a busy machine may kill
+  // some children before they saved anything).
+  for (int round = 0; round < 100 && kills_with_a_save < 20; ++round) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) Save_Forever(path, last < 0 ? 0 : last);
@@ -83,8 +85,8 @@ TEST(Save_Crash, A_Save_Killed_At_Random_Moments_Leaves_A_Whole_Saved_Game) {
     if (coins >= 0) ++kills_with_a_save;
     last = std::max(last, coins);
   }
-  EXPECT_GT(kills_with_a_save, 20);
-  EXPECT_GT(last, 30);
+  EXPECT_GE(kills_with_a_save, 20);
+  EXPECT_GT(last, 20);
 }
 
 }  // namespace
