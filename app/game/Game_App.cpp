@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/game/Platform_Commands.h"
 #include "app/game/Screen_Commands.h"
 #include "core/Game.h"
 #include "engine/Engine.h"
@@ -14,6 +15,12 @@
 #include "engine/Memory_Key_Value_Store.h"
 #include "engine/driver/Script.h"
 #include "engine/driver/Script_Runner.h"
+#include "engine/navigation/Navigation.h"
+#include "platform/App_Control.h"
+#include "platform/Desktop_Url_Opener.h"
+#include "platform/Headless_Alerts.h"
+#include "platform/Headless_Url_Opener.h"
+#include "platform/Posix_System_Info.h"
 #include "platform/rooms/Room_Client.h"
 #include "server/Embedded_Web_Service.h"
 #include "server/rooms/Room_Service_Host.h"
@@ -59,6 +66,8 @@ Game_App::~Game_App() {
   Engine_.reset();  // the game's objects go before the services they use
 }
 
+bool Game_App::Quit_Requested() const { return App_ && App_->Quit_Requested(); }
+
 std::string Game_App::Default_Data_Dir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/whiskerholt";
   if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/whiskerholt";
@@ -72,6 +81,18 @@ void Game_App::Set_Up_Services() {
     store = std::make_shared<Memory_Key_Value_Store>();
   }
   Engine_->Provide<Key_Value_Store>(store);
+
+  Engine_->Provide<System_Info>(std::make_shared<Posix_System_Info>());
+  Alerts_ = std::make_shared<Headless_Alerts>();
+  Engine_->Provide<Alerts>(Alerts_);
+  if (Options_.Headless)
+    Engine_->Provide<Url_Opener>(std::make_shared<Headless_Url_Opener>());
+  else
+    Engine_->Provide<Url_Opener>(std::make_shared<Desktop_Url_Opener>());
+  App_ = std::make_shared<Loop_App_Control>();
+  Engine_->Provide<App_Control>(App_);
+  // Navigation meshes that take longer than a frame to build are kept here.
+  Navigation::Of(*Engine_).Set_Cache_Directory(Options_.Data_Dir + "/navmesh");
 
   Http_ = std::make_shared<Http_Client>();
   Engine_->Provide<Http_Client>(Http_);
@@ -117,6 +138,7 @@ int Game_App::Run_Frames(std::ostream& out) {
       out << "scene " << shown << '\n';
     }
     if (Options_.Frames < 0 && shown == Main_Menu_Scene && !Engine_->Is_Loading()) break;
+    if (App_->Quit_Requested()) break;
   }
   return 0;
 }
@@ -128,6 +150,7 @@ int Game_App::Run_Script(std::ostream& out, Window_Frame* window) {
   Script_Runner runner(*Engine_, out);
   Register_Driver(runner);
   Install_Screen_Commands(runner, *Engine_, window);
+  Install_Platform_Commands(runner, *Engine_, Alerts_.get());
   if (auto* web = Engine_->Service<Embedded_Web_Service>())
     runner.Hooks().Set_Server_Date = [web](const std::string& reply) { web->Set_Date_Reply(reply); };
   Script_Error error;

@@ -14,6 +14,8 @@ class Engine_System;
 class Http_Client;
 class Embedded_Web_Service;
 class Room_Service_Host;
+class Headless_Alerts;
+class Loop_App_Control;
 
 struct Game_Options {
   bool Headless = false;
@@ -45,6 +47,8 @@ class Game_App {
   int Run_Script(std::ostream& out, class Window_Frame* window = nullptr);
   int Run_Frames(std::ostream& out);
   int Run_Window(std::ostream& out);
+  // The game asked to quit (the main menu's quit button).
+  bool Quit_Requested() const;
   void Set_Up_Services();
 
   Game_Options Options_;
@@ -53,6 +57,8 @@ class Game_App {
   std::shared_ptr<Embedded_Web_Service> Web_;
   std::unique_ptr<Engine_System> Http_System_;
   std::unique_ptr<Room_Service_Host> Rooms_;
+  std::shared_ptr<Headless_Alerts> Alerts_;
+  std::shared_ptr<Loop_App_Control> App_;
   std::unique_ptr<Engine> Engine_;
 };
 

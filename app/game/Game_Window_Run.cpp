@@ -77,7 +77,7 @@ int Game_App::Run_Window(std::ostream& out) {
   const int frames = screenshot ? (Options_.Frames > 0 ? Options_.Frames : 1) : Options_.Frames;
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
-  for (int i = 0; (frames < 0 || i < frames) && frame.Is_Open(); ++i) {
+  for (int i = 0; (frames < 0 || i < frames) && frame.Is_Open() && !Quit_Requested(); ++i) {
     const auto now = Clock::now();
     const float real_dt = screenshot ? Screenshot_Frame : std::chrono::duration<float>(now - last).count();
     last = now;

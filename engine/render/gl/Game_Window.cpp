@@ -151,6 +151,9 @@ bool Game_Window::Poll_Events(Input& input) {
         input.Set_Device(Input_Device::Keyboard_Mouse);
         Pointer_X_ = float(e.motion.x);
         Pointer_Y_ = float(e.motion.y);
+        // The engine's mouse counts y upwards from the bottom.
+        input.Move_Mouse({Pointer_X_, float(Height_) - Pointer_Y_});
+        input.Add_Mouse_Delta({float(e.motion.xrel), -float(e.motion.yrel)});
         if (Looking_) {
           look_x += float(e.motion.xrel);
           look_y -= float(e.motion.yrel);
@@ -163,6 +166,13 @@ bool Game_Window::Poll_Events(Input& input) {
         const bool down = e.type == SDL_MOUSEBUTTONDOWN;
         Pointer_X_ = float(e.button.x);
         Pointer_Y_ = float(e.button.y);
+        input.Move_Mouse({Pointer_X_, float(Height_) - Pointer_Y_});
+        if (e.button.button >= SDL_BUTTON_LEFT && e.button.button <= SDL_BUTTON_RIGHT) {
+          // SDL counts left, middle, right; the engine left, right, middle.
+          const int engine_button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+          if (down) input.Press(Input::Mouse_Button_Name(engine_button));
+          else input.Release(Input::Mouse_Button_Name(engine_button));
+        }
         if (e.button.button == SDL_BUTTON_LEFT) (down ? Pointer_Pressed_ : Pointer_Released_) = true;
         if (e.button.button == SDL_BUTTON_RIGHT) Looking_ = down;
         break;
@@ -173,8 +183,15 @@ bool Game_Window::Poll_Events(Input& input) {
         input.Set_Device(Input_Device::Touch);
         Pointer_X_ = e.tfinger.x * float(Width_);
         Pointer_Y_ = e.tfinger.y * float(Height_);
-        if (e.type == SDL_FINGERDOWN) Pointer_Pressed_ = true;
-        if (e.type == SDL_FINGERUP) Pointer_Released_ = true;
+        if (e.type == SDL_FINGERDOWN) {
+          Pointer_Pressed_ = true;
+          input.Touch_Down(int(e.tfinger.fingerId), {Pointer_X_, float(Height_) - Pointer_Y_});
+        } else if (e.type == SDL_FINGERUP) {
+          Pointer_Released_ = true;
+          input.Touch_Up(int(e.tfinger.fingerId));
+        } else {
+          input.Touch_Move(int(e.tfinger.fingerId), {Pointer_X_, float(Height_) - Pointer_Y_});
+        }
         break;
       case SDL_CONTROLLERDEVICEADDED:
         if (!Pad_) Pad_ = SDL_GameControllerOpen(e.cdevice.which);
