@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/Item_Stats.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -56,6 +57,15 @@ std::optional<std::vector<float>> Parse_Numbers(const std::string& text, std::si
   if (out.size() != count) return std::nullopt;
   return out;
 }
+
+// [Limit] what a shop item's price record may hold
+constexpr int Max_Currency = 4;           // the inventory's five currencies
+constexpr int Max_Price = 100000000;
+constexpr int Max_Required_Level = 50;    // the character's level cap
+
+struct Item_Price {
+  int Currency, Price, Level;
+};
 
 // One line taken apart: its kind, its path and its key=value settings.
 struct Entry {
@@ -129,8 +139,22 @@ class Entry_Reader {
     return std::nullopt;
   }
 
+  // A whole number under `key` within [lo, hi]; `fallback` when absent.
+  std::optional<int> Whole(const std::string& key, int lo, int hi, int fallback, std::string* error) {
+    auto it = Entry_.Settings.find(key);
+    if (it == Entry_.Settings.end()) return fallback;
+    const std::string& text = it->second;
+    char* end = nullptr;
+    long v = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || end != text.c_str() + text.size() || v < lo || v > hi) {
+      *error = key + " \"" + text + "\" is not a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
+      return std::nullopt;
+    }
+    return static_cast<int>(v);
+  }
+
   std::optional<std::string> Item() {
-    if (auto e = Check_Known({"shape", "size", "colour", "at"})) return e;
+    if (auto e = Check_Known({"shape", "size", "colour", "at", "currency", "price", "level"})) return e;
     std::string error;
     auto colour = Colour(&error);
     if (!colour) return error;
@@ -144,13 +168,22 @@ class Entry_Reader {
     if (!size) return error;
     auto at = Numbers("at", 3, {0, 0, 0}, false, &error);
     if (!at) return error;
+    auto currency = Whole("currency", 0, Max_Currency, 0, &error);
+    if (!currency) return error;
+    auto price = Whole("price", 0, Max_Price, 0, &error);
+    if (!price) return error;
+    auto level = Whole("level", 0, Max_Required_Level, 0, &error);
+    if (!level) return error;
+    bool sold = Entry_.Settings.count("price") > 0;
+    Item_Price stats{*currency, *price, *level};
     std::string name = Object_Name();
     Stand_In_Kind kind = shape->Kind;
     Vec3 extent{(*size)[0], (*size)[1], (*size)[2]};
     Vec3 offset{(*at)[0], (*at)[1], (*at)[2]};
     Color c = *colour;
-    Resources_.Register_Template(Entry_.Path, [name, kind, extent, offset, c](Engine& engine) -> Scene_Object& {
+    Resources_.Register_Template(Entry_.Path, [name, kind, extent, offset, c, sold, stats](Engine& engine) -> Scene_Object& {
       Scene_Object& root = engine.Create_Object(name);
+      if (sold) root.Add_Component<Item_Stats>(stats.Currency, stats.Price, stats.Level);
       Scene_Object& shape_object = engine.Create_Object("Shape", &root);
       shape_object.Set_Local_Position(offset);
       shape_object.Add_Component<Stand_In_Shape>(kind, extent, c);

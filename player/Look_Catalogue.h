@@ -7,8 +7,10 @@
 //   texture PATH colour=#RRGGBB                    a flat-coloured material layer
 //   sprite  PATH [size=W,H]                        an interface picture (pixels)
 //   item    PATH shape=cone size=X,Y,Z colour=#RRGGBB [at=X,Y,Z]
-//                                                  a worn model: one shape, placed
-//                                                  at its offset from the point
+//                [currency=C price=P level=L]      a worn model: one shape, placed
+//                                                  at its offset from the point;
+//                                                  with a price, the shop's record
+//                                                  (Item_Stats) of what it costs
 //   cat     PATH colour=#RRGGBB [scale=S]          a cat model with its skeleton
 //
 // '#' at the start of a line is a comment. A malformed line is logged with

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/Item_Stats.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "player/Cat_Dresser.h"
@@ -44,6 +45,11 @@ TEST_F(Shipped_Catalogue, EveryLookIndexResolves) {
         Scene_Object* item = resources.Instantiate(engine, path);
         ASSERT_NE(item, nullptr) << path;
         EXPECT_NE(item->Get_Component_In_Children<Stand_In_Shape>(true), nullptr) << path;
+        // Every worn item can be sold: its template holds its price record.
+        auto* stats = item->Get_Component<Item_Stats>();
+        ASSERT_NE(stats, nullptr) << path;
+        EXPECT_GT(stats->Price, 0) << path;
+        EXPECT_TRUE(stats->Currency_Type == 0 || stats->Currency_Type == 1) << path;
       }
     }
   }
@@ -105,6 +111,9 @@ TEST(Look_Catalogue, MalformedEntriesAreLoggedWithTheirPlaceAndLeftOut) {
       {"hat Prefabs/X colour=#FF0000", "unknown kind"},
       {"texture", "a kind and a path"},
       {"sprite UI/X size", "is not key=value"},
+      {"item Prefabs/X shape=box size=1,1,1 colour=#FF0000 price=-5", "price \"-5\" is not a whole number"},
+      {"item Prefabs/X shape=box size=1,1,1 colour=#FF0000 price=10 currency=9", "currency \"9\" is not"},
+      {"item Prefabs/X shape=box size=1,1,1 colour=#FF0000 price=10 level=1.5", "level \"1.5\" is not"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Line);
@@ -139,6 +148,18 @@ TEST(Look_Catalogue, ItemsKeepTheirOffsetUnderTheirPoint) {
   EXPECT_EQ(shape->Kind, Stand_In_Kind::Cone);
   EXPECT_EQ(shape->Object().Local_Position(), (Vec3{0, 0.05f, 0}));
   EXPECT_EQ(shape->Colour, (Color{1, 0, 0, 1}));
+  EXPECT_EQ(hat->Get_Component<Item_Stats>(), nullptr);  // no price given, no price record
+
+  Register_Catalogue_Text(engine.Get_Resources(),
+                          "item Prefabs/Glasses/Glasses_1 shape=box size=0.1,0.1,0.1 colour=#00FF00 currency=1 price=40 "
+                          "level=7\n",
+                          "t.txt");
+  Scene_Object* glasses = engine.Get_Resources().Instantiate(engine, "Prefabs/Glasses/Glasses_1");
+  auto* stats = glasses->Get_Component<Item_Stats>();
+  ASSERT_NE(stats, nullptr);
+  EXPECT_EQ(stats->Currency_Type, 1);
+  EXPECT_EQ(stats->Price, 40);
+  EXPECT_EQ(stats->Required_Level, 7);
 }
 
 TEST(Look_Catalogue, AnUnreadableFolderIsLogged) {
