@@ -1,5 +1,7 @@
 #include "player/Player_Controller_SP.h"
 
+#include <cmath>
+
 #include "adventure/Manager_Quests.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
@@ -24,6 +26,10 @@ constexpr float Run_Above = 0.75f;         // above: run
 constexpr float Blend_Backwards = 0, Blend_Trot = 0.5f, Blend_Run = 1;
 constexpr float Held_Axis = 0.01f;         // an axis at least this far counts as pressed
 constexpr double Multiplier_Delay_S = 1;   // [Units: s]
+
+// A device's axis read as -1..1; a value that is not a number reads as rest,
+// so a faulty pad never turns the cat by an undefined angle.
+float Stick_Value(float v) { return std::isfinite(v) ? Mathf::Clamp(v, -1.0f, 1.0f) : 0.0f; }
 
 Attack_Target* Living_Target(Scene_Object* o) {
   Attack_Target* t = o ? o->Get_Component<Attack_Target>() : nullptr;
@@ -96,14 +102,14 @@ Player_Controller_SP::Frame_Input Player_Controller_SP::Read_Input() {
   Frame_Input pressed;
   if (input.Touch_Stick().Enabled) {
     Vec2 d = input.Touch_Stick().Direction();
-    Turn_Input = d.x;
-    Forward_Input = d.y;
+    Turn_Input = Stick_Value(d.x);
+    Forward_Input = Stick_Value(d.y);
     pressed.Jump = input.Get_Button_Down(Jump_Button);
     pressed.Attack = input.Get_Button_Down(Attack_Button);
   } else {
     // Held counts on every frame, not only the first.
     auto axis = [&input](std::string_view name, float stick) {
-      float v = input.Get_Axis(name);
+      float v = Stick_Value(input.Get_Axis(name));
       return v != 0 ? v : stick;
     };
     Vec2 stick = input.Left_Stick();

@@ -65,6 +65,18 @@ TEST_F(Player_Controller_Test, TheTurnStickTurnsAHundredAndTwentyDegreesASecond)
   EXPECT_NEAR(yaw, 60, 0.5f);
 }
 
+TEST_F(Player_Controller_Test, AnAxisOutOfRangeOrNotANumberIsTamed) {
+  In().Set_Axis(Player_Controller_SP::Forward_Axis, 7);
+  engine.Step_Frame(Frame);
+  EXPECT_FLOAT_EQ(controller->Forward_Input, 1);
+  In().Set_Axis(Player_Controller_SP::Forward_Axis, 0);
+  In().Set_Axis(Player_Controller_SP::Turn_Axis, std::nanf(""));
+  Quat before = cat->Rotation();
+  engine.Step_Frame(Frame);
+  EXPECT_EQ(controller->Turn_Input, 0);
+  EXPECT_EQ(cat->Rotation(), before);
+}
+
 TEST_F(Player_Controller_Test, AJumpKeepsTheRunVelocityThroughTheAir) {
   In().Set_Left_Stick({0, 1});
   engine.Step_Frames(3);
