@@ -10,6 +10,7 @@
 #include "player/Free_Look_Camera_Controller.h"
 #include "player/Player_Controller_SP.h"
 #include "player/Player_Initialization_SP.h"
+#include "player/Player_Inventory_SP.h"
 
 namespace wh {
 namespace {
@@ -33,6 +34,7 @@ void Tutorial_Cat_Spawner::Start() {
   cat.Add_Component<Animator>(Cat_Animator_Controller());
   cat.Add_Component<Player_Controller_SP>();
   cat.Add_Component<Player_Initialization_SP>();
+  cat.Add_Component<Player_Inventory_SP>();
   spawner->Main_Cat_Object = Object_Ref(cat);
   if (Scene_Object* rig = Get_Engine().Find(Player_Controller_SP::Camera_Rig_Name))
     if (auto* free_look = rig->Get_Component<Free_Look_Camera_Controller>()) free_look->Set_New_Target(&cat);
@@ -45,6 +47,9 @@ Routine Tutorial_Cat_Spawner::Init_Next_Frame() {
   Scene_Object* cat = spawner ? spawner->Main_Cat_Object.Get() : nullptr;
   // The tutorial has no family with it: the own cat is the one steered.
   if (auto* life = cat ? cat->Get_Component<Player_Initialization_SP>() : nullptr) life->Init_Main_Character();
+  // Dressed from the own cat's stored look, one category a frame.
+  if (auto* wardrobe = cat ? cat->Get_Component<Player_Inventory_SP>() : nullptr)
+    wardrobe->Start_Routine(wardrobe->Dress_Stored_Look(Wearer::Own_Cat));
 }
 
 }  // namespace wh

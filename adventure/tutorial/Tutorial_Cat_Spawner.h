@@ -1,8 +1,9 @@
 // Places the player's cat at the tutorial lane's start, as the adventure
 // spawner places it on a map: the cat tagged "Player_Local" on the steered
-// layer with its body, animator, controls and set-up, the camera put on it,
-// and one frame later the cat made the controlled character. The placed cat
-// is the spawner's Main_Cat_Object.
+// layer with its body, animator, controls, set-up and wardrobe, the camera
+// put on it, and one frame later the cat made the controlled character and
+// dressed from its stored look. The placed cat is the spawner's
+// Main_Cat_Object.
 #pragma once
 
 #include "engine/Component.h"
