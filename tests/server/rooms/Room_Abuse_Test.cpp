@@ -125,12 +125,14 @@ TEST_F(Room_Abuse, A_Flooding_Client_Is_Cut_Off_While_Its_Room_Carries_On) {
 
   Log_Capture log;
   const std::string chat = Encode(Msg_Rpc{No_View, "Chat_RPC", Rpc_Target::Others, No_Actor, {std::string(200, 'z')}});
+  const auto flood_start = std::chrono::steady_clock::now();
   for (int burst = 0; burst < 40 && !flooder.Disconnected; ++burst) {
     for (int i = 0; i < 100; ++i) flooder.Send_Bytes(chat);
     steady.Send_One();
     Step_All();
   }
   ASSERT_TRUE(Pump([&] { return flooder.Disconnected; }, 5.0));
+  const double flood_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - flood_start).count();
   EXPECT_EQ(flooder.Cause, Disconnect_Cause::Kicked);
   EXPECT_LE(log.Count("over its message rate"), 2u) << "the drops are logged once a second, not per message";
   EXPECT_TRUE(log.Contains("flooding"));
@@ -140,10 +142,12 @@ TEST_F(Room_Abuse, A_Flooding_Client_Is_Cut_Off_While_Its_Room_Carries_On) {
   }
   ASSERT_TRUE(Pump([&] { return !watcher.Heard.States.empty() && watcher.Heard.States.back().second[0].As_Int() == steady.Next - 1; }));
   Steady_Sender::Expect_No_Gap(watcher, steady.View, steady.Next);
-  // What got through before the bucket ran dry is bounded by the burst.
+  // What got through is bounded by the burst and the rate over the flood.
+  const Room_Limits limits;
   std::size_t chats = 0;
   for (const auto& call : watcher.Heard.Calls) chats += call.Method == "Chat_RPC";
-  EXPECT_LE(chats, static_cast<std::size_t>(Room_Limits{}.Message_Burst + 50));
+  EXPECT_LE(chats, static_cast<std::size_t>(limits.Message_Burst + limits.Max_Messages_Per_Second * flood_seconds + 1));
+  EXPECT_LT(chats, 40u * 100u / 2) << "most of the flood was dropped";
 }
 
 TEST_F(Room_Abuse, Messages_Out_Of_Turn_Or_On_The_Wrong_Channel_Are_Refused) {
