@@ -96,5 +96,25 @@ void BM_Messages_By_Name(benchmark::State& state) {
 }
 BENCHMARK(BM_Messages_By_Name);
 
+// A scene's worth of objects made and destroyed within one frame, before any
+// of them started (a load that is replaced at once, a burst of effects).
+void BM_Create_And_Destroy_Unstarted(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    Engine engine;
+    std::vector<Scene_Object*> made;
+    made.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i) {
+      Scene_Object& o = engine.Create_Object("o");
+      o.Add_Component<Trivial>();
+      made.push_back(&o);
+    }
+    for (Scene_Object* o : made) engine.Destroy(o);
+    engine.Step_Frames(1);
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_Create_And_Destroy_Unstarted)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace wh

@@ -90,6 +90,7 @@ class Component {
   Scene_Object* Owner_ = nullptr;
   std::uint64_t Serial_ = 0;
   std::size_t Update_Slot_ = 0;
+  std::size_t Start_Slot_ = 0;  // in the engine's list of components still to start
   bool Enabled_ = true;
   bool Awoken_ = false;
   bool Started_ = false;

@@ -190,6 +190,7 @@ void Engine::Register_Component(Component& c) {
   Live_Components_[c.Serial_] = &c;
   c.Update_Slot_ = Updating_.size();
   Updating_.push_back(&c);
+  c.Start_Slot_ = Pending_Start_.size();
   Pending_Start_.push_back(&c);
   Activate_Component(c);
 }
@@ -227,8 +228,9 @@ void Engine::Run_Pending_Starts() {
     any_started = true;
     c->Start();
   }
-  if (any_started)
-    std::erase_if(Pending_Start_, [](Component* c) { return c == nullptr || c->Started_; });
+  if (!any_started) return;
+  std::erase_if(Pending_Start_, [](Component* c) { return c == nullptr || c->Started_; });
+  for (std::size_t i = 0; i < Pending_Start_.size(); ++i) Pending_Start_[i]->Start_Slot_ = i;
 }
 
 void Engine::Unregister_Component(Component& c) {
@@ -239,9 +241,8 @@ void Engine::Unregister_Component(Component& c) {
     Updating_[c.Update_Slot_] = nullptr;
     Updating_Has_Holes_ = true;
   }
-  if (!c.Started_)
-    for (Component*& p : Pending_Start_)
-      if (p == &c) p = nullptr;
+  if (!c.Started_ && c.Start_Slot_ < Pending_Start_.size() && Pending_Start_[c.Start_Slot_] == &c)
+    Pending_Start_[c.Start_Slot_] = nullptr;
   Live_Components_.erase(c.Serial_);
   c.Ticking_ = false;
 }
