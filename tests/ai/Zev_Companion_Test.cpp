@@ -6,6 +6,7 @@
 
 #include "Animal_Fixture.h"
 #include "ai/Zev_Wander.h"
+#include "player/FloatingText.h"
 
 namespace wh {
 namespace {
@@ -26,6 +27,11 @@ struct Companions : Animal_Fixture {
     if (follow) c.Follow_Target = &cat->Object();
     engine.Step_Frame(Frame);
     return c;
+  }
+  void SetUp() override {
+    Animal_Fixture::SetUp();
+    Add_Floating_Text(engine);
+    engine.Step_Frame(Frame);
   }
   // An animal the cat fights, with plenty of health.
   Zev_AI& Make_Prey(Vec3 at) {
@@ -99,6 +105,27 @@ TEST_F(Companions, JoinTheFightOnlyWhileTheCatKeepsBiting) {
   prey.Agent->Warp({-3, 0, -3});
   Step_Seconds(1);
   EXPECT_FALSE(partner.Is_Chasing);
+}
+
+TEST_F(Companions, TwoCompanionsOnOneTargetEachBiteAsANormalHit) {
+  Put_Cat({0, 0, 0});
+  Zev_AI_Partner& partner = Make_Companion<Zev_AI_Partner>({2.2f, 0, 0.6f});
+  Zev_AI_Kitten_Grown& kitten = Make_Companion<Zev_AI_Kitten_Grown>({2.2f, 0, -0.6f});
+  Zev_AI& prey = Make_Prey({3, 0, 0});
+  cat->Combat = 2;
+  // Both stand within reach of the prey.
+  partner.Object().Set_Position({2.2f, 0, 0.4f});
+  kitten.Object().Set_Position({2.2f, 0, -0.4f});
+  prey.Object().Set_Position({3, 0, 0});
+  FloatingText::Keep_Shown(engine, true);
+  int hits = Sent("Update_Enemy_HP");
+  partner.Animation_Event_Attack();
+  kitten.Animation_Event_Attack();
+  EXPECT_EQ(Sent("Update_Enemy_HP"), hits + 2);
+  // Normal hits show as style 0 texts, one per bite.
+  int normal = 0;
+  for (const auto& t : FloatingText::Take_Shown(engine)) normal += t.Style == 0;
+  EXPECT_EQ(normal, 2);
 }
 
 TEST_F(Companions, ASwitchedOffOrSmallCompanionNeverBites) {
