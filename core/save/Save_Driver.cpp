@@ -3,11 +3,13 @@
 // menu does.
 //   print character    character: name=Tom gender=1 skin=2 eyes=4 level=3 exp=17 hp=120/120
 //   print wallet       wallet: 10 5 0 0 0   (coins, gems, meat, the two building resources)
-//   expect_character "LINE" | expect_wallet "LINE"   fail unless the print would give LINE
+//   print account      account: weekday=6 day=912 reward=1 double_xp=1 new_daily_quest=1 played=0 status=Fair restriction_days=0
+//   expect_character "LINE" | expect_wallet "LINE" | expect_account "LINE"   fail unless the print gives LINE
 //   load_game "TEXT"   loads a saved game text through the hub
 //   save_game          saves (no cloud push)
 #include "core/save/Save_Driver.h"
 
+#include "core/Manager_Account_Status.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Inventory.h"
@@ -36,7 +38,28 @@ std::string Describe_Wallet(const Manager_Inventory& inventory) {
   return line;
 }
 
+std::string Describe_Account(const Manager_DB& hub, const Manager_Account_Status& a) {
+  return "account: weekday=" + std::to_string(a.Server_Day_Of_Week) + " day=" + std::to_string(a.Server_Day) +
+         " reward=" + std::to_string(a.Is_Reward_Available ? 1 : 0) +
+         " double_xp=" + std::to_string(a.Is_Double_XP ? 1 : 0) +
+         " new_daily_quest=" + std::to_string(a.Is_New_Daily_Quest ? 1 : 0) +
+         " played=" + std::to_string(a.Played_Time) + " status=" + hub.Account_Status +
+         " restriction_days=" + std::to_string(a.Restriction_Days_Left);
+}
+
 void Register_Save_Driver(Script_Runner& runner) {
+  runner.Register_Print("account", [&runner](const Script_Command& c) {
+    Manager_DB* hub = Hub_Or_Fail(runner, c);
+    if (!hub) return;
+    if (const auto* account = hub->Manager_Account_Status.Get()) runner.Print(Describe_Account(*hub, *account));
+  });
+  runner.Register_Command("expect_account", {1, 1, {}}, [&runner](const Script_Command& c) {
+    Manager_DB* hub = Hub_Or_Fail(runner, c);
+    const auto* account = hub ? hub->Manager_Account_Status.Get() : nullptr;
+    if (!account) return;
+    if (std::string line = Describe_Account(*hub, *account); line != c.Args[0])
+      runner.Fail(c.Line, "expected \"" + c.Args[0] + "\", found \"" + line + "\"");
+  });
   runner.Register_Print("character", [&runner](const Script_Command& c) {
     Manager_DB* hub = Hub_Or_Fail(runner, c);
     if (!hub) return;
