@@ -30,7 +30,7 @@ struct Main_Menu_Layout {
     return nullptr;
   }
 
-  static constexpr std::array<Menu_Label, 28> Labels{{
+  static constexpr std::array<Menu_Label, 29> Labels{{
       {2, 8, "Text_Play"},
       {3, 13, "Text_Delete_Data"},
       {4, 22, "Text_Settings"},
@@ -58,6 +58,7 @@ struct Main_Menu_Layout {
       {26, 3, "Text_More_Games"},
       {28, 2, "Text_Please_Wait"},
       {30, 6, "Text_Sign_In"},
+      {31, 22, "Text_Settings_Title"},  // the settings panel's own title, beside the button's label
       {34, 55, "Text_Parental_Lock_Hint"},
   }};
 

@@ -160,7 +160,7 @@ class Menu_Builder {
 
   void Settings(Scene_Object& canvas) {
     Scene_Object& p = Panel(Main_Menu::Settings_Panel, canvas);
-    Label(p, 4, "Text_Settings_Title");
+    Label(p, 31);
     constexpr int toggle_labels[Main_Menu::Toggle_Count] = {5, 6, 7, 8, 9, 10, -1};
     for (int i = 0; i < Main_Menu::Toggle_Count; ++i) {
       Scene_Object& o = Object(Main_Menu_Layout::Toggle_Names[static_cast<std::size_t>(i)], p);

@@ -110,6 +110,19 @@ TEST_F(Main_Menu_Test, AFirstStartAsksForConsentAndStoresIt) {
   EXPECT_FALSE(Find_Widget<UI_Button>(*engine, "Button_Cancel_Cloud_Data_Loading")->Visible());
 }
 
+// Each fixed label has its own place in the text list; two widgets sharing
+// one left the settings button without its label.
+TEST_F(Main_Menu_Test, EveryButtonOfTheMainPanelShowsItsLabel) {
+  ASSERT_TRUE(Click("Button_Privacy_Policy_Okay"));
+  for (const char* label : {"Text_Play", "Text_Settings", "Text_Delete_Data"}) {
+    auto* text = Find_Widget<UI_Text>(*engine, label);
+    ASSERT_TRUE(text) << label;
+    EXPECT_FALSE(text->Text.empty()) << label;
+  }
+  EXPECT_EQ(Find_Widget<UI_Text>(*engine, "Text_Settings")->Text,
+            Find_Widget<UI_Text>(*engine, "Text_Settings_Title")->Text);
+}
+
 TEST_F(Main_Menu_Test, ALoadThatNeverEndsMayBeCancelledAfterTenSeconds) {
   Create_Cat("Whiskers");
   Character().Character_Name = "NONAME";  // as if nothing had been read yet

@@ -217,9 +217,14 @@ bool Game_Window::Poll_Events(Input& input) {
     }
   }
   Update_Sticks(input);
-  if (input.Device() == Input_Device::Keyboard_Mouse && (look_x != 0 || look_y != 0))
+  // Mouse looking likewise turns the camera only while the mouse moves.
+  const bool looked = input.Device() == Input_Device::Keyboard_Mouse && (look_x != 0 || look_y != 0);
+  if (looked)
     input.Set_Right_Stick({std::clamp(look_x / Mouse_Pixels_Per_Full_Stick, -1.0f, 1.0f),
                            std::clamp(look_y / Mouse_Pixels_Per_Full_Stick, -1.0f, 1.0f)});
+  else if (Mouse_Looking_)
+    input.Set_Right_Stick({});
+  Mouse_Looking_ = looked;
   return open;
 }
 
@@ -230,16 +235,18 @@ void Game_Window::Update_Sticks(Input& input) {
     return;
   }
   if (input.Device() != Input_Device::Keyboard_Mouse) return;
-  if (Typing_) {
-    input.Set_Left_Stick({});
-    input.Set_Right_Stick({});
-    return;
+  Vec2 keys_stick;
+  if (!Typing_) {
+    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    const auto held = [&](SDL_Scancode a, SDL_Scancode b) { return keys[a] || keys[b] ? 1.0f : 0.0f; };
+    keys_stick = {held(SDL_SCANCODE_D, SDL_SCANCODE_RIGHT) - held(SDL_SCANCODE_A, SDL_SCANCODE_LEFT),
+                  held(SDL_SCANCODE_W, SDL_SCANCODE_UP) - held(SDL_SCANCODE_S, SDL_SCANCODE_DOWN)};
   }
-  const Uint8* keys = SDL_GetKeyboardState(nullptr);
-  const auto held = [&](SDL_Scancode a, SDL_Scancode b) { return keys[a] || keys[b] ? 1.0f : 0.0f; };
-  input.Set_Left_Stick({held(SDL_SCANCODE_D, SDL_SCANCODE_RIGHT) - held(SDL_SCANCODE_A, SDL_SCANCODE_LEFT),
-                        held(SDL_SCANCODE_W, SDL_SCANCODE_UP) - held(SDL_SCANCODE_S, SDL_SCANCODE_DOWN)});
-  input.Set_Right_Stick({});
+  // The keys steer only while held, and centre the stick once when let go,
+  // so a script's `stick` is not overwritten every frame.
+  const bool steering = keys_stick.x != 0 || keys_stick.y != 0;
+  if (steering || Keys_Steering_) input.Set_Left_Stick(keys_stick);
+  Keys_Steering_ = steering;
 }
 
 void Game_Window::Present() { SDL_GL_SwapWindow(Window_); }

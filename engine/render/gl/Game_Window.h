@@ -65,6 +65,8 @@ class Game_Window {
   bool Pointer_Pressed_ = false, Pointer_Released_ = false;
   bool Looking_ = false;  // right mouse button held: the mouse turns the camera
   bool Typing_ = false;
+  bool Keys_Steering_ = false;  // movement keys held at the last poll
+  bool Mouse_Looking_ = false;  // the mouse turned the camera at the last poll
   std::string Typed_;
   int Erased_ = 0;
 };
