@@ -32,6 +32,19 @@ constexpr std::array<Joint, 12> Skeleton{{
     {"cu_cat_tail_joint", "", {0, 0.28f, -0.25f}},
 }};
 
+// The stand-in body: across, along and up the cat once it lies down. [Units: m at scale 1]
+constexpr Vec3 Body_Size{0.2f, 0.5f, 0.25f};
+// The head and tail drawn on their joints, in fur colour. [Units: m at scale 1]
+struct Fur_Part {
+  std::string_view Joint;
+  Stand_In_Kind Kind;
+  Vec3 Size, Offset;
+};
+constexpr std::array<Fur_Part, 2> Fur_Parts{{
+    {"cu_cat_head_joint", Stand_In_Kind::Sphere, {0.17f, 0.15f, 0.16f}, {0, 0.03f, 0.03f}},
+    {"cu_cat_tail_joint", Stand_In_Kind::Cylinder, {0.04f, 0.3f, 0.04f}, {0, 0.14f, -0.02f}},
+}};
+
 const Look_Texture* Bare_Texture(const Resources& resources, const std::string& path) {
   return resources.Has(path) ? resources.Load<Look_Texture>(path) : nullptr;
 }
@@ -79,7 +92,9 @@ Scene_Object& Build_Cat_Model(Engine& engine, const std::string& name, const Cat
 
   Scene_Object& body = engine.Create_Object("Cat_Body", &root);
   body.Set_Local_Position({0, 0.22f, 0});
-  body.Add_Component<Stand_In_Shape>(Stand_In_Kind::Capsule, Vec3{0.2f, 0.25f, 0.5f}, style.Fur);
+  // The capsule stands along its own y; the body lies along the cat.
+  body.Set_Local_Rotation(Quat::Euler(90, 0, 0));
+  body.Add_Component<Stand_In_Shape>(Stand_In_Kind::Capsule, Body_Size, style.Fur);
   auto& mesh = body.Add_Component<Cat_Mesh_Renderer>();
   const Resources& resources = engine.Get_Resources();
   for (Look_Category c : {Look_Category::Skin, Look_Category::Eyes, Look_Category::Costume, Look_Category::Footwear}) {
@@ -94,6 +109,8 @@ Scene_Object& Build_Cat_Model(Engine& engine, const std::string& name, const Cat
     Scene_Object& joint = engine.Create_Object(std::string(j.Name), parent == built.end() ? &root : parent->second);
     joint.Set_Local_Position(j.Place);
     built[j.Name] = &joint;
+    for (const Fur_Part& part : Fur_Parts)
+      if (part.Joint == j.Name) joint.Add_Component<Stand_In_Shape>(part.Kind, part.Size, style.Fur).Offset = part.Offset;
   }
   return root;
 }

@@ -13,6 +13,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Resources.h"
+#include "engine/render/Shape_Renderer.h"
 
 namespace wh {
 
@@ -46,17 +47,11 @@ struct Look_Texture {
   Color Colour;
 };
 
-enum class Stand_In_Kind { Box, Sphere, Capsule, Cylinder, Cone, Ribbon };
-
 // What a window draws for an object until it has art: a shape of a size
-// (metres, centred on the object) and a colour.
-class Stand_In_Shape : public Component {
- public:
-  Stand_In_Shape(Stand_In_Kind kind, Vec3 size, Color colour) : Kind(kind), Size(size), Colour(colour) {}
-  Stand_In_Kind Kind;
-  Vec3 Size;
-  Color Colour;
-};
+// (metres, centred on the object) and a colour. The window's own shape
+// renderer is that stand-in, so every one of them is drawn.
+using Stand_In_Kind = Shape_Kind;
+using Stand_In_Shape = Shape_Renderer;
 
 // The body mesh of a cat: the first one found below a cat model carries the
 // cat's material. The material is this renderer's own, so retexturing one cat

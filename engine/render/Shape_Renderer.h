@@ -15,15 +15,19 @@ namespace wh {
 
 class Engine;
 
-enum class Shape_Kind { Box, Sphere, Capsule, Cylinder, Plane };
-inline constexpr int Shape_Kind_Count = 5;
+// Each kind fills the box of its size, centred on the object: a capsule and
+// a cylinder stand along y (Size.y their length, Size.x and Size.z their
+// diameters), a cone points up y, a plane lies flat facing up, and a ribbon is
+// a flat band along z that waves up and down within Size.y.
+enum class Shape_Kind { Box, Sphere, Capsule, Cylinder, Plane, Cone, Ribbon };
+inline constexpr int Shape_Kind_Count = 7;
 
 class Shape_Renderer : public Component {
  public:
   Shape_Renderer() = default;
-  Shape_Renderer(Shape_Kind shape, Vec3 size, Color colour) : Shape(shape), Size(size), Colour(colour) {}
+  Shape_Renderer(Shape_Kind kind, Vec3 size, Color colour) : Kind(kind), Size(size), Colour(colour) {}
 
-  Shape_Kind Shape = Shape_Kind::Box;
+  Shape_Kind Kind = Shape_Kind::Box;
   // The shape's extent before the object's scale. [Units: world units]
   Vec3 Size = Vec3::One();
   Vec3 Offset;  // of the shape's centre from the object, in its local space

@@ -138,6 +138,8 @@ struct Mesh_Data {
   std::uint32_t Count() const { return static_cast<std::uint32_t>(Vertices.size() / 6); }
 };
 
+Vec2 Unit(Vec2 v) { return v * (1 / v.Length()); }
+
 // A unit box centred on the origin.
 Mesh_Data Box() {
   Mesh_Data m;
@@ -181,20 +183,43 @@ Mesh_Data Sphere() {
   return Revolve(profile, 24);
 }
 
-// Hemispheres of radius 0.25 on a body, 1 high in all, 0.5 across.
+// A body of diameter 1 from y -0.25 to 0.25 with a rounded cap at each end,
+// 1 high in all, so that its size is its extent like every other kind.
 Mesh_Data Capsule() {
+  constexpr float Radius = 0.5f, Cap = 0.25f;  // the caps' height
   std::vector<std::pair<Vec2, Vec2>> profile;
-  for (int i = 0; i <= 6; ++i) {
-    const float a = -Pi / 2 + Pi / 2 * float(i) / 6;
-    const Vec2 n{std::cos(a), std::sin(a)};
-    profile.push_back({Vec2{n.x * 0.25f, -0.25f + n.y * 0.25f}, n});
-  }
-  for (int i = 0; i <= 6; ++i) {
-    const float a = Pi / 2 * float(i) / 6;
-    const Vec2 n{std::cos(a), std::sin(a)};
-    profile.push_back({Vec2{n.x * 0.25f, 0.25f + n.y * 0.25f}, n});
-  }
+  for (int end = 0; end < 2; ++end)
+    for (int i = 0; i <= 6; ++i) {
+      const float a = (end == 0 ? -Pi / 2 : 0) + Pi / 2 * float(i) / 6;
+      const float c = std::cos(a), s = std::sin(a);
+      const Vec2 n = Unit({c * Cap, s * Radius});
+      profile.push_back({Vec2{c * Radius, (end == 0 ? -Cap : Cap) + s * Cap}, n});
+    }
   return Revolve(profile, 20);
+}
+
+// Diameter 1 at the base (y -0.5), the point at y 0.5.
+Mesh_Data Cone() {
+  const Vec2 side = Unit({1, 0.5f});
+  return Revolve({{{0, -0.5f}, {0, -1}}, {{0.5f, -0.5f}, {0, -1}}, {{0.5f, -0.5f}, side}, {{0, 0.5f}, side}}, 24);
+}
+
+// A band 1 wide across x running from z -0.5 to 0.5, one wave up and down.
+Mesh_Data Ribbon() {
+  constexpr int Segments = 16;
+  Mesh_Data m;
+  for (int i = 0; i <= Segments; ++i) {
+    const float z = -0.5f + float(i) / Segments;
+    const float y = 0.5f * std::sin(2 * Pi * z);
+    const Vec3 n = Vec3{0, 1, -Pi * std::cos(2 * Pi * z)}.Normalized();
+    m.Vertex({-0.5f, y, z}, n);
+    m.Vertex({0.5f, y, z}, n);
+  }
+  for (std::uint32_t i = 0; i < Segments; ++i) {
+    const std::uint32_t a = 2 * i;
+    m.Indices.insert(m.Indices.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
+  }
+  return m;
 }
 
 Mesh_Data Cylinder() {
@@ -316,7 +341,8 @@ bool Gl_Renderer::Init() {
   U_Shadow_Map_ = glGetUniformLocation(Program_, "u_shadow_map");
   U_Shadows_ = glGetUniformLocation(Program_, "u_shadows");
   if (!Init_Shadows()) Log::Warning("renderer: no shadow map; shadows stay off");
-  const Mesh_Data shapes[Shape_Kind_Count] = {Box(), Sphere(), Capsule(), Cylinder(), Plane()};
+  // In the order of Shape_Kind.
+  const Mesh_Data shapes[Shape_Kind_Count] = {Box(), Sphere(), Capsule(), Cylinder(), Plane(), Cone(), Ribbon()};
   for (int i = 0; i < Shape_Kind_Count; ++i) Build_Mesh(Meshes_[i], shapes[i].Vertices, shapes[i].Indices);
   return glGetError() == GL_NO_ERROR;
 }
@@ -330,7 +356,7 @@ void Gl_Renderer::Draw(const Render_List& list, const Camera_View& camera, int w
     const Vec3 size{r->Size.x * scale.x, r->Size.y * scale.y, r->Size.z * scale.z};
     const Quat rotation = o.Rotation();
     const Mat4 model = Mat4_Transform(o.Transform_Point(r->Offset), rotation, size);
-    auto& batch = Batches_[static_cast<int>(r->Shape)];
+    auto& batch = Batches_[static_cast<int>(r->Kind)];
     batch.insert(batch.end(), model.begin(), model.end());
     batch.insert(batch.end(), {r->Colour.r, r->Colour.g, r->Colour.b, r->Colour.a});
   }
