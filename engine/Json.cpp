@@ -4,13 +4,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include <unordered_map>
+#include <vector>
+
 namespace wh {
 namespace {
 
 using Ordered = nlohmann::ordered_json;
 
 // What nlohmann would get wrong is refused before it runs. Its parser is
-// iterative, but converting its result is not, so a text nested deeper than
+// iterative, but our values are written out and destroyed by recursion, so a
+// text nested deeper than
 // Json::Max_Depth is refused (brackets inside strings do not count). And it
 // takes a NUL byte for the end of the text, accepting "1\0garbage"; a NUL is
 // never valid JSON, not even inside a string.
@@ -36,59 +40,6 @@ std::optional<std::string> Find_Unsafe(std::string_view text) {
     }
   }
   return std::nullopt;
-}
-
-// Parses again only to learn why the text failed: the non-throwing parse
-// says no more than that it did.
-class Error_Reader : public nlohmann::json_sax<Ordered> {
- public:
-  std::string Error = "not JSON";
-
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool string(string_t&) override { return true; }
-  bool binary(binary_t&) override { return true; }
-  bool start_object(std::size_t) override { return true; }
-  bool key(string_t&) override { return true; }
-  bool end_object() override { return true; }
-  bool start_array(std::size_t) override { return true; }
-  bool end_array() override { return true; }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
-    Error = e.what();
-    return false;
-  }
-};
-
-std::string Why_Not_Json(std::string_view text) {
-  Error_Reader reader;
-  Ordered::sax_parse(text, &reader);
-  return reader.Error;
-}
-
-Json From_Library(const Ordered& j) {
-  switch (j.type()) {
-    case Ordered::value_t::boolean: return Json(j.get<bool>());
-    case Ordered::value_t::number_integer: return Json(j.get<std::int64_t>());
-    case Ordered::value_t::number_unsigned: return Json(j.get<std::uint64_t>());
-    case Ordered::value_t::number_float: return Json(j.get<double>());
-    case Ordered::value_t::string: return Json(j.get_ref<const std::string&>());
-    case Ordered::value_t::array: {
-      Json::Array items;
-      items.reserve(j.size());
-      for (const Ordered& item : j) items.push_back(From_Library(item));
-      return Json(std::move(items));
-    }
-    case Ordered::value_t::object: {
-      Json::Object members;
-      members.reserve(j.size());
-      for (const auto& [key, value] : j.items()) members.emplace_back(key, From_Library(value));
-      return Json(std::move(members));
-    }
-    default: return Json();
-  }
 }
 
 Ordered To_Library(const Json& j) {
@@ -117,17 +68,105 @@ const Json::Object Empty_Object;
 
 }  // namespace
 
+namespace {
+
+// Builds our value straight from the parser's events, with no library tree
+// in between. A key given twice in one object keeps its first place and its
+// last value, as the library's own ordered objects do.
+class Json_Builder : public nlohmann::json_sax<Ordered> {
+ public:
+  std::optional<Json> Result;
+  std::string Error = "not JSON";
+
+  bool null() override { return Add(Json()); }
+  bool boolean(bool v) override { return Add(Json(v)); }
+  bool number_integer(number_integer_t v) override { return Add(Json(static_cast<std::int64_t>(v))); }
+  bool number_unsigned(number_unsigned_t v) override { return Add(Json(static_cast<std::uint64_t>(v))); }
+  bool number_float(number_float_t v, const string_t&) override { return Add(Json(static_cast<double>(v))); }
+  bool string(string_t& v) override { return Add(Json(std::move(v))); }
+  bool binary(binary_t&) override { return false; }  // JSON text has none
+  bool start_object(std::size_t) override {
+    Open_.push_back(Frame{true, {}, {}, {}});
+    return true;
+  }
+  bool key(string_t& k) override {
+    Open_.back().Key = std::move(k);
+    return true;
+  }
+  bool end_object() override {
+    Json::Object members = Without_Repeats(std::move(Open_.back().Members));
+    Open_.pop_back();
+    return Add(Json(std::move(members)));
+  }
+  bool start_array(std::size_t) override {
+    Open_.push_back(Frame{false, {}, {}, {}});
+    return true;
+  }
+  bool end_array() override {
+    Json::Array items = std::move(Open_.back().Items);
+    Open_.pop_back();
+    return Add(Json(std::move(items)));
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+    Error = e.what();
+    return false;
+  }
+
+ private:
+  struct Frame {
+    bool Is_Object;
+    Json::Array Items;
+    Json::Object Members;
+    std::string Key;
+  };
+
+  bool Add(Json value) {
+    if (Open_.empty()) {
+      Result = std::move(value);
+    } else if (Frame& top = Open_.back(); top.Is_Object) {
+      top.Members.emplace_back(std::move(top.Key), std::move(value));
+    } else {
+      top.Items.push_back(std::move(value));
+    }
+    return true;
+  }
+
+  static Json::Object Without_Repeats(Json::Object members) {
+    std::unordered_map<std::string_view, std::size_t> first;
+    first.reserve(members.size());
+    bool repeated = false;
+    for (std::size_t i = 0; i < members.size() && !repeated; ++i)
+      repeated = !first.emplace(members[i].first, i).second;
+    if (!repeated) return members;
+    Json::Object kept;
+    std::unordered_map<std::string, std::size_t> place;
+    for (auto& [key, value] : members) {
+      if (auto it = place.find(key); it != place.end()) {
+        kept[it->second].second = std::move(value);
+      } else {
+        place.emplace(key, kept.size());
+        kept.emplace_back(std::move(key), std::move(value));
+      }
+    }
+    return kept;
+  }
+
+  std::vector<Frame> Open_;
+};
+
+}  // namespace
+
 std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
   if (std::optional<std::string> unsafe = Find_Unsafe(text)) {
     if (error) *error = std::move(*unsafe);
     return std::nullopt;
   }
-  Ordered parsed = Ordered::parse(text, nullptr, false);
-  if (parsed.is_discarded()) {
-    if (error) *error = Why_Not_Json(text);
+  Json_Builder builder;
+  if (!Ordered::sax_parse(text, &builder) || !builder.Result) {
+    if (error) *error = builder.Error;
     return std::nullopt;
   }
-  return From_Library(parsed);
+  return std::move(builder.Result);
 }
 
 std::string Json::Dump() const {
