@@ -156,6 +156,21 @@ TEST(Json, MembersKeepTheirOrder) {
   EXPECT_EQ(parsed->Dump(), "{\"a\":\"two\",\"m\":3,\"b\":4}");
 }
 
+// A key given twice keeps its first place and its last value, in small and
+// large objects alike (large ones are checked with a hash).
+TEST(Json, ARepeatedKeyKeepsItsFirstPlaceAndLastValue) {
+  EXPECT_EQ(Json::Parse("{\"a\":1,\"b\":2,\"a\":3}")->Dump(), "{\"a\":3,\"b\":2}");
+  std::string text = "{";
+  for (int i = 0; i < 300; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+  text += "\"k7\":\"again\",\"k299\":[1]}";
+  std::optional<Json> parsed = Json::Parse(text);
+  ASSERT_TRUE(parsed);
+  ASSERT_EQ(parsed->Members().size(), 300u);
+  EXPECT_EQ(parsed->Members()[7].first, "k7");
+  EXPECT_EQ(parsed->Members()[7].second.As_String(), "again");
+  EXPECT_EQ(parsed->Members()[299].second.Dump(), "[1]");
+}
+
 TEST(Json, BuiltValuesDumpCompactly) {
   Json save;
   save.Set("name", "Tom");
