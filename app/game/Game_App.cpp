@@ -8,6 +8,7 @@
 #include "app/game/Platform_Commands.h"
 #include "app/game/Screen_Commands.h"
 #include "core/Game.h"
+#include "core/save/Web_Addresses.h"
 #include "engine/Engine.h"
 #include "engine/Http_Client.h"
 #include "engine/Log.h"
@@ -101,6 +102,17 @@ void Game_App::Set_Up_Services() {
   // No web host configured: the game's endpoints are served in-process.
   Web_ = std::make_shared<Embedded_Web_Service>(*Http_, Engine_->Clock());
   Engine_->Provide<Embedded_Web_Service>(Web_);
+  auto addresses = std::make_shared<Web_Addresses>();
+  if (!Options_.Web_Server.empty()) {
+    std::string base = Options_.Web_Server;
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    if (base.rfind("http://", 0) == 0 || base.rfind("https://", 0) == 0) {
+      addresses->Date_Base_Url = addresses->Version_Base_Url = base;
+    } else {
+      Log::Error("The web server \"" + Options_.Web_Server + "\" is not an http:// or https:// address; the game serves its own");
+    }
+  }
+  Engine_->Provide<Web_Addresses>(addresses);
 
   Room_Service_Host_Config rooms;
   if (!Options_.Rooms_Server.empty()) {

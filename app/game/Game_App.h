@@ -30,6 +30,9 @@ struct Game_Options {
   // The room server for online play, "host" or "host:port"; empty: the game
   // runs its own on 127.0.0.1.
   std::string Rooms_Server;
+  // Where the server-date and latest-version endpoints are, "http://host:port";
+  // empty: served inside the game.
+  std::string Web_Server;
 };
 
 class Game_App {

@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
   cli.add_option("--rooms-server", options.Rooms_Server,
                  "Room server for online play, HOST or HOST:PORT (default: one inside the game on 127.0.0.1)");
+  cli.add_option("--web-server", options.Web_Server,
+                 "Server of the date and latest-version endpoints, http://HOST:PORT (default: inside the game)");
   cli.add_option("--screenshot", options.Screenshot, "Windowed: write a PNG of the window after --frames frames, then quit");
   cli.add_flag("--fullscreen", options.Fullscreen, "Windowed: fill the screen");
   bool has_window = false;
