@@ -9,6 +9,7 @@
 #include "engine/Key_Value_Store.h"
 #include "engine/Log.h"
 #include "environment/Manager_Ambient.h"
+#include "online/Manager_Multiplayer.h"
 #include "platform/Frame_Rate_Manager.h"
 #include "platform/Post_Effect.h"
 #include "services/Manager_Game_Services.h"
@@ -39,11 +40,24 @@ void Manager_Scene::Start() {
   Session_Seconds_Left = Session_Seconds;
   Current_Scene_Name.clear();
   if (!Hub) Hub = Get_Component<Manager_DB>();
+  Multiplayer();
   Get_Engine().Add_Scene_Loaded_Listener([this](const std::string& scene) { Setup_Scene_On_Loaded(scene); }, this);
   Start_Routine(Session_Timer_Tick());
 }
 
 bool Manager_Scene::Load_Level_Offline(const std::string& scene) { return Get_Engine().Load_Scene(scene); }
+
+Manager_Multiplayer* Manager_Scene::Multiplayer() {
+  if (auto* online = Get_Component<Manager_Multiplayer>()) return online;
+  return &Object().Add_Component<Manager_Multiplayer>();
+}
+
+void Manager_Scene::Load_Level_Online(const std::string& scene, std::int32_t max_players) {
+  Multiplayer()->Load_Level_Online(scene, max_players);
+}
+void Manager_Scene::Friend_List_Load() { Multiplayer()->Friend_List_Load(); }
+void Manager_Scene::Join_To_Friend(std::int32_t index) { Multiplayer()->Join_To_Friend(index); }
+void Manager_Scene::Lobby_Leave() { Multiplayer()->Lobby_Leave(); }
 
 // One second at a time, never below 0; at 0 the clock stops for the rest of
 // the process.

@@ -21,6 +21,7 @@
 namespace wh {
 
 class Manager_DB;
+class Manager_Multiplayer;
 class Post_Effect;
 struct Frame_Rate_Values;
 
@@ -60,6 +61,14 @@ class Manager_Scene : public Component {
   // Starts loading the scene in place of the current one and returns at once;
   // false (one log line, the current scene stays) for a name that is no scene.
   bool Load_Level_Offline(const std::string& scene);
+  // Online play (online/Manager_Multiplayer on this object): connect and find
+  // or make a room of the online scene with this player limit, then load it.
+  void Load_Level_Online(const std::string& scene, std::int32_t max_players);
+  // Connect to fill the camp's friend list from the friends' presence.
+  void Friend_List_Load();
+  // Join the room of the friend in row `index` of the friend list.
+  void Join_To_Friend(std::int32_t index);
+  void Lobby_Leave();
   // Enables or disables the post-processing effect, only while the setting
   // is on and the effect was found in this scene.
   void Switch_Post_FX(bool on);
@@ -72,6 +81,7 @@ class Manager_Scene : public Component {
   static Frame_Rate_Values Frame_Rate_Values_For(bool fps_boost);
 
  private:
+  Manager_Multiplayer* Multiplayer();
   void Setup_Scene_On_Loaded(const std::string& scene);
   Routine Session_Timer_Tick();
   Routine Enable_Post_FX_Routine();

@@ -15,7 +15,7 @@ class Online_Interface : public Component {
   void Awake() override {
     Record_Messages(*this, Calls,
                     {"Update_Player_HP", "Update_Food_Bonus_Indicators", "Show_Add_Friend_Button",
-                     "Hide_Add_Friend_Button", "Interstitial_Ad_Close", "Rewarded_Ad_Closed"});
+                     "Hide_Add_Friend_Button", "Interstitial_Ad_Close", "Rewarded_Ad_Closed", "On_Disconnected"});
   }
   // The action buttons: the local cat's action, noted until online play is built.
   void Button_Action_Show(int action) { Calls.Add("Button_Action_Show " + std::to_string(action)); }

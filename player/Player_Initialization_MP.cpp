@@ -1,0 +1,344 @@
+#include "player/Player_Initialization_MP.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "camp/family/Manager_Cats_Family.h"
+#include "core/Character_Name_Rules.h"
+#include "core/Manager_Character.h"
+#include "core/Manager_DB.h"
+#include "core/Manager_Scene.h"
+#include "core/Scene_Names.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "localisation/Text_Tables.h"
+#include "online/Manager_Multiplayer.h"
+#include "platform/Bad_Word_Filter.h"
+#include "platform/rooms/Room_Client.h"
+#include "player/Controlled_Cat.h"
+#include "player/Passive_Skill.h"
+#include "player/Wearer_Look.h"
+
+namespace wh {
+namespace {
+
+// The name label: name, separator, "Lv ", level; in the battleground the
+// team after another separator, in brackets.
+constexpr std::string_view Label_Separator = " ";
+constexpr std::string_view Team_Open = " [";
+constexpr std::string_view Team_Close = "]";
+constexpr int Max_Level = 1000;
+constexpr int Max_HP = 1000000;
+constexpr int Max_Name_Color = 255;
+
+// The nine look categories in the record's order (record values 1, 2, 4-10).
+constexpr int Arg_Skin = 0, Arg_Eyes = 1, Arg_Name_Color = 2, Arg_Headwear = 3, Arg_Glasses = 4, Arg_Collar = 5,
+              Arg_Trail = 6, Arg_Costume = 7, Arg_Footwear = 8, Arg_Backpack = 9, Arg_Level = 10, Arg_Name = 11,
+              Arg_HP = 12, Arg_HP_Cap = 13, Arg_Dodge = 14, Arg_Team = 15;
+
+std::size_t Character_Count(std::string_view text) {
+  std::size_t n = 0;
+  for (unsigned char c : text)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+bool Is_Int(const Room_Value& v) { return v.Get_Type() == Room_Value::Type::Int; }
+
+}  // namespace
+
+bool Player_Initialization_MP::Is_Battleground_Scene(std::string_view scene) {
+  for (int map = 0; map < static_cast<int>(Map_Names.size()); ++map)
+    if (Online_Scene(map, Online_Mode::Battleground) == scene) return true;
+  return false;
+}
+
+bool Player_Initialization_MP::Is_Fit_Name(std::string_view name, bool own_name_has_bad_word, int limit) {
+  if (own_name_has_bad_word) return false;
+  if (name.find('<') != std::string_view::npos || name.find('\n') != std::string_view::npos) return false;
+  return Character_Count(name) <= static_cast<std::size_t>(std::max(limit, 0));
+}
+
+std::string Player_Initialization_MP::Escape_Rich_Text(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else
+      out += c;
+  }
+  return out;
+}
+
+std::string Player_Initialization_MP::Label_For(const std::string& name, int level, int team) {
+  std::string label = Escape_Rich_Text(name) + std::string(Label_Separator) + Text(Table::Texts_Interface, 0) +
+                      std::to_string(level);
+  if (team == 0) label += std::string(Team_Open) + Text(Table::Texts_Interface, 120) + std::string(Team_Close);
+  if (team == 1) label += std::string(Team_Open) + Text(Table::Texts_Interface, 121) + std::string(Team_Close);
+  return label;
+}
+
+Online_Appearance Player_Initialization_MP::Gather_Appearance(Manager_DB& hub, Engine& engine, std::string_view scene,
+                                                              int local_team) {
+  Online_Appearance a;
+  const int controlled = Controlled_Character_Value(hub);
+  const std::optional<Wearer> wearer = Wearer_From_Controlled(controlled);
+  if (wearer) {
+    const Cat_Look stored = Stored_Look(hub, *wearer);
+    for (Look_Category c : All_Look_Categories()) {
+      // Skin, eyes, costume and footwear are checked against their lists;
+      // the other items are sent as stored and checked by the receivers.
+      const bool checked = c == Look_Category::Skin || c == Look_Category::Eyes || c == Look_Category::Costume ||
+                           c == Look_Category::Footwear;
+      a.Look[c] = checked ? Checked_Look_Index(c, stored[c], Wearer_Name(*wearer)) : stored[c];
+    }
+  }
+  Manager_Character* character = hub.Manager_Character.Get();
+  std::string name(Unknown_Name);
+  a.Level = 1;
+  if (wearer) {
+    if (character) a.Name_Color = character->Name_Color;
+    if (*wearer == Wearer::Own_Cat && character) {
+      name = character->Character_Name;
+      a.Level = character->Level;
+    } else if (auto* family = hub.Manager_Cats_Family.Get()) {
+      if (*wearer == Wearer::Partner) {
+        name = family->Partner_Name;
+        a.Level = family->Partner_Level;
+        a.Name_Color = family->Partner_Name_Color;
+      } else {
+        const auto k = static_cast<std::size_t>(controlled - 2);
+        name = family->Kitten_Names[k];
+        a.Level = family->Kitten_Level[k];
+        a.Name_Color = family->Kitten_Name_Colors[k];
+      }
+    }
+  }
+  // The own cat's name counts even while another member is steered.
+  const bool own_bad =
+      character && Game_Bad_Word_Filter(engine).Contains_Bad_Word(character->Character_Name);
+  a.Name = Is_Fit_Name(name, own_bad, 16) ? name : std::string(Unfit_Name);
+  const int cap = wearer ? wh::HP_Cap(hub, controlled) : Default_HP;
+  a.Current_HP = cap;
+  a.HP_Cap = cap;
+  a.Dodge_Chance = wh::Dodge_Chance(hub);
+  a.Team = Is_Battleground_Scene(scene) && (local_team == 0 || local_team == 1) ? local_team : 2;
+  return a;
+}
+
+Room_Args Player_Initialization_MP::Encode(const Online_Appearance& a) {
+  const Cat_Look& l = a.Look;
+  return {l.Skin,     l.Eyes,    a.Name_Color, l.Headwear,   l.Glasses,      l.Collar,
+          l.Trail,    l.Costume, l.Footwear,   l.Backpack,   a.Level,        a.Name,
+          a.Current_HP, a.HP_Cap, a.Dodge_Chance, a.Team};
+}
+
+std::optional<Online_Appearance> Player_Initialization_MP::Decode(const Room_Args& args, std::string& error) {
+  if (static_cast<int>(args.size()) != Appearance_Arg_Count) {
+    error = std::to_string(args.size()) + " values instead of " + std::to_string(Appearance_Arg_Count);
+    return std::nullopt;
+  }
+  for (int i = 0; i < Appearance_Arg_Count; ++i) {
+    const bool ok = i == Arg_Name ? args[static_cast<std::size_t>(i)].Get_Type() == Room_Value::Type::String
+                                  : Is_Int(args[static_cast<std::size_t>(i)]);
+    if (!ok) {
+      error = "value " + std::to_string(i + 1) + " has the wrong type";
+      return std::nullopt;
+    }
+  }
+  auto at = [&](int i) { return args[static_cast<std::size_t>(i)].As_Int(); };
+  auto look = [&](Look_Category c, int i) {
+    const std::int64_t v = at(i);
+    return v >= 0 && v < Look_Info(c).Item_Count ? static_cast<int>(v) : 0;
+  };
+  Online_Appearance a;
+  a.Look.Skin = look(Look_Category::Skin, Arg_Skin);
+  a.Look.Eyes = look(Look_Category::Eyes, Arg_Eyes);
+  a.Look.Headwear = look(Look_Category::Headwear, Arg_Headwear);
+  a.Look.Glasses = look(Look_Category::Glasses, Arg_Glasses);
+  a.Look.Collar = look(Look_Category::Collar, Arg_Collar);
+  a.Look.Trail = look(Look_Category::Trail, Arg_Trail);
+  a.Look.Costume = look(Look_Category::Costume, Arg_Costume);
+  a.Look.Footwear = look(Look_Category::Footwear, Arg_Footwear);
+  a.Look.Backpack = look(Look_Category::Backpack, Arg_Backpack);
+  a.Name_Color = static_cast<int>(std::clamp<std::int64_t>(at(Arg_Name_Color), 0, Max_Name_Color));
+  a.Level = static_cast<int>(std::clamp<std::int64_t>(at(Arg_Level), 1, Max_Level));
+  a.HP_Cap = static_cast<int>(std::clamp<std::int64_t>(at(Arg_HP_Cap), 1, Max_HP));
+  a.Current_HP = static_cast<int>(std::clamp<std::int64_t>(at(Arg_HP), 0, a.HP_Cap));
+  a.Dodge_Chance = static_cast<int>(std::clamp<std::int64_t>(at(Arg_Dodge), 0, 100));
+  const std::int64_t team = at(Arg_Team);
+  a.Team = team == 0 || team == 1 ? static_cast<int>(team) : 2;
+  a.Name = args[Arg_Name].As_String();
+  return a;
+}
+
+Room_Client* Player_Initialization_MP::Client() const { return Get_Engine().Service<Room_Client>(); }
+
+Manager_Multiplayer* Player_Initialization_MP::Multiplayer() const {
+  Manager_DB* hub = Hub.Get();
+  if (!hub) hub = Manager_DB::Find_Hub(Get_Engine());
+  Manager_Scene* scenes = hub ? hub->Manager_Scene.Get() : nullptr;
+  return scenes ? scenes->Object().Get_Component<Manager_Multiplayer>() : nullptr;
+}
+
+bool Player_Initialization_MP::Is_Mine() const {
+  Room_Client* client = Client();
+  return client && Owner != No_Actor && Owner == client->Local_Actor();
+}
+
+void Player_Initialization_MP::Start() {
+  Name_Length_Limit = 16;
+  if (!Hub) Hub = Manager_DB::Find_Hub(Get_Engine());
+  if (Manager_Multiplayer* online = Multiplayer(); online && View != No_View) {
+    online->Register_View(View, [this](const Remote_Call& call) { Receive_Call(call); });
+    Registered_ = true;
+  }
+  if (Is_Mine()) {
+    if (Room_Client* client = Client()) client->Set_Score(No_Actor, 0);
+    Start_Routine(Appearance_Routine());
+  }
+}
+
+void Player_Initialization_MP::On_Destroy() {
+  if (!Registered_) return;
+  if (Manager_Multiplayer* online = Multiplayer()) online->Unregister_View(View);
+  Registered_ = false;
+}
+
+void Player_Initialization_MP::Update() {
+  const float dt = static_cast<float>(Time().Delta_Time);
+  if (Hit_Timer > 0) Hit_Timer -= dt;
+}
+
+Routine Player_Initialization_MP::Appearance_Routine() {
+  co_await Wait_End_Of_Frame();
+  Manager_DB* hub = Hub.Get();
+  if (!hub) {
+    Hub = Manager_DB::Find_Hub(Get_Engine());
+    if (Hub) Start_Routine(Appearance_Routine());
+    co_return;
+  }
+  Room_Client* client = Client();
+  const int team = client ? static_cast<int>(client->Team_Of(client->Local_Actor())) : 2;
+  const Online_Appearance a = Gather_Appearance(*hub, Get_Engine(), Get_Engine().Active_Scene(), team);
+  co_await Next_Frame();
+  co_await Wait_End_Of_Frame();
+  client = Client();
+  if (!client || !client->Call(View, std::string(Appearance_Call), Rpc_Target::All_Buffered, Encode(a)))
+    Log::Warning("Online: the cat's look could not be sent");
+}
+
+void Player_Initialization_MP::Refuse(const Remote_Call& call, std::string_view why) {
+  ++Refused_Calls;
+  Log::Warning("Online: \"" + call.Method + "\" from player " + std::to_string(call.Sender) + " on cat " +
+               std::to_string(View) + " dropped: " + std::string(why));
+}
+
+Player_Initialization_MP* Player_Initialization_MP::Cat_Of(Actor_Id actor) const {
+  for (Player_Initialization_MP* cat : Get_Engine().Find_Components<Player_Initialization_MP>())
+    if (cat->Owner == actor) return cat;
+  return nullptr;
+}
+
+void Player_Initialization_MP::Receive_Call(const Remote_Call& call) {
+  const std::string& m = call.Method;
+  const bool from_owner = call.Sender == Owner && Owner != No_Actor;
+  if (m == Appearance_Call) {
+    if (!from_owner) return Refuse(call, "only the cat's owner sends its look");
+    std::string error;
+    auto a = Decode(call.Args, error);
+    if (!a) return Refuse(call, error);
+    Apply_Appearance(*a);
+    return;
+  }
+  if (m == Invulnerable_Call) {
+    if (!from_owner) return Refuse(call, "only the cat's owner changes its invulnerability");
+    if (call.Args.size() != 1 || !Is_Int(call.Args[0])) return Refuse(call, "wants one whole number");
+    const std::int64_t v = call.Args[0].As_Int();
+    if (v == 0 || v == 1) Is_Invulnerable = v == 1;
+    return;
+  }
+  if (m == HP_Refresh_Call || m == HP_Refresh_Safe_Zone_Call) {
+    if (!from_owner) return Refuse(call, "only the cat's owner sets its health");
+    if (call.Args.size() != 1 || !Is_Int(call.Args[0])) return Refuse(call, "wants one whole number");
+    Current_HP = static_cast<int>(std::clamp<std::int64_t>(call.Args[0].As_Int(), 0, std::max(HP_Cap, 0)));
+    if (Is_Mine())
+      if (Manager_DB* hub = Hub.Get())
+        if (Scene_Object* gui = hub->Scene_GUI.Get()) gui->Send_Message(HP_Message, {}, Message_Need::Optional);
+    return;
+  }
+  if (m == Damage_Call) {
+    if (call.Args.size() != 2 || !Is_Int(call.Args[0]) || !Is_Int(call.Args[1]))
+      return Refuse(call, "wants damage and hit kind");
+    const std::int64_t damage = call.Args[0].As_Int();
+    const std::int64_t kind = call.Args[1].As_Int();
+    if (damage < 0 || damage > 255 || (kind != Hit_Normal && kind != Hit_Critical))
+      return Refuse(call, "damage or hit kind out of range");
+    if (call.Sender == Owner) return Refuse(call, "a cat does not hit itself");
+    if (const char* why = Attacker_May_Hit(call.Sender)) return Refuse(call, why);
+    Apply_Damage(static_cast<int>(damage), static_cast<int>(kind), call.Sender);
+    return;
+  }
+  Refuse(call, "no such call on a cat");
+}
+
+// Only the hitting player's own cat, close enough and not faster than its
+// cooldown, lands a hit; every copy checks the same, so all agree.
+const char* Player_Initialization_MP::Attacker_May_Hit(Actor_Id attacker) {
+  Player_Initialization_MP* cat = Cat_Of(attacker);
+  if (!cat) return "the attacker has no cat here";
+  const Vec3 d = cat->Object().Position() - Object().Position();
+  const float d2 = d.x * d.x + d.y * d.y + d.z * d.z;
+  const float reach = std::sqrt(Hit_Distance_Squared) + Hit_Reach_Slack;
+  if (d2 > reach * reach) return "the attacker's cat is out of reach";
+  const double now = Time().Time;
+  auto it = Last_Hit_At_.find(attacker);
+  if (it != Last_Hit_At_.end() && now - it->second < Min_Hit_Interval_S) return "the attacker's cooldown has not passed";
+  Last_Hit_At_[attacker] = now;
+  return nullptr;
+}
+
+void Player_Initialization_MP::Damage_From_Boss(int damage) {
+  if (!Is_Mine()) return;
+  Apply_Damage(std::clamp(damage, 0, 255), Hit_Normal, No_Actor);
+}
+
+void Player_Initialization_MP::Apply_Damage(int damage, int kind, Actor_Id attacker) {
+  if (Is_Invulnerable) return;
+  if (damage > 0) Current_HP -= damage;
+  if (!Is_Mine()) return;
+  Manager_DB* hub = Hub.Get();
+  if (Current_HP <= 0) {
+    // Knocked out: the point goes to the player the service says hit us.
+    Room_Client* client = Client();
+    if (client && attacker != No_Actor && client->Find_Player(attacker)) client->Add_Score(attacker, 1);
+    const int cap = hub ? wh::HP_Cap(*hub, Controlled_Character_Value(*hub)) : Default_HP;
+    if (client) client->Call(View, std::string(HP_Refresh_Call), Rpc_Target::All, {cap > 0 ? cap : HP_Cap});
+  }
+  if (hub)
+    if (Scene_Object* gui = hub->Scene_GUI.Get()) gui->Send_Message(HP_Message, {}, Message_Need::Optional);
+  Hit_Timer = Hit_Block_S;
+  (void)kind;
+}
+
+void Player_Initialization_MP::Apply_Appearance(const Online_Appearance& received) {
+  Online_Appearance a = received;
+  // Names are checked here as well as by their sender.
+  const bool bad = Game_Bad_Word_Filter(Get_Engine()).Contains_Bad_Word(a.Name);
+  if (!Is_Fit_Name(a.Name, bad, Name_Length_Limit)) a.Name = std::string(Unfit_Name);
+  Look = a.Look;
+  Name_Color = a.Name_Color;
+  Level = a.Level;
+  Player_Name = a.Name;
+  HP_Cap = a.HP_Cap;
+  Current_HP = a.Current_HP;
+  Dodge_Chance = a.Dodge_Chance;
+  Team = a.Team;
+  Name_Label = Label_For(a.Name, a.Level, a.Team);
+  Object().Set_Name(std::string(Object_Name_Prefix) + a.Name);
+  Appearance_Received = true;
+}
+
+}  // namespace wh

@@ -1,0 +1,197 @@
+// Two games in one room, each with its own cat and a copy of the other's:
+// the look and name reach the other game, a hit lands only from the hitting
+// player's own cat within reach and cooldown, and a hostile peer's forged
+// calls on someone else's cat change nothing.
+#include <gtest/gtest.h>
+
+#include "Online_Test_Support.h"
+#include "engine/Log.h"
+#include "player/Player_Controller_MP.h"
+#include "player/Player_Initialization_MP.h"
+
+namespace wh {
+namespace {
+
+using online_testing::Online_Game;
+using online_testing::Online_Test;
+
+constexpr const char* Beach_Battle = "05_Beach_Online_Battle";
+
+class Online_Cat_Test : public Online_Test {
+ protected:
+  // The local cat of a game: instantiated on the service, with its presence.
+  Player_Initialization_MP& Own_Cat(Online_Game& g, Vec3 at) {
+    const View_Id view = g.Client->Instantiate("Cat", at, Quat{});
+    EXPECT_NE(view, No_View);
+    Scene_Object& o = g.engine->Create_Object("Cat");
+    o.Set_Position(at);
+    auto& cat = o.Add_Component<Player_Initialization_MP>();
+    cat.View = view;
+    cat.Owner = g.Client->Local_Actor();
+    return cat;
+  }
+  // The copies of the other players' cats, as the mode's spawner makes them.
+  void Copy_Remote_Cats(Online_Game& g) {
+    for (const auto& [view, object] : g.Client->Objects()) {
+      if (object.Owner == g.Client->Local_Actor()) continue;
+      bool have = false;
+      for (auto* c : g.engine->Find_Components<Player_Initialization_MP>()) have = have || c->View == view;
+      if (have) continue;
+      Scene_Object& o = g.engine->Create_Object("Remote_Cat");
+      o.Set_Position(object.Position);
+      auto& cat = o.Add_Component<Player_Initialization_MP>();
+      cat.View = view;
+      cat.Owner = object.Owner;
+    }
+  }
+  Player_Initialization_MP* Copy_Of(Online_Game& g, Actor_Id owner) {
+    for (auto* c : g.engine->Find_Components<Player_Initialization_MP>())
+      if (c->Owner == owner && owner != g.Client->Local_Actor()) return c;
+    return nullptr;
+  }
+
+  void SetUp() override {
+    Online_Test::SetUp();
+    A = &New_Game("user-a", "Tom");
+    B = &New_Game("user-b", "Kit");
+    A->Enter_Camp();
+    B->Enter_Camp();
+    ASSERT_TRUE(Go_Online(*A, Beach_Battle));
+    ASSERT_TRUE(Go_Online(*B, Beach_Battle));
+    A->Hub()->Manager_Character->HP_Cap = 120;
+    A->Hub()->Manager_Character->Level = 7;
+    Cat_A = &Own_Cat(*A, {0, 0, 0});
+    Cat_B = &Own_Cat(*B, {1, 0, 0});
+    ASSERT_TRUE(Pump([&] { return A->Client->Objects().size() == 2 && B->Client->Objects().size() == 2; }));
+    Copy_Remote_Cats(*A);
+    Copy_Remote_Cats(*B);
+    A_On_B = Copy_Of(*B, A->Client->Local_Actor());
+    B_On_A = Copy_Of(*A, B->Client->Local_Actor());
+    ASSERT_NE(A_On_B, nullptr);
+    ASSERT_NE(B_On_A, nullptr);
+    ASSERT_TRUE(Pump([&] { return A_On_B->Appearance_Received && B_On_A->Appearance_Received; }));
+  }
+
+  Online_Game* A = nullptr;
+  Online_Game* B = nullptr;
+  Player_Initialization_MP* Cat_A = nullptr;   // A's own cat, in game A
+  Player_Initialization_MP* Cat_B = nullptr;   // B's own cat, in game B
+  Player_Initialization_MP* A_On_B = nullptr;  // A's cat as game B shows it
+  Player_Initialization_MP* B_On_A = nullptr;
+};
+
+TEST_F(Online_Cat_Test, EachGameShowsTheOthersCatWithItsNameLevelAndHealth) {
+  EXPECT_EQ(A_On_B->Player_Name, "Tom");
+  EXPECT_EQ(A_On_B->Level, 7);
+  EXPECT_EQ(A_On_B->HP_Cap, 120);
+  EXPECT_EQ(A_On_B->Current_HP, 120);
+  EXPECT_EQ(A_On_B->Team, 2);
+  EXPECT_EQ(A_On_B->Name_Label, "Tom Lv 7");
+  EXPECT_EQ(A_On_B->Object().Name(), "Player_Tom");
+  EXPECT_EQ(B_On_A->Player_Name, "Kit");
+  EXPECT_TRUE(Cat_A->Appearance_Received) << "the owner's own copy is dressed by the same call";
+}
+
+TEST_F(Online_Cat_Test, AHitLandsOnlyFromTheAttackersCatInReachAndNotFasterThanItsCooldown) {
+  B->Client->Call(A_On_B->View, "Damage_RPC", Rpc_Target::All, {30, 0});
+  ASSERT_TRUE(Pump([&] { return Cat_A->Current_HP == 90; }));
+  EXPECT_EQ(A_On_B->Current_HP, 90) << "the attacker's copy applies it as well";
+  EXPECT_GT(Cat_A->Hit_Timer, Player_Initialization_MP::Hit_Block_S - 0.5f);
+
+  // Again at once: inside the cooldown, refused everywhere.
+  const int refused = Cat_A->Refused_Calls;
+  B->Client->Call(A_On_B->View, "Damage_RPC", Rpc_Target::All, {30, 0});
+  ASSERT_TRUE(Pump([&] { return Cat_A->Refused_Calls > refused; }));
+  EXPECT_EQ(Cat_A->Current_HP, 90);
+
+  // Out of reach: refused.
+  A->engine->Step_Seconds(1);
+  B_On_A->Object().Set_Position({10, 0, 0});
+  B->Client->Call(A_On_B->View, "Damage_RPC", Rpc_Target::All, {30, 0});
+  ASSERT_TRUE(Pump([&] { return Cat_A->Refused_Calls > refused + 1; }));
+  EXPECT_EQ(Cat_A->Current_HP, 90);
+}
+
+TEST_F(Online_Cat_Test, AKnockOutRefillsHealthAndScoresForTheVerifiedAttacker) {
+  Cat_A->Current_HP = 20;
+  B->Client->Call(A_On_B->View, "Damage_RPC", Rpc_Target::All, {255, 3});
+  ASSERT_TRUE(Pump([&] { return A->Client->Score_Of(B->Client->Local_Actor()) == 1; }));
+  ASSERT_TRUE(Pump([&] { return Cat_A->Current_HP == 120 && A_On_B->Current_HP == 120; }));
+  EXPECT_EQ(B->Client->Score_Of(A->Client->Local_Actor()), 0);
+}
+
+// A hostile peer (here B's client speaking for itself, which the service
+// verifies) sends the calls only A may send about A's cat.
+TEST_F(Online_Cat_Test, ForgedCallsOnAnotherPlayersCatChangeNothing) {
+  Log_Capture log;
+  const Room_Args forged_look = Player_Initialization_MP::Encode(
+      Online_Appearance{{}, 0, 99, "Fake", 1, 1, 100, 2});
+  struct Forged {
+    const char* Method;
+    Room_Args Args;
+    Rpc_Target Target;
+  };
+  const std::vector<Forged> forged{
+      {"Load_Appearance_RPC", forged_look, Rpc_Target::All},
+      {"Invulnerable_Change", {1}, Rpc_Target::All},
+      {"HP_Refresh", {1}, Rpc_Target::All},
+      {"HP_Refresh_Safe_Zone", {1}, Rpc_Target::All},
+  };
+  const int refused = Cat_A->Refused_Calls;
+  for (const Forged& f : forged) B->Client->Call(A_On_B->View, f.Method, f.Target, f.Args);
+  ASSERT_TRUE(Pump([&] { return Cat_A->Refused_Calls >= refused + static_cast<int>(forged.size()); }));
+  // Buffered, the service refuses it; the copy in B's own game runs it at once
+  // and refuses it as well.
+  B->Client->Call(A_On_B->View, "Invulnerable_Change", Rpc_Target::All_Buffered, {1});
+  Settle();
+  for (Player_Initialization_MP* cat : {Cat_A, A_On_B}) {
+    EXPECT_EQ(cat->Player_Name, "Tom");
+    EXPECT_EQ(cat->Current_HP, 120);
+    EXPECT_EQ(cat->Dodge_Chance, 0);
+    EXPECT_FALSE(cat->Is_Invulnerable);
+  }
+  EXPECT_TRUE(log.Contains("only the cat's owner"));
+}
+
+TEST_F(Online_Cat_Test, MalformedCallsAreDroppedWithALineAndTheGameGoesOn) {
+  const std::vector<std::pair<std::string, Room_Args>> bad{
+      {"Damage_RPC", {}},
+      {"Damage_RPC", {"30", 0}},
+      {"Damage_RPC", {300, 0}},
+      {"Damage_RPC", {30, 2}},
+      {"Damage_RPC", {30, 0, 1}},
+      {"No_Such_Call", {1}},
+  };
+  const int refused = Cat_A->Refused_Calls;
+  for (const auto& [method, args] : bad) B->Client->Call(A_On_B->View, method, Rpc_Target::All, args);
+  ASSERT_TRUE(Pump([&] { return Cat_A->Refused_Calls >= refused + static_cast<int>(bad.size()); }));
+  EXPECT_EQ(Cat_A->Current_HP, 120);
+  // The owner's own invulnerability still works afterwards.
+  A->Client->Call(Cat_A->View, "Invulnerable_Change", Rpc_Target::All_Buffered, {1});
+  ASSERT_TRUE(Pump([&] { return A_On_B->Is_Invulnerable; }));
+  EXPECT_TRUE(Cat_A->Is_Invulnerable);
+  B->engine->Step_Seconds(1);
+  B->Client->Call(A_On_B->View, "Damage_RPC", Rpc_Target::All, {30, 0});
+  Settle();
+  EXPECT_EQ(Cat_A->Current_HP, 120) << "an invulnerable cat loses nothing";
+}
+
+TEST_F(Online_Cat_Test, TwoAttackEventsAThirdOfASecondApartSendOneHit) {
+  B->Hub()->Manager_Character->Min_Damage = 10;
+  B->Hub()->Manager_Character->Max_Damage = 12;
+  auto& controller = Cat_B->Object().Add_Component<Player_Controller_MP>();
+  controller.Target = Object_Ref(&A_On_B->Object());
+  B->engine->Step_Frames(1);
+  controller.Animation_Event_Attack();
+  B->engine->Step_Seconds(0.3);
+  controller.Animation_Event_Attack();
+  EXPECT_EQ(controller.Hits_Sent, 1);
+  ASSERT_TRUE(Pump([&] { return Cat_A->Current_HP < 120 || Cat_A->Refused_Calls > 0; }));
+  EXPECT_EQ(Cat_A->Refused_Calls, 0);
+  B->engine->Step_Seconds(0.3);
+  controller.Animation_Event_Attack();
+  EXPECT_EQ(controller.Hits_Sent, 2) << "0.6 s after the first the cooldown has passed";
+}
+
+}  // namespace
+}  // namespace wh

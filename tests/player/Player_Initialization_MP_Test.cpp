@@ -1,0 +1,85 @@
+// The online cat's record as it travels: which names are shown as they are,
+// how a received record is checked, and the name label.
+#include <gtest/gtest.h>
+
+#include "player/Player_Initialization_MP.h"
+
+namespace wh {
+namespace {
+
+using P = Player_Initialization_MP;
+
+TEST(Online_Name, UnfitNamesAreReplaced) {
+  struct Case {
+    const char* Name;
+    bool Own_Bad;
+    bool Fit;
+  };
+  const Case cases[] = {
+      {"Tom", false, true},
+      {"Sixteen_Chars_16", false, true},
+      {"Seventeen_Chars17", false, false},
+      {"Мурзик Котович", false, true},  // 14 characters, 27 bytes
+      {"<b>Tom</b>", false, false},
+      {"Tom\nNew", false, false},
+      {"Tom", true, false},  // the own cat's name holds a bad word
+  };
+  for (const Case& c : cases) EXPECT_EQ(P::Is_Fit_Name(c.Name, c.Own_Bad, 16), c.Fit) << c.Name;
+}
+
+TEST(Online_Appearance_Record, RoundTripsAndClampsWhatAPeerSends) {
+  Online_Appearance a;
+  a.Look.Skin = 3;
+  a.Look.Headwear = 5;
+  a.Name_Color = 9;
+  a.Level = 12;
+  a.Name = "Tom";
+  a.Current_HP = 80;
+  a.HP_Cap = 150;
+  a.Dodge_Chance = 7;
+  a.Team = 1;
+  std::string error;
+  auto back = P::Decode(P::Encode(a), error);
+  ASSERT_TRUE(back) << error;
+  EXPECT_EQ(*back, a);
+
+  Room_Args hostile = P::Encode(a);
+  hostile[0] = 100000;  // skin beyond the list
+  hostile[3] = -4;      // headwear below 0
+  hostile[12] = 999;    // health above the cap
+  hostile[14] = 250;    // dodge above 100
+  hostile[15] = 7;      // no such team
+  back = P::Decode(hostile, error);
+  ASSERT_TRUE(back) << error;
+  EXPECT_EQ(back->Look.Skin, 0);
+  EXPECT_EQ(back->Look.Headwear, 0);
+  EXPECT_EQ(back->Current_HP, 150);
+  EXPECT_EQ(back->Dodge_Chance, 100);
+  EXPECT_EQ(back->Team, 2);
+}
+
+TEST(Online_Appearance_Record, WrongCountsAndTypesAreRefused) {
+  const Room_Args good = P::Encode(Online_Appearance{});
+  std::string error;
+  Room_Args short_args(good.begin(), good.end() - 1);
+  EXPECT_FALSE(P::Decode(short_args, error));
+  Room_Args name_as_number = good;
+  name_as_number[11] = 5;
+  EXPECT_FALSE(P::Decode(name_as_number, error));
+  Room_Args level_as_text = good;
+  level_as_text[10] = "12";
+  EXPECT_FALSE(P::Decode(level_as_text, error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST(Online_Name_Label, ShowsLevelAndTheBattlegroundTeamWithMarkupEscaped) {
+  EXPECT_EQ(P::Label_For("Tom", 3, 2), "Tom Lv 3");
+  EXPECT_EQ(P::Label_For("Tom", 3, 0), "Tom Lv 3 [Red Team]");
+  EXPECT_EQ(P::Label_For("Tom", 3, 1), "Tom Lv 3 [Blue Team]");
+  EXPECT_EQ(P::Label_For("<color=red>x", 1, 2), "&lt;color=red&gt;x Lv 1");
+  EXPECT_TRUE(P::Is_Battleground_Scene("05_Forest_Online_Battleground"));
+  EXPECT_FALSE(P::Is_Battleground_Scene("05_Forest_Online_Battle"));
+}
+
+}  // namespace
+}  // namespace wh
