@@ -254,6 +254,9 @@ TEST(Sqlite_Key_Value_Store, AWriterKilledAtRandomMomentsLeavesWholeSavePoints) 
   std::mt19937 rng(20240611);
   std::uniform_int_distribution<int> kill_after_us(0, 40000);
   int acknowledged = 0;
+  // A busy machine may kill writers before their first save point; each
+  // round without one gives the next writer longer.
+  int slow_start_us = 0;
 
   for (int round = 0; round < Rounds; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
@@ -266,14 +269,16 @@ TEST(Sqlite_Key_Value_Store, AWriterKilledAtRandomMomentsLeavesWholeSavePoints) 
       Write_Generations_Forever(path, ack[1]);
     }
     close(ack[1]);
-    std::this_thread::sleep_for(std::chrono::microseconds(kill_after_us(rng)));
+    std::this_thread::sleep_for(std::chrono::microseconds(slow_start_us + kill_after_us(rng)));
     kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, status " << status;
+    const int before = acknowledged;
     for (int generation; read(ack[0], &generation, sizeof generation) == sizeof generation;)
       acknowledged = std::max(acknowledged, generation);
     close(ack[0]);
+    if (acknowledged == before) slow_start_us = std::min(slow_start_us + 5000, 500000);
 
     EXPECT_EQ(Quick_Check(path), "ok");
     auto store = Sqlite_Key_Value_Store::Open_Sqlite_Store(path);

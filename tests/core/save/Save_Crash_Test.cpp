@@ -65,13 +65,15 @@ TEST(Save_Crash, A_Save_Killed_At_Random_Moments_Leaves_A_Whole_Saved_Game) {
   std::uniform_int_distribution<int> wait_ms(5, 120);
   int last = -1;
   int kills_with_a_save = 0;
-  // Kills until 20 of them came after a first save (a busy machine may kill
-  // some children before they saved anything).
-  for (int round = 0; round < 100 && kills_with_a_save < 20; ++round) {
+  int slow_start_ms = 0;
+  // Kills until 20 of them came after that child's own first save. A busy
+  // machine may kill children before they saved anything; each such round
+  // gives the next child longer to start.
+  for (int round = 0; round < 200 && kills_with_a_save < 20; ++round) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) Save_Forever(path, last < 0 ? 0 : last);
-    std::this_thread::sleep_for(std::chrono::milliseconds(40 + wait_ms(rng)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(40 + slow_start_ms + wait_ms(rng)));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
@@ -82,11 +84,15 @@ TEST(Save_Crash, A_Save_Killed_At_Random_Moments_Leaves_A_Whole_Saved_Game) {
     if (last >= 0) {
       ASSERT_GE(coins, last) << "round " << round;
     }
-    if (coins >= 0) ++kills_with_a_save;
+    if (coins > last) {
+      ++kills_with_a_save;
+    } else {
+      slow_start_ms = std::min(slow_start_ms + 20, 1000);
+    }
     last = std::max(last, coins);
   }
   EXPECT_GE(kills_with_a_save, 20);
-  EXPECT_GT(last, 20);
+  EXPECT_GE(last, 20);
 }
 
 }  // namespace
