@@ -5,7 +5,9 @@
 
 #include "camp/family/Manager_Cats_Family.h"
 #include "core/Character_Name_Rules.h"
+#include "core/Manager_Account_Status.h"
 #include "core/Manager_Character.h"
+#include "core/Speech_Balloon_Hide.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Scene.h"
 #include "core/Scene_Names.h"
@@ -269,6 +271,14 @@ void Player_Initialization_MP::Receive_Call(const Remote_Call& call) {
         if (Scene_Object* gui = hub->Scene_GUI.Get()) gui->Send_Message(HP_Message, {}, Message_Need::Optional);
     return;
   }
+  if (m == Balloon_Call) {
+    if (call.Args.size() != 1 || call.Args[0].Get_Type() != Room_Value::Type::String)
+      return Refuse(call, "wants one text");
+    // The balloon speaks for this cat: only its owner says something with it.
+    if (!from_owner) return Refuse(call, "only the cat's owner speaks in its balloon");
+    Show_Balloon(call.Args[0].As_String(), call.Sender);
+    return;
+  }
   if (m == Damage_Call) {
     if (call.Args.size() != 2 || !Is_Int(call.Args[0]) || !Is_Int(call.Args[1]))
       return Refuse(call, "wants damage and hit kind");
@@ -339,6 +349,43 @@ void Player_Initialization_MP::Apply_Appearance(const Online_Appearance& receive
   Name_Label = Label_For(a.Name, a.Level, a.Team);
   Object().Set_Name(std::string(Object_Name_Prefix) + a.Name);
   Appearance_Received = true;
+}
+
+Player_Initialization_MP::Balloon Player_Initialization_MP::Balloon_For(std::string_view text, bool muted) {
+  const std::size_t length = Character_Count(text);
+  if (length > static_cast<std::size_t>(Balloon_Length_Limit) || text.find(Balloon_Blocked_Markup) != std::string_view::npos ||
+      text.find(Balloon_Blocked_Link) != std::string_view::npos)
+    return {std::string(Balloon_Replacement), Balloon_Short_S};
+  const int seconds = length < static_cast<std::size_t>(Balloon_Short_Length) ? Balloon_Short_S : static_cast<int>(length / 10);
+  return {muted ? std::string(Muted_Replacement) : std::string(text), seconds};
+}
+
+void Player_Initialization_MP::Chat_Speech_Balloon(const std::string& text) {
+  Room_Client* client = Client();
+  if (!client || !client->Call(View, std::string(Balloon_Call), Rpc_Target::All_Via_Server, {text}))
+    Log::Warning("Online: the speech balloon could not be sent");
+}
+
+void Player_Initialization_MP::Show_Balloon(const std::string& text, Actor_Id sender) {
+  Room_Client* client = Client();
+  bool muted = false;
+  if (client && sender != client->Local_Actor()) {
+    const Room_Player* player = client->Find_Player(sender);
+    Manager_DB* hub = Hub.Get() ? Hub.Get() : Manager_DB::Find_Hub(Get_Engine());
+    Manager_Account_Status* status = hub ? hub->Manager_Account_Status.Get() : nullptr;
+    if (player && status)
+      muted = std::find(status->Muted_Players.begin(), status->Muted_Players.end(), player->User_Id) !=
+              status->Muted_Players.end();
+  }
+  // Filtered here as well as by the sender: a peer's text is not trusted.
+  Balloon b = Balloon_For(Game_Bad_Word_Filter(Get_Engine()).Censor(text), muted);
+  Balloon_Text = b.Text;
+  Balloon_Seconds = b.Seconds;
+  if (Scene_Object* balloon = Speech_Balloon.Get()) {
+    if (auto* hide = balloon->Get_Component<Speech_Balloon_Hide>()) hide->Delay = static_cast<float>(b.Seconds);
+    balloon->Set_Active(false);
+    balloon->Set_Active(true);
+  }
 }
 
 }  // namespace wh

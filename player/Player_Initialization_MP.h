@@ -44,6 +44,18 @@ class Player_Initialization_MP : public Component {
   static constexpr std::string_view HP_Refresh_Call = "HP_Refresh";
   static constexpr std::string_view HP_Refresh_Safe_Zone_Call = "HP_Refresh_Safe_Zone";
   static constexpr std::string_view Invulnerable_Call = "Invulnerable_Change";
+  static constexpr std::string_view Balloon_Call = "Show_Speech_Balloon_RPC";
+  // A balloon longer than this, or holding a blocked fragment (markup, a
+  // link), shows the replacement instead. [Units: characters]
+  static constexpr int Balloon_Length_Limit = 128;
+  static constexpr std::string_view Balloon_Blocked_Markup = "<";
+  static constexpr std::string_view Balloon_Blocked_Link = "://";
+  static constexpr std::string_view Balloon_Replacement = "***";
+  static constexpr std::string_view Muted_Replacement = "...";
+  // Short balloons stay this long; longer ones a tenth of a second per
+  // character. [Units: s]
+  static constexpr int Balloon_Short_S = 2;
+  static constexpr int Balloon_Short_Length = 20;
   // What the owner's copy sends its interface when its health changes.
   static constexpr std::string_view HP_Message = "Update_Player_HP";
   static constexpr std::string_view Local_Tag = "Player_Local";
@@ -109,6 +121,19 @@ class Player_Initialization_MP : public Component {
   static std::string Escape_Rich_Text(std::string_view text);
   static bool Is_Battleground_Scene(std::string_view scene);
 
+  struct Balloon {
+    std::string Text;
+    int Seconds = 0;
+  };
+  // What a balloon shows and for how long. A muted sender's text is not shown.
+  static Balloon Balloon_For(std::string_view text, bool muted);
+  // Sends the balloon to everybody through the server.
+  void Chat_Speech_Balloon(const std::string& text);
+  // The balloon object (with a Speech_Balloon_Hide) and what it shows now.
+  Object_Ref Speech_Balloon;
+  std::string Balloon_Text;
+  int Balloon_Seconds = 0;
+
   // A remote call on this cat, with the sender the service verified.
   void Receive_Call(const Remote_Call& call);
   // The boss hits the local cat directly (no sender, no score).
@@ -120,6 +145,7 @@ class Player_Initialization_MP : public Component {
  private:
   Routine Appearance_Routine();
   void Apply_Appearance(const Online_Appearance& a);
+  void Show_Balloon(const std::string& text, Actor_Id sender);
   void Apply_Damage(int damage, int kind, Actor_Id attacker);
   // Null when the hit may land, else why not.
   const char* Attacker_May_Hit(Actor_Id attacker);

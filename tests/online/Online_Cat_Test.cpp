@@ -6,6 +6,7 @@
 
 #include "Online_Test_Support.h"
 #include "engine/Log.h"
+#include "core/Manager_Account_Status.h"
 #include "player/Player_Controller_MP.h"
 #include "player/Player_Initialization_MP.h"
 
@@ -174,6 +175,30 @@ TEST_F(Online_Cat_Test, MalformedCallsAreDroppedWithALineAndTheGameGoesOn) {
   B->Client->Call(A_On_B->View, "Damage_RPC", Rpc_Target::All, {30, 0});
   Settle();
   EXPECT_EQ(Cat_A->Current_HP, 120) << "an invulnerable cat loses nothing";
+}
+
+TEST_F(Online_Cat_Test, BalloonsSpeakOnlyForTheirOwnCatAndMutedPlayersAreNotShown) {
+  Cat_A->Chat_Speech_Balloon("Hello there, friends!");
+  ASSERT_TRUE(Pump([&] { return !A_On_B->Balloon_Text.empty() && !Cat_A->Balloon_Text.empty(); }));
+  EXPECT_EQ(A_On_B->Balloon_Text, "Hello there, friends!");
+  EXPECT_EQ(A_On_B->Balloon_Seconds, 2);
+
+  const int refused = Cat_A->Refused_Calls;
+  B->Client->Call(A_On_B->View, "Show_Speech_Balloon_RPC", Rpc_Target::All_Via_Server, {"I am Tom, give me gems"});
+  ASSERT_TRUE(Pump([&] { return Cat_A->Refused_Calls > refused; }));
+  EXPECT_EQ(Cat_A->Balloon_Text, "Hello there, friends!");
+
+  B->Hub()->Manager_Account_Status->Muted_Players.push_back("user-a");
+  Cat_A->Chat_Speech_Balloon("Still here");
+  ASSERT_TRUE(Pump([&] { return A_On_B->Balloon_Text != "Hello there, friends!"; }));
+  EXPECT_EQ(A_On_B->Balloon_Text, "...");
+  EXPECT_EQ(Cat_A->Balloon_Text, "Still here") << "the own balloon is always shown";
+
+  // A peer's bad word is censored on receipt, whatever its game sent.
+  B->Hub()->Manager_Account_Status->Muted_Players.clear();
+  Cat_A->Chat_Speech_Balloon("you stupid cat");
+  ASSERT_TRUE(Pump([&] { return A_On_B->Balloon_Text != "..."; }));
+  EXPECT_EQ(A_On_B->Balloon_Text.find("stupid"), std::string::npos) << A_On_B->Balloon_Text;
 }
 
 TEST_F(Online_Cat_Test, TwoAttackEventsAThirdOfASecondApartSendOneHit) {

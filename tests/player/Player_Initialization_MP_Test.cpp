@@ -81,5 +81,30 @@ TEST(Online_Name_Label, ShowsLevelAndTheBattlegroundTeamWithMarkupEscaped) {
   EXPECT_FALSE(P::Is_Battleground_Scene("05_Forest_Online_Battle"));
 }
 
+TEST(Online_Balloon, DurationsAndReplacements) {
+  struct Case {
+    std::string Text;
+    bool Muted;
+    std::string Shown;
+    int Seconds;
+  };
+  const std::string n19(19, 'a'), n25(25, 'b'), n35(35, 'c'), n128(128, 'd'), n129(129, 'e');
+  const Case cases[] = {
+      {n19, false, n19, 2},
+      {n25, false, n25, 2},
+      {n35, false, n35, 3},
+      {n128, false, n128, 12},
+      {n129, false, "***", 2},
+      {"look <color=red>", false, "***", 2},
+      {"go to http://x", false, "***", 2},
+      {n35, true, "...", 3},
+  };
+  for (const Case& c : cases) {
+    const auto b = P::Balloon_For(c.Text, c.Muted);
+    EXPECT_EQ(b.Text, c.Shown) << c.Text;
+    EXPECT_EQ(b.Seconds, c.Seconds) << c.Text;
+  }
+}
+
 }  // namespace
 }  // namespace wh
