@@ -33,6 +33,9 @@ class Window_Frame final : public Engine_System {
   Game_Window& Window() { return Window_; }
 
  private:
+  // The on-screen stick while the player steers by touch, else null.
+  const On_Screen_Stick* Shown_Stick() const;
+
   Engine& Engine_;
   Game_Window Window_;
   Gl_Renderer Scene_;

@@ -72,6 +72,33 @@ TEST_F(Gl_Renderer_Test, ShapesAppearWhereTheProjectionPutsThem) {
   EXPECT_EQ(Renderer.Last_Stats().Instances, 2);
 }
 
+// Every kind fills the box of its size: seen face on, its middle is drawn and
+// a point just inside its width is too (the rounded and pointed kinds reach
+// their full width at their middle height), and a point just outside is sky.
+TEST_F(Gl_Renderer_Test, EveryKindFillsTheBoxOfItsSize) {
+  struct Case {
+    Shape_Kind Kind;
+    float Pitch;  // turns the flat kinds to face the camera [Units: degrees]
+    float Inside_Y;  // a height at which the shape is as wide as its size
+  } cases[] = {{Shape_Kind::Box, 0, 0},      {Shape_Kind::Sphere, 0, 0},  {Shape_Kind::Capsule, 0, 0},
+               {Shape_Kind::Cylinder, 0, 0}, {Shape_Kind::Plane, -90, 0}, {Shape_Kind::Cone, 0, -0.9f},
+               {Shape_Kind::Ribbon, -90, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.Kind));
+    Shape_Renderer& shape = Add(c.Kind, {0, 0, 8}, {1, 0, 0, 1}, {2, 2, 2});
+    shape.Object().Set_Rotation(Quat::Euler(c.Pitch, 0, 0));
+    const auto pixels = Draw();
+    const auto red = [&](Vec3 at) {
+      const Pixel p = At(pixels, at);
+      return p.r > 100 && p.b < 60;
+    };
+    EXPECT_TRUE(red({0, 0, 8}));
+    EXPECT_TRUE(red({0.9f, c.Inside_Y, 8}));
+    EXPECT_FALSE(red({1.3f, c.Inside_Y, 8}));
+    Scene.Destroy(&shape.Object());
+  }
+}
+
 TEST_F(Gl_Renderer_Test, HiddenDisabledAndFarShapesAreNotDrawn) {
   Add(Shape_Kind::Box, {0, 0, 6}, {1, 0, 0, 1}).Object().Set_Active(false);
   Add(Shape_Kind::Box, {0, 1.5f, 6}, {1, 0, 0, 1}).Set_Enabled(false);

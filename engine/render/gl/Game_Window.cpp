@@ -183,14 +183,16 @@ bool Game_Window::Poll_Events(Input& input) {
         input.Set_Device(Input_Device::Touch);
         Pointer_X_ = e.tfinger.x * float(Width_);
         Pointer_Y_ = e.tfinger.y * float(Height_);
+        // Touches count from the top left, as the on-screen stick's area does
+        // (unlike the mouse).
         if (e.type == SDL_FINGERDOWN) {
           Pointer_Pressed_ = true;
-          input.Touch_Down(int(e.tfinger.fingerId), {Pointer_X_, float(Height_) - Pointer_Y_});
+          input.Touch_Down(int(e.tfinger.fingerId), {Pointer_X_, Pointer_Y_});
         } else if (e.type == SDL_FINGERUP) {
           Pointer_Released_ = true;
           input.Touch_Up(int(e.tfinger.fingerId));
         } else {
-          input.Touch_Move(int(e.tfinger.fingerId), {Pointer_X_, float(Height_) - Pointer_Y_});
+          input.Touch_Move(int(e.tfinger.fingerId), {Pointer_X_, Pointer_Y_});
         }
         break;
       case SDL_CONTROLLERDEVICEADDED:

@@ -405,6 +405,8 @@ void Gl_Renderer::Draw(const Render_List& list, const Camera_View& camera, int w
   Draw_Batches(Stats_.Draw_Calls);
 }
 
+void Gl_Renderer::Finish() { glFinish(); }
+
 std::vector<std::uint8_t> Gl_Renderer::Read_Pixels(int width, int height) const {
   std::vector<std::uint8_t> pixels(std::size_t(width) * std::size_t(height) * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);

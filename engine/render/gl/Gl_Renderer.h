@@ -31,6 +31,8 @@ class Gl_Renderer {
   void Set_Shadows(bool on) { Shadows_ = on; }
   bool Shadows() const { return Shadows_; }
   const Render_Stats& Last_Stats() const { return Stats_; }
+  // Waits until every draw asked for so far is done (for timing a frame).
+  static void Finish();
   // The pixels of the last frame, top row first, four bytes a pixel.
   std::vector<std::uint8_t> Read_Pixels(int width, int height) const;
 

@@ -7,9 +7,13 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 #include <string_view>
 
 #include "engine/Log.h"
+#include "engine/On_Screen_Stick.h"
 #include "engine/Scene_Object.h"
 #include "engine/ui/Rich_Text.h"
 #include "engine/ui/UI_Image.h"
@@ -48,21 +52,27 @@ Color Readable(Color text, Color background) {
   return Luminance(background) > 0.5f ? Color{0.08f, 0.08f, 0.1f, text.a} : Color{1, 1, 1, text.a};
 }
 
+// One line of drawn text: where its runs begin in the shared list, and its width.
+struct Line {
+  std::size_t Begin;
+  float Width;
+};
+
 // Draws rich-text runs, breaking lines between words to fit the box, each
-// line centred when asked.
+// line centred when asked. The line lists are the caller's, kept between
+// frames so that drawing allocates nothing once they have grown.
 void Draw_Runs(ImDrawList& dl, const std::vector<Rich_Run>& runs, const UI_Box& box, Color base,
-               std::optional<Color> background, float alpha, bool centre, ImFont* regular, ImFont* bold) {
-  std::vector<std::vector<Line_Run>> lines(1);
-  std::vector<float> widths(1, 0.0f);
+               std::optional<Color> background, float alpha, bool centre, ImFont* regular, ImFont* bold,
+               std::vector<Line_Run>& parts, std::vector<Line>& lines) {
+  parts.clear();
+  lines.assign(1, Line{0, 0});
   const float max_width = std::max(box.W - 8, 1.0f);
+  const auto new_line = [&] { lines.push_back({parts.size(), 0}); };
   const auto add = [&](std::string_view text, ImU32 colour, ImFont* font) {
     const float w = font->CalcTextSizeA(Font_Size, 1e9f, 0, text.data(), text.data() + text.size()).x;
-    if (widths.back() > 0 && widths.back() + w > max_width) {
-      lines.emplace_back();
-      widths.push_back(0);
-    }
-    lines.back().push_back({text, colour, font, w});
-    widths.back() += w;
+    if (lines.back().Width > 0 && lines.back().Width + w > max_width) new_line();
+    parts.push_back({text, colour, font, w});
+    lines.back().Width += w;
   };
   for (const Rich_Run& r : runs) {
     ImFont* font = r.Bold ? bold : regular;
@@ -76,8 +86,7 @@ void Draw_Runs(ImDrawList& dl, const std::vector<Rich_Run>& runs, const UI_Box& 
     std::string_view rest = r.Text;
     while (!rest.empty()) {
       if (rest.front() == '\n') {
-        lines.emplace_back();
-        widths.push_back(0);
+        new_line();
         rest.remove_prefix(1);
         continue;
       }
@@ -90,13 +99,26 @@ void Draw_Runs(ImDrawList& dl, const std::vector<Rich_Run>& runs, const UI_Box& 
   const float line_height = Font_Size * 1.2f;
   float y = centre ? box.Centre_Y() - line_height * float(lines.size()) / 2 : box.Y + 2;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    float x = centre ? box.Centre_X() - widths[i] / 2 : box.X + 4;
-    for (const Line_Run& part : lines[i]) {
+    float x = centre ? box.Centre_X() - lines[i].Width / 2 : box.X + 4;
+    const std::size_t end = i + 1 < lines.size() ? lines[i + 1].Begin : parts.size();
+    for (std::size_t p = lines[i].Begin; p < end; ++p) {
+      const Line_Run& part = parts[p];
       dl.AddText(part.Font, Font_Size, ImVec2(x, y), part.Colour, part.Text.data(), part.Text.data() + part.Text.size());
       x += part.Width;
     }
     y += line_height;
   }
+}
+
+// The stick's ring where it is centred and its knob as far out as the finger
+// pushes it (the stick counts from the top left, its direction y upwards).
+void Draw_Stick(ImDrawList& dl, const On_Screen_Stick& stick) {
+  constexpr Color Ring{1, 1, 1, 0.35f}, Knob{1, 1, 1, 0.7f};
+  constexpr float Knob_Share = 0.45f;  // of the ring's radius
+  const Vec2 centre = stick.Center();
+  const Vec2 knob{centre.x + stick.Direction().x * stick.Radius, centre.y - stick.Direction().y * stick.Radius};
+  dl.AddCircleFilled(ImVec2(centre.x, centre.y), stick.Radius, Colour(Ring, 1), 48);
+  dl.AddCircleFilled(ImVec2(knob.x, knob.y), stick.Radius * Knob_Share, Colour(Knob, 1), 32);
 }
 
 // What a control's label is drawn on.
@@ -113,6 +135,41 @@ std::optional<Color> Label_Background(const UI_Text& label) {
 }
 
 }  // namespace
+
+// What drawing keeps from frame to frame: each text's runs, read again only
+// when its text changes, and the lists a text is laid into.
+struct Ui_Renderer::Scratch {
+  struct Read_Text {
+    std::string Source;
+    bool Rich = false;
+    std::vector<Rich_Run> Runs;
+    std::string Plain;
+  };
+  // Texts whose widgets are gone stay until there are this many. [Limit: > 0]
+  static constexpr std::size_t Max_Texts = 512;
+  std::unordered_map<const UI_Text*, Read_Text> Texts;
+  std::vector<Line_Run> Parts;
+  std::vector<Line> Lines;
+  std::string Field_Text;
+
+  const Read_Text& Read(const UI_Text& text) {
+    auto found = Texts.find(&text);
+    if (found == Texts.end()) {
+      if (Texts.size() >= Max_Texts) Texts.clear();
+      found = Texts.emplace(&text, Read_Text{}).first;
+    } else if (found->second.Source == text.Text && found->second.Rich == text.Rich_Text) {
+      return found->second;
+    }
+    Read_Text& r = found->second;
+    r.Source = text.Text;
+    r.Rich = text.Rich_Text;
+    r.Runs = text.Runs();
+    r.Plain = text.Plain_Text();
+    return r;
+  }
+};
+
+Ui_Renderer::Ui_Renderer() : Scratch_(std::make_unique<Scratch>()) {}
 
 bool Ui_Renderer::Init(const std::string& font_path, const std::string& bold_font_path) {
   IMGUI_CHECKVERSION();
@@ -148,7 +205,8 @@ float Ui_Renderer::Text_Width(std::string_view text) const {
   return static_cast<ImFont*>(Regular_)->CalcTextSizeA(Font_Size, 1e9f, 0, text.data(), text.data() + text.size()).x;
 }
 
-void Ui_Renderer::Draw(const UI_Layout& layout, int width, int height, const UI_Input_Field* focus) {
+void Ui_Renderer::Draw(const UI_Layout& layout, int width, int height, const UI_Input_Field* focus,
+                       const On_Screen_Stick* stick) {
   if (!Started_) return;
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = ImVec2(float(width), float(height));
@@ -165,12 +223,10 @@ void Ui_Renderer::Draw(const UI_Layout& layout, int width, int height, const UI_
     const float alpha = w.Alpha_In_Hierarchy();
     const ImVec2 lo(b.X, b.Y), hi(b.X + b.W, b.Y + b.H);
     if (const auto* text = dynamic_cast<const UI_Text*>(&w)) {
-      const std::vector<Rich_Run> runs =
-          text->Rich_Text ? text->Runs() : std::vector<Rich_Run>{Rich_Run{.Text = text->Text}};
-      const bool one_line = text->Plain_Text().find('\n') == std::string::npos &&
-                            layout.Line_Count(text->Plain_Text(), b.W - 8) == 1;
-      Draw_Runs(dl, runs, b, text->Colour, item.Is_Label ? Label_Background(*text) : std::nullopt, alpha,
-                item.Is_Label || one_line, regular, bold);
+      const Scratch::Read_Text& read = Scratch_->Read(*text);
+      const bool one_line = read.Plain.find('\n') == std::string::npos && layout.Line_Count(read.Plain, b.W - 8) == 1;
+      Draw_Runs(dl, read.Runs, b, text->Colour, item.Is_Label ? Label_Background(*text) : std::nullopt, alpha,
+                item.Is_Label || one_line, regular, bold, Scratch_->Parts, Scratch_->Lines);
     } else if (const auto* panel = dynamic_cast<const UI_Panel*>(&w)) {
       if (panel->Background.a > 0) dl.AddRectFilled(lo, hi, Colour(panel->Background, alpha), Rounding);
     } else if (const auto* image = dynamic_cast<const UI_Image*>(&w)) {
@@ -185,7 +241,9 @@ void Ui_Renderer::Draw(const UI_Layout& layout, int width, int height, const UI_
       dl.AddRectFilled(lo, hi, Colour({1, 1, 1, 1}, alpha), 4);
       dl.AddRect(lo, hi, Colour(field == focus ? Color{0.2f, 0.5f, 1, 1} : Color{0.4f, 0.4f, 0.4f, 1}, alpha), 4, 0,
                  field == focus ? 3.0f : 1.0f);
-      std::string shown = field->Content == Input_Content::Password ? std::string(field->Text.size(), '*') : field->Text;
+      std::string& shown = Scratch_->Field_Text;
+      if (field->Content == Input_Content::Password) shown.assign(field->Text.size(), '*');
+      else shown.assign(field->Text);
       if (field == focus) shown += "|";
       dl.AddText(regular, Font_Size, ImVec2(b.X + 8, b.Centre_Y() - Font_Size / 2), Colour({0.1f, 0.1f, 0.1f, 1}, alpha),
                  shown.c_str());
@@ -203,6 +261,7 @@ void Ui_Renderer::Draw(const UI_Layout& layout, int width, int height, const UI_
       dl.AddCircleFilled(ImVec2(b.X + b.W * t, b.Centre_Y()), 11, Colour({0.98f, 0.78f, 0.32f, 1}, alpha));
     }
   }
+  if (stick) Draw_Stick(dl, *stick);
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }

@@ -4,6 +4,7 @@
 // sliders, in Latin and Cyrillic.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,10 +12,11 @@ namespace wh {
 
 class UI_Layout;
 class UI_Input_Field;
+class On_Screen_Stick;
 
 class Ui_Renderer {
  public:
-  Ui_Renderer() = default;
+  Ui_Renderer();
   ~Ui_Renderer();
   Ui_Renderer(const Ui_Renderer&) = delete;
   Ui_Renderer& operator=(const Ui_Renderer&) = delete;
@@ -22,7 +24,10 @@ class Ui_Renderer {
   // Needs a current OpenGL 3.3 context. A missing font file is logged and the
   // built-in Latin font serves instead.
   bool Init(const std::string& font_path = Default_Font, const std::string& bold_font_path = Default_Bold_Font);
-  void Draw(const UI_Layout& layout, int width, int height, const UI_Input_Field* focus);
+  // Draws the on-screen stick over the widgets when one is given (a player
+  // steering by touch).
+  void Draw(const UI_Layout& layout, int width, int height, const UI_Input_Field* focus,
+            const On_Screen_Stick* stick = nullptr);
   // How wide the interface font draws a text. [Units: pixels]
   float Text_Width(std::string_view text) const;
 
@@ -30,6 +35,8 @@ class Ui_Renderer {
   static inline const std::string Default_Bold_Font = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
  private:
+  struct Scratch;
+  std::unique_ptr<Scratch> Scratch_;
   bool Started_ = false;
   void* Regular_ = nullptr;  // ImFont*
   void* Bold_ = nullptr;

@@ -1,0 +1,208 @@
+// What one drawn frame costs in the window at 1280x720: the main menu (the
+// privacy question over the sky) and the tutorial lane (ground, fences, rocks,
+// triggers, the cat and the rooster, with the heads-up display), each split
+// into the scene and the interface, with the GL work waited for so the
+// software renderer's time is counted too. Allocations per drawn frame are
+// counted on the drawing thread by the replaced global operator new, the
+// interface's layout apart from its drawing, and the game's own frame apart
+// from both, as it is not drawing. Run it under
+// xvfb-run (Mesa's software renderer); with no display it says so and skips.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "core/Game.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Memory_Key_Value_Store.h"
+#include "engine/render/Scene_View.h"
+#include "engine/render/Shape_Renderer.h"
+#include "engine/render/gl/Game_Window.h"
+#include "engine/render/gl/Gl_Renderer.h"
+#include "engine/render/gl/Ui_Renderer.h"
+#include "engine/ui/UI_Layout.h"
+#include "platform/Engine_Settings.h"
+#include "platform/Frame_Rate_Manager.h"
+#include "platform/Legacy_Store_Import.h"
+
+// The address sanitizer brings its own operator new, which ours cannot stand
+// beside, so a sanitized build draws and times but counts no allocations.
+#if defined(__SANITIZE_ADDRESS__)
+#define WH_COUNT_ALLOCATIONS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WH_COUNT_ALLOCATIONS 0
+#endif
+#endif
+#ifndef WH_COUNT_ALLOCATIONS
+#define WH_COUNT_ALLOCATIONS 1
+#endif
+
+namespace {
+
+// Only the thread that draws counts, and only while it is asked to: the
+// software renderer's worker threads and the benchmark's own bookkeeping are
+// not the game's allocations.
+std::atomic<long> Allocations{0};
+thread_local bool Counting = false;
+
+#if WH_COUNT_ALLOCATIONS
+void* Allocate(std::size_t n) {
+  if (Counting) Allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+#endif
+
+}  // namespace
+
+#if WH_COUNT_ALLOCATIONS
+void* operator new(std::size_t n) { return Allocate(n); }
+void* operator new[](std::size_t n) { return Allocate(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#endif
+
+namespace wh {
+namespace {
+
+constexpr float Frame = 1.0f / 30;
+constexpr int Width = 1280, Height = 720;  // [Units: pixels]
+// Frames drawn before measuring, so shaders are compiled and buffers grown.
+constexpr int Warm_Up_Frames = 30;
+// Frames the game waits at most for a scene to be shown.
+constexpr int Max_Load_Frames = 600;
+
+double Seconds_Since(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+}
+
+// Counts the allocations of one piece of a frame.
+template <typename F>
+long Count_Allocations(F&& step) {
+  const long before = Allocations.load(std::memory_order_relaxed);
+  Counting = true;
+  step();
+  Counting = false;
+  return Allocations.load(std::memory_order_relaxed) - before;
+}
+
+// The game on an engine with a window, drawn the way the windowed client
+// draws it.
+struct Drawn_Game {
+  std::unique_ptr<Engine> Game = std::make_unique<Engine>();
+  Game_Window Window;
+  Gl_Renderer Scene;
+  Ui_Renderer Interface;
+  UI_Layout Layout;
+  std::string Error;
+
+  explicit Drawn_Game(const std::string& scene) {
+    Log::Set_Min_Level(Log_Level::Error);
+    std::string why;
+    if (!Game_Window::Available(&why)) {
+      Error = "no window can be opened here (" + why + "); run under xvfb-run";
+      return;
+    }
+    Window_Options options;
+    options.Width = Width;
+    options.Height = Height;
+    if (!Window.Open(options) || !Scene.Init() || !Interface.Init()) {
+      Error = "the window or its OpenGL 3.3 drawing did not start";
+      return;
+    }
+    Layout.Set_Text_Measure([this](std::string_view text) { return Interface.Text_Width(text); });
+    Game->Provide<Key_Value_Store>(std::make_shared<Memory_Key_Value_Store>());
+    Game->Provide<Engine_Settings>(std::make_shared<Recording_Engine_Settings>());
+    Game->Provide<Frame_Rate_Manager>(std::make_shared<Recording_Frame_Rate_Manager>());
+    Game->Provide<Legacy_Store_Import>(std::make_shared<Absent_Legacy_Store_Import>());
+    Register_Game(*Game);
+    Game->Load_First_Scene(First_Scene);
+    Wait_For("01_Main_Menu");
+    if (Error.empty() && scene != "01_Main_Menu") {
+      if (!Game->Load_Scene(scene)) Error = "the scene " + scene + " was refused";
+      Wait_For(scene);
+    }
+  }
+
+  void Wait_For(const std::string& scene) {
+    for (int i = 0; i < Max_Load_Frames && (Game->Active_Scene() != scene || Game->Is_Loading()); ++i)
+      Game->Step_Frame(Frame);
+    if (Game->Active_Scene() != scene) Error = "the game did not reach " + scene;
+  }
+
+  void Draw_Scene() {
+    Scene.Draw(Render_List::Of(*Game), Scene_View(*Game), Window.Width(), Window.Height());
+    Gl_Renderer::Finish();
+  }
+  void Lay_Out() { Layout.Compute(*Game, float(Window.Width()), float(Window.Height())); }
+  void Draw_Interface() {
+    Interface.Draw(Layout, Window.Width(), Window.Height(), nullptr);
+    Gl_Renderer::Finish();
+  }
+};
+
+void Draw_Frames(benchmark::State& state, const std::string& scene) {
+  Drawn_Game game(scene);
+  if (!game.Error.empty()) {
+    std::fprintf(stderr, "render benchmark skipped: %s\n", game.Error.c_str());
+    state.SkipWithError(game.Error.c_str());
+    return;
+  }
+  for (int i = 0; i < Warm_Up_Frames; ++i) {
+    game.Game->Step_Frame(Frame);
+    game.Draw_Scene();
+    game.Lay_Out();
+    game.Draw_Interface();
+    game.Window.Present();
+  }
+
+  double scene_s = 0, interface_s = 0;
+  long scene_allocations = 0, layout_allocations = 0, interface_allocations = 0, game_allocations = 0;
+  long frames = 0;
+  for (auto _ : state) {
+    game.Window.Poll_Events(game.Game->Get_Input());
+    game_allocations += Count_Allocations([&] { game.Game->Step_Frame(Frame); });
+    const auto t0 = std::chrono::steady_clock::now();
+    scene_allocations += Count_Allocations([&] { game.Draw_Scene(); });
+    const double s = Seconds_Since(t0);
+    const auto t1 = std::chrono::steady_clock::now();
+    layout_allocations += Count_Allocations([&] { game.Lay_Out(); });
+    interface_allocations += Count_Allocations([&] { game.Draw_Interface(); });
+    const double u = Seconds_Since(t1);
+    game.Window.Present();
+    scene_s += s;
+    interface_s += u;
+    ++frames;
+    state.SetIterationTime(s + u);
+  }
+  if (frames == 0) return;
+  const double n = double(frames);
+  state.counters["scene_ms"] = scene_s / n * 1e3;
+  state.counters["interface_ms"] = interface_s / n * 1e3;
+  state.counters["scene_share"] = scene_s / (scene_s + interface_s);
+  if (WH_COUNT_ALLOCATIONS) {
+    state.counters["scene_allocs_per_frame"] = double(scene_allocations) / n;
+    state.counters["layout_allocs_per_frame"] = double(layout_allocations) / n;
+    state.counters["interface_allocs_per_frame"] = double(interface_allocations) / n;
+    state.counters["game_step_allocs_per_frame"] = double(game_allocations) / n;
+  }
+  state.counters["shapes"] = game.Scene.Last_Stats().Instances;
+  state.counters["widgets"] = double(game.Layout.Items().size());
+}
+
+void BM_Draw_Main_Menu(benchmark::State& state) { Draw_Frames(state, "01_Main_Menu"); }
+void BM_Draw_Tutorial(benchmark::State& state) { Draw_Frames(state, "02_Tutorial"); }
+BENCHMARK(BM_Draw_Main_Menu)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Draw_Tutorial)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace wh

@@ -1,0 +1,126 @@
+// The interface drawn in a real window: a text is drawn again as it is now
+// whenever it changes, though drawing keeps what it read of each text between
+// frames.
+#include "engine/render/gl/Ui_Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/On_Screen_Stick.h"
+#include "engine/render/gl/Game_Window.h"
+#include "engine/render/gl/Gl_Renderer.h"
+#include "engine/ui/UI_Canvas.h"
+#include "engine/ui/UI_Layout.h"
+#include "engine/ui/Widgets.h"
+
+namespace wh {
+namespace {
+
+class Ui_Renderer_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    if (!Game_Window::Available(&why)) GTEST_SKIP() << "no window here: " << why;
+    Window_Options options;
+    options.Width = 480;
+    options.Height = 240;
+    ASSERT_TRUE(Window.Open(options));
+    ASSERT_TRUE(Scene.Init());
+    ASSERT_TRUE(Interface.Init());
+    Layout.Set_Text_Measure([this](std::string_view t) { return Interface.Text_Width(t); });
+    Scene_Object& canvas = Game.Create_Object("Canvas");
+    canvas.Add_Component<UI_Canvas>();
+    Text = &Game.Create_Object("Text", &canvas).Add_Component<UI_Text>();
+    Game.Step_Frames(1);
+  }
+
+  // Pixels of the drawn frame that are neither sky nor fog: the text's.
+  struct Count {
+    int Drawn = 0, Red = 0;
+  };
+  Count Draw(const On_Screen_Stick* stick = nullptr) {
+    Game.Step_Frames(1);
+    Camera_View view;
+    Scene.Draw(Render_List::Of(Game), view, Window.Width(), Window.Height());
+    Layout.Compute(Game, float(Window.Width()), float(Window.Height()));
+    Interface.Draw(Layout, Window.Width(), Window.Height(), nullptr, stick);
+    Pixels = Scene.Read_Pixels(Window.Width(), Window.Height());
+    const auto& pixels = Pixels;
+    Count c;
+    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+      const int r = pixels[i], g = pixels[i + 1], b = pixels[i + 2];
+      if (r > 200 && g < 80 && b < 80) ++c.Red;
+      if (std::abs(r - pixels[0]) + std::abs(g - pixels[1]) + std::abs(b - pixels[2]) > 60) ++c.Drawn;
+    }
+    return c;
+  }
+
+  Game_Window Window;
+  Gl_Renderer Scene;
+  Ui_Renderer Interface;
+  UI_Layout Layout;
+  Engine Game;
+  UI_Text* Text = nullptr;
+  std::vector<std::uint8_t> Pixels;
+
+  // How bright the last frame is at a pixel (origin top left).
+  int Brightness(Vec2 at) const {
+    const std::size_t i = (std::size_t(at.y) * std::size_t(Window.Width()) + std::size_t(at.x)) * 4;
+    return Pixels[i] + Pixels[i + 1] + Pixels[i + 2];
+  }
+};
+
+TEST_F(Ui_Renderer_Test, AChangedTextIsDrawnAsItIsNow) {
+  Text->Text = "WWWWWWWW WWWWWWWW";
+  const Count long_text = Draw();
+  EXPECT_GT(long_text.Drawn, 200);
+  EXPECT_EQ(Draw().Drawn, long_text.Drawn);  // the same text draws the same
+
+  Text->Text = "i";
+  const Count short_text = Draw();
+  EXPECT_GT(short_text.Drawn, 0);
+  EXPECT_LT(short_text.Drawn, long_text.Drawn / 5);
+
+  Text->Text = "<color=#FF0000>WWWWWWWW</color>";
+  EXPECT_GT(Draw().Red, 100);
+  Text->Rich_Text = false;  // the same characters, now shown as they are
+  const Count literal = Draw();
+  EXPECT_EQ(literal.Red, 0);
+  EXPECT_GT(literal.Drawn, long_text.Drawn / 2);
+
+  Text->Text.clear();
+  EXPECT_EQ(Draw().Drawn, 0);
+}
+
+// The stick is drawn only when asked, centred where it rests or was
+// snapped to, with its knob pushed the way the finger steers.
+TEST_F(Ui_Renderer_Test, TheOnScreenStickIsDrawnWhereItIsWithItsKnobPushed) {
+  On_Screen_Stick stick;
+  stick.Rest_Center = {120, 110};
+  stick.Radius = 60;
+  stick.Area = {0, 0, 480, 240};
+  stick.Release();  // back to its rest
+  Draw();
+  const int sky = Brightness({120, 110});
+  Draw(&stick);
+  EXPECT_GT(Brightness({120, 110}), sky + 60);  // the knob at rest
+  const int ring_only = Brightness({120 + 45, 110});
+  EXPECT_GT(ring_only, sky + 20);
+  EXPECT_LT(Brightness({120 + 75, 110}), sky + 10);  // outside the ring
+
+  std::vector<Touch> touches{{.Finger_Id = 1, .Position = {120, 110}, .Phase = Touch_Phase::Began}};
+  stick.Step(touches);
+  touches[0] = {.Finger_Id = 1, .Position = {200, 110}, .Phase = Touch_Phase::Moved};
+  stick.Step(touches);
+  ASSERT_GT(stick.Direction().x, 0.9f);
+  Draw(&stick);
+  EXPECT_GT(Brightness({120 + 45, 110}), ring_only + 40);  // the knob went right
+  touches[0] = {.Finger_Id = 1, .Position = {120, 20}, .Phase = Touch_Phase::Moved};
+  stick.Step(touches);
+  ASSERT_GT(stick.Direction().y, 0.9f);  // a finger higher up the screen steers forward
+  Draw(&stick);
+  EXPECT_GT(Brightness({120, 110 - 45}), ring_only + 40);  // the knob went up the screen
+}
+
+}  // namespace
+}  // namespace wh
