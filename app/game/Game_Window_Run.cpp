@@ -11,6 +11,8 @@
 #include "core/Game.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/gl/Sdl_Audio_Device.h"
 #include "platform/Engine_Settings.h"
 
 namespace wh {
@@ -60,10 +62,14 @@ int Game_App::Run_Window(std::ostream& out) {
   if (auto* before = dynamic_cast<Recording_Engine_Settings*>(Engine_->Service<Engine_Settings>()))
     frame.Set_Shadows(before->Quality_Level >= 1);
   Engine_->Provide<Engine_Settings>(std::make_shared<Window_Engine_Settings>(frame));
+  // The sound goes to the system's output when it has one, else nowhere.
+  auto sound = std::make_shared<Sdl_Audio_Device>();
+  if (sound->Open()) Audio::Of(*Engine_).Set_Device(sound);
   struct Remove_Frame {
     Engine& E;
     Window_Frame& F;
     ~Remove_Frame() {
+      Audio::Of(E).Set_Device(nullptr);
       E.Remove_System(&F);
       // Nothing may reach the window once it is gone.
       E.Provide<Engine_Settings>(std::make_shared<Recording_Engine_Settings>());
