@@ -93,6 +93,17 @@ float UI_Layout::Text_Height(std::string_view plain, float width) const {
   return float(Line_Count(plain, width)) * Line_Height + 4;
 }
 
+float UI_Layout::Text_Height(const UI_Text& text, float width) const {
+  Measured_Text& m = Measured_[&text];
+  if (m.Width != width || m.Rich != text.Rich_Text || m.Source != text.Text) {
+    m.Source = text.Text;
+    m.Rich = text.Rich_Text;
+    m.Width = width;
+    m.Height = Text_Height(text.Plain_Text(), width);
+  }
+  return m.Height;
+}
+
 float UI_Layout::Measure(const Scene_Object& o, float width) const {
   if (o.Get_Component<UI_Button>()) return Button_Height;
   if (o.Get_Component<UI_Input_Field>()) return Field_Height;
@@ -110,7 +121,7 @@ float UI_Layout::Measure(const Scene_Object& o, float width) const {
     total += Spacing * float(shown - 1);
     if (o.Get_Component<UI_Panel>()) total += 2 * Padding;
   }
-  if (const auto* text = o.Get_Component<UI_Text>()) total += Text_Height(text->Plain_Text(), inner);
+  if (const auto* text = o.Get_Component<UI_Text>()) total += Text_Height(*text, inner);
   if (shown == 0 && o.Get_Component<UI_Image>() && !o.Get_Component<UI_Text>()) total = Bar_Height;
   return total;
 }
@@ -127,7 +138,7 @@ void UI_Layout::Place(const Scene_Object& o, UI_Box box, int canvas_order) {
   UI_Box inside = box;
   if (o.Get_Component<UI_Panel>()) inside = {box.X + Padding, box.Y + Padding, box.W - 2 * Padding, box.H - 2 * Padding};
   if (const auto* text = o.Get_Component<UI_Text>()) {
-    const float h = Text_Height(text->Plain_Text(), inside.W);
+    const float h = Text_Height(*text, inside.W);
     inside.Y += h;
     inside.H -= h;
   }
@@ -164,6 +175,8 @@ void UI_Layout::Place_Column(const Scene_Object& parent, UI_Box inside, int canv
 }
 
 void UI_Layout::Compute(const Engine& engine, float width, float height) {
+  // Texts of screens long gone are forgotten now and then.
+  if (Measured_.size() > 4 * Items_.size() + 64) Measured_.clear();
   Items_.clear();
   Canvases_.clear();
   // A tree of widgets with no canvas above it draws as if it had one.

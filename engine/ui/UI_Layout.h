@@ -8,7 +8,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace wh {
@@ -16,6 +18,7 @@ namespace wh {
 class Engine;
 class Scene_Object;
 class UI_Widget;
+class UI_Text;
 
 struct UI_Box {
   float X = 0, Y = 0, W = 0, H = 0;  // [Units: pixels] origin top left
@@ -66,6 +69,16 @@ class UI_Layout {
   void Add_Labels(const Scene_Object& control, UI_Box box, int canvas_order);
 
   float Text_Height(std::string_view plain, float width) const;
+  // The height of a text widget in a column this wide, measured again only
+  // when its text or the width changed, so a steady screen allocates nothing.
+  float Text_Height(const UI_Text& text, float width) const;
+  struct Measured_Text {
+    std::string Source;
+    bool Rich = true;
+    float Width = -1;
+    float Height = 0;
+  };
+  mutable std::unordered_map<const UI_Text*, Measured_Text> Measured_;
   std::vector<UI_Layout_Item> Items_;
   Text_Measure Measure_Text_;
   std::vector<const Scene_Object*> Canvases_;
