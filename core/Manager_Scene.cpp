@@ -19,10 +19,6 @@
 namespace wh {
 namespace {
 
-// The consent the main menu stores once the player accepted the privacy terms.
-constexpr std::string_view Privacy_Key = "Privacy_Policy";
-constexpr std::string_view Privacy_Consent = "TRUE";
-
 // Dynamic resolution: what the frame-rate manager aims for and how fast it
 // moves. [Units: frames per second; downsampling per second]
 constexpr int Boost_Target_Frame_Rate = 28;
@@ -120,7 +116,7 @@ Routine Manager_Scene::Main_Menu_Connect_Routine() {
   if (Manager_DB* hub = Hub.Get()) hub->Scene_GUI = Object_Ref(Get_Engine().Find_With_Tag(GUI_Tag));
   co_await Wait_End_Of_Frame();
   auto* store = Get_Engine().Service<Key_Value_Store>();
-  if (!store || store->Get_String(Privacy_Key) != Privacy_Consent) co_return;
+  if (!store || store->Get_String(Main_Menu::Consent_Key) != Main_Menu::Consent_Value) co_return;
   Manager_DB* hub = Hub.Get();
   if (!hub) co_return;
   if (Scene_Object* gui = hub->Scene_GUI.Get())

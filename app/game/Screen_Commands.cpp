@@ -31,6 +31,12 @@ std::optional<std::string> Check_Pointer(const Script_Command& c) {
   return std::nullopt;
 }
 
+// Where the widget shown for a name or path is drawn, or null.
+const UI_Box* Box_Of_Named(const Engine& engine, const UI_Layout& layout, const std::string& name) {
+  const UI_Widget* widget = Find_Widget<UI_Widget>(engine, name);
+  return widget ? layout.Box_Of(*widget) : nullptr;
+}
+
 struct Headless_Screen {
   UI_Layout Layout;
   UI_Pointer Pointer;
@@ -54,8 +60,7 @@ void Install_Screen_Commands(Script_Runner& runner, Engine& engine, Window_Frame
       y = std::strtof(c.Args[1].c_str(), nullptr);
     } else {
       // The middle of the widget as it is drawn now.
-      const UI_Widget* widget = Find_Widget<UI_Widget>(engine, c.Args[0]);
-      const UI_Box* box = widget ? layout().Box_Of(*widget) : nullptr;
+      const UI_Box* box = Box_Of_Named(engine, layout(), c.Args[0]);
       if (!box) {
         runner.Fail(c.Line, "pointer " + c.Args[0] + ": no such widget on the screen");
         return;
@@ -77,8 +82,7 @@ void Install_Screen_Commands(Script_Runner& runner, Engine& engine, Window_Frame
       return;
     }
     const std::string& name = c.Args[1];
-    const UI_Widget* widget = Find_Widget<UI_Widget>(engine, name);
-    const UI_Box* box = widget ? layout().Box_Of(*widget) : nullptr;
+    const UI_Box* box = Box_Of_Named(engine, layout(), name);
     if (!box) {
       runner.Print("box " + name + ": none");
       return;
