@@ -18,7 +18,10 @@ std::string One_Line(const std::string& text) {
 
 }  // namespace
 
-void Alert_Queue::Add(Alert alert) { Entries_.push_back({std::move(alert), std::nullopt}); }
+void Alert_Queue::Add(Alert alert) {
+  Entries_.push_back({std::move(alert), std::nullopt});
+  Changed();
+}
 
 const Alert* Alert_Queue::Top() const {
   for (auto it = Entries_.rbegin(); it != Entries_.rend(); ++it)
@@ -43,6 +46,7 @@ bool Alert_Queue::Press(std::size_t index) {
     // Copied first: the action may show another alert and grow the list.
     const std::function<void()> action = it->Shown.Buttons[index].On_Press;
     if (action) action();
+    Changed();
     return true;
   }
   Log::Warning("alert: no alert is open to press button " + std::to_string(index));

@@ -6,6 +6,7 @@
 #include "platform/Alerts.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ class Alert_Queue {
   // with a log line, when no alert is open or it has no such button.
   bool Press(std::size_t index);
 
+  // Called after an alert was added or answered (after the button's action),
+  // so a dialog on the screen can follow the queue.
+  void Set_On_Change(std::function<void()> on_change) { On_Change_ = std::move(on_change); }
+
   const std::vector<Entry>& All() const { return Entries_; }
   const Alert* Top() const;
   std::size_t Open_Count() const;
@@ -32,7 +37,12 @@ class Alert_Queue {
   static std::string Describe(const Alert& alert);
 
  private:
+  void Changed() const {
+    if (On_Change_) On_Change_();
+  }
+
   std::vector<Entry> Entries_;
+  std::function<void()> On_Change_;
 };
 
 }  // namespace wh

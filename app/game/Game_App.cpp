@@ -8,6 +8,7 @@
 #include "app/game/Platform_Commands.h"
 #include "app/game/Screen_Commands.h"
 #include "core/Game.h"
+#include "core/Manager_DB.h"
 #include "core/save/Web_Addresses.h"
 #include "engine/Engine.h"
 #include "engine/Http_Client.h"
@@ -21,6 +22,7 @@
 #include "platform/Desktop_Url_Opener.h"
 #include "platform/Headless_Alerts.h"
 #include "platform/Headless_Url_Opener.h"
+#include "platform/Window_Alerts.h"
 #include "platform/Posix_System_Info.h"
 #include "platform/rooms/Room_Client.h"
 #include "server/Embedded_Web_Service.h"
@@ -52,6 +54,34 @@ class Http_Step_System final : public Engine_System {
 
 }  // namespace
 
+// Notes when the game last asked for a save. A save is written over several
+// frames (a table a frame), so one asked for just before the window closes
+// is still under way then.
+struct Game_App::Save_Watch final : Engine_System {
+  // Longer than a save takes to be written: about a dozen frames. [Units: frames]
+  static constexpr std::uint64_t Save_Frames = 60;
+  // The most the game runs on after the window closed. [Units: frames]
+  static constexpr int Max_Finish_Frames = 600;
+
+  explicit Save_Watch(Engine& engine) : E(engine) {}
+  void Late_Step(float) override { Check(); }
+  void Check() {
+    if (!Hub.Get()) Hub = Component_Ref<Manager_DB>(Manager_DB::Find_Hub(E));
+    const Manager_DB* hub = Hub.Get();
+    if (!hub || hub->Save_Requests() == Requests_Seen) return;
+    Requests_Seen = hub->Save_Requests();
+    Last_Request_Frame = E.Time().Frame_Count;
+    Any_Request = true;
+  }
+  bool Save_Under_Way() const { return Any_Request && E.Time().Frame_Count - Last_Request_Frame < Save_Frames; }
+
+  Engine& E;
+  Component_Ref<Manager_DB> Hub;
+  int Requests_Seen = 0;
+  std::uint64_t Last_Request_Frame = 0;
+  bool Any_Request = false;
+};
+
 Game_App::Game_App(Game_Options options) : Options_(std::move(options)), Engine_(std::make_unique<Engine>()) {
   Log::Set_Min_Level(Parse_Level(Options_.Log_Level));
   if (Options_.Data_Dir.empty()) Options_.Data_Dir = Default_Data_Dir();
@@ -60,11 +90,26 @@ Game_App::Game_App(Game_Options options) : Options_(std::move(options)), Engine_
   Engine_->Rng().Seed(seed);
   Set_Up_Services();
   Register_Game(*Engine_);
+  Saves_ = std::make_unique<Save_Watch>(*Engine_);
+  Engine_->Add_System(Saves_.get());
 }
 
 Game_App::~Game_App() {
   if (auto* store = Engine_->Service<Key_Value_Store>()) store->Save();
+  Engine_->Remove_System(Saves_.get());
   Engine_.reset();  // the game's objects go before the services they use
+}
+
+void Game_App::Finish_Saves() {
+  Saves_->Check();
+  int frames = 0;
+  while (Saves_->Save_Under_Way() && frames < Save_Watch::Max_Finish_Frames) {
+    Engine_->Step_Frame(Headless_Frame);
+    ++frames;
+  }
+  if (frames > 0) Log::Info("Closing: ran " + std::to_string(frames) + " more frames to finish writing the saved game");
+  if (auto* store = Engine_->Service<Key_Value_Store>(); store && !store->Save())
+    Log::Error("Closing: the store could not be written; the last save point on disk is kept");
 }
 
 bool Game_App::Quit_Requested() const { return App_ && App_->Quit_Requested(); }
@@ -84,7 +129,16 @@ void Game_App::Set_Up_Services() {
   Engine_->Provide<Key_Value_Store>(store);
 
   Engine_->Provide<System_Info>(std::make_shared<Posix_System_Info>());
-  Alerts_ = std::make_shared<Headless_Alerts>();
+  if (Options_.Headless) {
+    auto headless = std::make_shared<Headless_Alerts>();
+    Alert_Queue_ = &headless->Queue();
+    Alerts_ = headless;
+  } else {
+    // Drawn as dialogs once the window is open (it adds them to its frame).
+    Window_Alerts_ = std::make_shared<Window_Alerts>(*Engine_);
+    Alert_Queue_ = &Window_Alerts_->Queue();
+    Alerts_ = Window_Alerts_;
+  }
   Engine_->Provide<Alerts>(Alerts_);
   if (Options_.Headless)
     Engine_->Provide<Url_Opener>(std::make_shared<Headless_Url_Opener>());
@@ -162,7 +216,9 @@ int Game_App::Run_Script(std::ostream& out, Window_Frame* window) {
   Script_Runner runner(*Engine_, out);
   Register_Driver(runner);
   Install_Screen_Commands(runner, *Engine_, window);
-  Install_Platform_Commands(runner, *Engine_, Alerts_.get());
+  std::function<void()> close_window;
+  if (window) close_window = [this, window] { Close_Window_Now(*window); };
+  Install_Platform_Commands(runner, *Engine_, Alert_Queue_, std::move(close_window));
   if (auto* web = Engine_->Service<Embedded_Web_Service>())
     runner.Hooks().Set_Server_Date = [web](const std::string& reply) { web->Set_Date_Reply(reply); };
   Script_Error error;

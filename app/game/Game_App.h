@@ -14,7 +14,9 @@ class Engine_System;
 class Http_Client;
 class Embedded_Web_Service;
 class Room_Service_Host;
-class Headless_Alerts;
+class Alerts;
+class Alert_Queue;
+class Window_Alerts;
 class Loop_App_Control;
 
 struct Game_Options {
@@ -53,6 +55,12 @@ class Game_App {
   // The game asked to quit (the main menu's quit button).
   bool Quit_Requested() const;
   void Set_Up_Services();
+  // Runs the game on, unseen, until a save asked for in the last moments is
+  // written, then commits the store: closing the window never cuts a save.
+  void Finish_Saves();
+  // As the player closing the window: the window system's close request,
+  // read by the next frame, then what closing does.
+  void Close_Window_Now(class Window_Frame& window);
 
   Game_Options Options_;
   // Declared before the engine so that they outlive it, the client last.
@@ -60,9 +68,14 @@ class Game_App {
   std::shared_ptr<Embedded_Web_Service> Web_;
   std::unique_ptr<Engine_System> Http_System_;
   std::unique_ptr<Room_Service_Host> Rooms_;
-  std::shared_ptr<Headless_Alerts> Alerts_;
+  // Headless: log lines; windowed: dialogs drawn over the game.
+  std::shared_ptr<Alerts> Alerts_;
+  Alert_Queue* Alert_Queue_ = nullptr;
+  std::shared_ptr<Window_Alerts> Window_Alerts_;
   std::shared_ptr<Loop_App_Control> App_;
   std::unique_ptr<Engine> Engine_;
+  struct Save_Watch;
+  std::unique_ptr<Save_Watch> Saves_;
 };
 
 }  // namespace wh

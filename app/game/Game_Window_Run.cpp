@@ -1,6 +1,8 @@
 // The windowed game: the same engine and frame order as the headless run,
 // stepped in real time at the target frame rate and drawn every frame.
 
+#include <SDL2/SDL.h>
+
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -14,6 +16,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/gl/Sdl_Audio_Device.h"
 #include "platform/Engine_Settings.h"
+#include "platform/Window_Alerts.h"
 
 namespace wh {
 namespace {
@@ -38,6 +41,16 @@ class Window_Engine_Settings final : public Engine_Settings {
 
 bool Game_App::Can_Open_Window(std::string* why) { return Game_Window::Available(why); }
 
+void Game_App::Close_Window_Now(Window_Frame& window) {
+  // The request the window system sends when the player closes the window.
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  for (int i = 0; i < 10 && window.Is_Open(); ++i) Engine_->Step_Frame(Screenshot_Frame);
+  if (window.Is_Open()) Log::Error("close window: the window did not take the close request");
+  Finish_Saves();
+}
+
 int Game_App::Run_Window(std::ostream& out) {
   // The log goes to a file in the data directory, not over the picture.
   auto log_file = std::make_shared<std::ofstream>(Options_.Data_Dir + "/whiskerholt.log", std::ios::app);
@@ -58,6 +71,9 @@ int Game_App::Run_Window(std::ostream& out) {
     return 1;
   }
   Engine_->Add_System(&frame);
+  // After the window's share of the frame: the dialog reads what the window
+  // has just read from the player's devices.
+  if (Window_Alerts_) Engine_->Add_System(Window_Alerts_.get());
   // Replaces the recording stand-in, keeping what the game told it so far.
   if (auto* before = dynamic_cast<Recording_Engine_Settings*>(Engine_->Service<Engine_Settings>()))
     frame.Set_Shadows(before->Quality_Level >= 1);
@@ -68,13 +84,15 @@ int Game_App::Run_Window(std::ostream& out) {
   struct Remove_Frame {
     Engine& E;
     Window_Frame& F;
+    Engine_System* Dialogs;
     ~Remove_Frame() {
       Audio::Of(E).Set_Device(nullptr);
+      if (Dialogs) E.Remove_System(Dialogs);
       E.Remove_System(&F);
       // Nothing may reach the window once it is gone.
       E.Provide<Engine_Settings>(std::make_shared<Recording_Engine_Settings>());
     }
-  } remove_frame{*Engine_, frame};
+  } remove_frame{*Engine_, frame, Window_Alerts_.get()};
 
   if (!Options_.Script.empty()) return Run_Script(out, &frame);
 
@@ -95,6 +113,7 @@ int Game_App::Run_Window(std::ostream& out) {
     const auto spent = Clock::now() - now;
     if (spent < frame_length) std::this_thread::sleep_for(frame_length - spent);
   }
+  if (!screenshot) Finish_Saves();
   if (screenshot) {
     bool blank = false;
     const bool ok = frame.Screenshot(Options_.Screenshot, &blank);

@@ -4,20 +4,21 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/Key_Value_Store.h"
 #include "engine/audio/Audio.h"
 #include "engine/driver/Script_Runner.h"
 #include "platform/Alert_Queue.h"
-#include "platform/Headless_Alerts.h"
 
 namespace wh {
 
-void Install_Platform_Commands(Script_Runner& runner, Engine& engine, Headless_Alerts* alerts) {
+void Install_Platform_Commands(Script_Runner& runner, Engine& engine, Alert_Queue* alerts,
+                               std::function<void()> close_window) {
   runner.Register_Print("sounds", [&runner, &engine](const Script_Command&) {
     for (const Played_Sound& sound : Audio::Of(engine).Take_Played_Sounds()) runner.Print("sound " + Describe(sound));
   });
   runner.Register_Print("alerts", [&runner, alerts](const Script_Command&) {
     if (!alerts) return;
-    for (const auto& entry : alerts->Queue().All())
+    for (const auto& entry : alerts->All())
       if (!entry.Pressed) runner.Print("alert " + Alert_Queue::Describe(entry.Shown));
   });
   const auto check_index = [](const Script_Command& c) -> std::optional<std::string> {
@@ -28,7 +29,25 @@ void Install_Platform_Commands(Script_Runner& runner, Engine& engine, Headless_A
   };
   runner.Register_Command("alert", {1, 1, check_index}, [&runner, alerts](const Script_Command& c) {
     const auto index = static_cast<std::size_t>(std::strtol(c.Args[0].c_str(), nullptr, 10));
-    if (!alerts || !alerts->Queue().Press(index)) runner.Fail(c.Line, "alert " + c.Args[0] + ": no such button on an open alert");
+    if (!alerts || !alerts->Press(index)) runner.Fail(c.Line, "alert " + c.Args[0] + ": no such button on an open alert");
+  });
+  const auto check_window = [](const Script_Command& c) -> std::optional<std::string> {
+    if (c.Args[0] != "window") return "`close` takes `window`";
+    return std::nullopt;
+  };
+  runner.Register_Command("close", {1, 1, check_window}, [&runner, close_window](const Script_Command& c) {
+    if (!close_window) {
+      runner.Fail(c.Line, "close window: there is no window");
+      return;
+    }
+    close_window();
+  });
+  runner.Register_Command("expect_stored", {1, 1, {}}, [&runner, &engine](const Script_Command& c) {
+    const Key_Value_Store* store = engine.Service<Key_Value_Store>();
+    if (!store || !store->Has(c.Args[0]))
+      runner.Fail(c.Line, "expected the store to hold " + c.Args[0]);
+    else if (store->Has_Unsaved_Changes())
+      runner.Fail(c.Line, "expected the store to be written, but it has changes not yet saved");
   });
 }
 
