@@ -8,7 +8,6 @@
 #include "core/Math_Func.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
-#include "engine/effects/Follow_Camera_Rig.h"
 #include "engine/physics/Character_Controller.h"
 #include "engine/physics/Physics_World.h"
 #include "player/Attack_Target.h"
@@ -19,17 +18,7 @@
 namespace wh {
 namespace {
 
-// The stick's forward input is quantised to three gaits.
-constexpr float Backwards_Below = -0.15f;  // at or below: walk backwards
-constexpr float Trot_From = 0.15f;         // from here to Run_Above: trot
-constexpr float Run_Above = 0.75f;         // above: run
-constexpr float Blend_Backwards = 0, Blend_Trot = 0.5f, Blend_Run = 1;
-constexpr float Held_Axis = 0.01f;         // an axis at least this far counts as pressed
-constexpr double Multiplier_Delay_S = 1;   // [Units: s]
-
-// A device's axis read as -1..1; a value that is not a number reads as rest,
-// so a faulty pad never turns the cat by an undefined angle.
-float Stick_Value(float v) { return std::isfinite(v) ? Mathf::Clamp(v, -1.0f, 1.0f) : 0.0f; }
+constexpr double Multiplier_Delay_S = 1;  // [Units: s]
 
 Attack_Target* Living_Target(Scene_Object* o) {
   Attack_Target* t = o ? o->Get_Component<Attack_Target>() : nullptr;
@@ -96,29 +85,10 @@ void Player_Controller_SP::Write_Jump(bool jump) {
 }
 
 Player_Controller_SP::Frame_Input Player_Controller_SP::Read_Input() {
-  Input& input = Get_Engine().Get_Input();
-  // A game pad or keyboard in use switches the on-screen controls off.
-  if (input.Device() != Input_Device::Touch) input.Touch_Stick().Enabled = false;
-  Frame_Input pressed;
-  if (input.Touch_Stick().Enabled) {
-    Vec2 d = input.Touch_Stick().Direction();
-    Turn_Input = Stick_Value(d.x);
-    Forward_Input = Stick_Value(d.y);
-    pressed.Jump = input.Get_Button_Down(Jump_Button);
-    pressed.Attack = input.Get_Button_Down(Attack_Button);
-  } else {
-    // Held counts on every frame, not only the first.
-    auto axis = [&input](std::string_view name, float stick) {
-      float v = Stick_Value(input.Get_Axis(name));
-      return v != 0 ? v : stick;
-    };
-    Vec2 stick = input.Left_Stick();
-    Turn_Input = axis(Turn_Axis, stick.x);
-    Forward_Input = axis(Forward_Axis, stick.y);
-    pressed.Jump = input.Get_Axis(Jump_Axis) >= Held_Axis || input.Get_Button(Jump_Button);
-    pressed.Attack = input.Get_Axis(Attack_Axis) >= Held_Axis || input.Get_Button(Attack_Button);
-  }
-  return pressed;
+  Frame_Input read = Cat_Steering::Read_Input(Get_Engine().Get_Input());
+  Turn_Input = read.Turn;
+  Forward_Input = read.Forward;
+  return read;
 }
 
 void Player_Controller_SP::Update() {
@@ -131,7 +101,7 @@ void Player_Controller_SP::Update() {
   // grounded value, so turning does not steer a jump.
   Move_Velocity.y -= Gravity * dt;
   if (body && Move_Velocity != Vec3{}) body->Move(Move_Velocity * dt);
-  Couple_Camera();
+  Cat_Steering::Couple_Camera(camera_controller.Get(), Move_Velocity);
   if (Combat_Timer > 0) Combat_Timer -= dt;
 }
 
@@ -143,30 +113,15 @@ void Player_Controller_SP::Turn_And_Blend(float dt) {
   Scene_Object& cat = Object();
   cat.Set_Rotation(Quat::Angle_Axis(Turn_Input * Turn_Rate * dt, Vec3::Up()) * cat.Rotation());
   Write_Moving(true);
-  if (Forward_Input <= Backwards_Below) {
-    Forward_Input = -1;
-    Write_Blend(Blend_Backwards);
-  } else if (Forward_Input >= Trot_From && Forward_Input <= Run_Above) {
-    Forward_Input = 0.5f;
-    Write_Blend(Blend_Trot);
-  } else if (Forward_Input > Run_Above) {
-    Forward_Input = 1;
-    Write_Blend(Blend_Run);
-  }
-  // Between the two thresholds the input creeps as read; the blend stays.
+  const Cat_Steering::Gait gait = Cat_Steering::Quantise_Forward(Forward_Input);
+  Forward_Input = gait.Forward;
+  if (gait.Blend) Write_Blend(*gait.Blend);
 }
 
 void Player_Controller_SP::Grounded_Step(const Frame_Input& input) {
   Manager_DB* h = Hub();
   Manager_Character* c = h ? h->Manager_Character.Get() : nullptr;
-  Move_Velocity = Object().Forward() * Forward_Input;
-  if (c) {
-    // Backwards at walk speed, a half stick at trot speed, a full stick at
-    // run speed; a creep is left unscaled.
-    if (Forward_Input == -1) Move_Velocity *= c->Walk_Speed;
-    else if (Forward_Input == 0.5f) Move_Velocity *= 2 * c->Trot_Speed;
-    else if (Forward_Input == 1) Move_Velocity *= c->Run_Speed;
-  }
+  Move_Velocity = Cat_Steering::Ground_Velocity(Object().Forward(), Forward_Input, c);
   if (Jump_) Write_Jump(false);
   if (input.Jump) {
     Move_Velocity.y = c ? c->Jump_Height : 0;
@@ -174,7 +129,7 @@ void Player_Controller_SP::Grounded_Step(const Frame_Input& input) {
       Write_Jump(true);
       if (Manager_Quests* q = h ? h->Manager_Quests.Get() : nullptr) q->Quest_Daily_Add_Progress(1, Jump_Quest_Kind);
     }
-    Switch_Auto_Camera_On();
+    Cat_Steering::Switch_Auto_Camera_On(camera_controller.Get());
   }
   if (input.Attack) Attack_Press();
 }
@@ -194,32 +149,10 @@ void Player_Controller_SP::Attack_Press() {
     }
   }
   if (Animator* a = animator.Get()) a->Set_Trigger(Attack_Id_);
-  Switch_Auto_Camera_On();
+  Cat_Steering::Switch_Auto_Camera_On(camera_controller.Get());
 }
 
-void Player_Controller_SP::Face(const Scene_Object& target) {
-  Vec3 at = target.Position();
-  at.y = Object().Position().y;
-  if ((at - Object().Position()).Length_Squared() > 0) Object().Look_At(at);
-}
-
-void Player_Controller_SP::Switch_Auto_Camera_On() {
-  Free_Look_Camera_Controller* cam = camera_controller.Get();
-  Follow_Camera_Rig* rig = cam ? cam->Auto_Camera.Get() : nullptr;
-  if (rig && !rig->Enabled()) rig->Set_Enabled(true);
-}
-
-void Player_Controller_SP::Couple_Camera() {
-  Free_Look_Camera_Controller* cam = camera_controller.Get();
-  if (!cam) return;
-  if (Move_Velocity.x == 0 && Move_Velocity.z == 0) {
-    cam->Is_Follow_Locked = false;
-    return;
-  }
-  // While the cat moves the rig follows it and the right stick is ignored.
-  Switch_Auto_Camera_On();
-  cam->Is_Follow_Locked = true;
-}
+void Player_Controller_SP::Face(const Scene_Object& target) { Cat_Steering::Face(Object(), target); }
 
 void Player_Controller_SP::Animation_Event_Attack() {
   if (!Enabled()) return;

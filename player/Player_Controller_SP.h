@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object_Ref.h"
+#include "player/Cat_Steering.h"
 
 namespace wh {
 
@@ -32,15 +33,13 @@ class Player_Controller_SP : public Component {
   static constexpr std::string_view Blend_Parameter = "Locomotion_Blend";
   static constexpr std::string_view Jump_Parameter = "Is_Jumping";
   static constexpr std::string_view Attack_Parameter = "Attack";
-  // The buttons of the on-screen controls (and the driver's `tap`).
-  static constexpr std::string_view Jump_Button = "jump";
-  static constexpr std::string_view Attack_Button = "attack";
-  // The named axes read while the on-screen controls are off; the game pad's
-  // left stick drives the turn and forward axes, its buttons jump and attack.
-  static constexpr std::string_view Turn_Axis = "Horizontal";
-  static constexpr std::string_view Forward_Axis = "Vertical";
-  static constexpr std::string_view Jump_Axis = "Jump";
-  static constexpr std::string_view Attack_Axis = "Attack";
+  // The buttons of the on-screen controls and the game pad's named axes.
+  static constexpr std::string_view Jump_Button = Cat_Steering::Jump_Button;
+  static constexpr std::string_view Attack_Button = Cat_Steering::Attack_Button;
+  static constexpr std::string_view Turn_Axis = Cat_Steering::Turn_Axis;
+  static constexpr std::string_view Forward_Axis = Cat_Steering::Forward_Axis;
+  static constexpr std::string_view Jump_Axis = Cat_Steering::Jump_Axis;
+  static constexpr std::string_view Attack_Axis = Cat_Steering::Attack_Axis;
 
   static constexpr float Turn_Rate = 120;            // [Units: degrees per second at full stick]
   static constexpr float Attack_Reach = 1.2f;        // [Units: m] radius of the target search
@@ -82,15 +81,11 @@ class Player_Controller_SP : public Component {
   bool Jumping() const { return Jump_; }
 
  private:
-  struct Frame_Input {
-    bool Jump = false, Attack = false;
-  };
+  using Frame_Input = Cat_Steering::Frame_Input;
   Frame_Input Read_Input();
   void Turn_And_Blend(float dt);
   void Grounded_Step(const Frame_Input& input);
   void Attack_Press();
-  void Couple_Camera();
-  void Switch_Auto_Camera_On();
   void Face(const Scene_Object& target);
   Routine Apply_Animator_Multipliers();
   Manager_DB* Hub();

@@ -1,5 +1,6 @@
 // The online hit roll: the dodge test against the target's chance, the
-// critical multiplier and the byte the damage travels in.
+// critical multiplier and the byte the damage travels in; the target
+// panel's bar and which mode a scene is.
 #include <gtest/gtest.h>
 
 #include "player/Player_Controller_MP.h"
@@ -30,6 +31,37 @@ TEST(Online_Hit_Roll, DodgeCriticalAndTheByteLimit) {
     EXPECT_EQ(hit.Damage, c.Expected_Damage) << c.Why;
     EXPECT_EQ(hit.Kind, c.Expected_Kind) << c.Why;
   }
+}
+
+TEST(Online_Hit_Roll, TheBossNeverDodgesAndTakesTheSameCritical) {
+  struct Case {
+    int Damage, Critical_Roll, Critical_Chance, Expected_Damage, Expected_Kind;
+  };
+  const Case cases[] = {{20, 11, 10, 20, 0}, {20, 10, 10, 35, 3}, {2, 1, 100, 4, 3}, {200, 1, 5, 255, 3}, {9, 1, 0, 9, 0}};
+  for (const Case& c : cases) {
+    const auto hit = Player_Controller_MP::Roll_Boss_Hit(c.Damage, c.Critical_Roll, c.Critical_Chance);
+    EXPECT_EQ(hit.Damage, c.Expected_Damage) << c.Damage << " " << c.Critical_Roll;
+    EXPECT_EQ(hit.Kind, c.Expected_Kind) << c.Damage << " " << c.Critical_Roll;
+  }
+}
+
+TEST(Online_Target_Panel_Bar, WholePercentsOfTheHealth) {
+  struct Case {
+    int Current, Cap;
+    float Fill;
+  };
+  const Case cases[] = {{100, 100, 1},  {99, 100, 0.99f}, {199, 200, 0.99f}, {1, 101, 0},   {2, 3, 0.66f},
+                        {0, 50, 0},     {50, 0, 0},       {-5, 100, 0},      {300, 100, 1}, {2000000000, 2100000000, 0.95f}};
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(Player_Controller_MP::Bar_Fill(c.Current, c.Cap), c.Fill) << c.Current << "/" << c.Cap;
+}
+
+TEST(Online_Scene_Kinds, ByTheScenesName) {
+  EXPECT_EQ(Online_Scene_Kind_Of("05_Forest_Online_Battle"), Online_Scene_Kind::Battle_Server);
+  EXPECT_EQ(Online_Scene_Kind_Of("05_Suburb_Online_Battleground"), Online_Scene_Kind::Battleground);
+  EXPECT_EQ(Online_Scene_Kind_Of("05_Suburb_Online_Peaceful"), Online_Scene_Kind::Other);
+  EXPECT_EQ(Online_Scene_Kind_Of("03_Camp_Offline"), Online_Scene_Kind::Other);
+  EXPECT_EQ(Online_Scene_Kind_Of("05_Forest_Online_Battle "), Online_Scene_Kind::Other);
 }
 
 TEST(Online_Hit_Roll, AttackingIsAllowedFromTheStart) {
