@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/game/Window_Frame.h"
@@ -9,6 +10,7 @@
 #include "engine/driver/Script_Runner.h"
 #include "engine/ui/UI_Layout.h"
 #include "engine/ui/UI_Pointer.h"
+#include "engine/ui/UI_Scroll_View.h"
 #include "engine/ui/Ui_Query.h"
 #include "engine/ui/Widgets.h"
 
@@ -37,6 +39,20 @@ const UI_Box* Box_Of_Named(const Engine& engine, const UI_Layout& layout, const 
   return widget ? layout.Box_Of(*widget) : nullptr;
 }
 
+// The part of it the player sees (a widget in a scroll view may be partly
+// scrolled out of it), or nothing when it is not drawn.
+std::optional<UI_Box> Shown_Box_Of_Named(const Engine& engine, const UI_Layout& layout, const std::string& name) {
+  const UI_Widget* widget = Find_Widget<UI_Widget>(engine, name);
+  const UI_Layout_Item* item = widget ? layout.Item_Of(*widget) : nullptr;
+  if (!item || item->Shown_Box().Empty()) return std::nullopt;
+  return item->Shown_Box();
+}
+
+std::optional<std::string> Check_Scroll(const Script_Command& c) {
+  if (!Is_Number(c.Args[1])) return "`scroll` needs a scroll view's name and pixels, not \"" + c.Args[1] + "\"";
+  return std::nullopt;
+}
+
 struct Headless_Screen {
   UI_Layout Layout;
   UI_Pointer Pointer;
@@ -60,7 +76,7 @@ void Install_Screen_Commands(Script_Runner& runner, Engine& engine, Window_Frame
       y = std::strtof(c.Args[1].c_str(), nullptr);
     } else {
       // The middle of the widget as it is drawn now.
-      const UI_Box* box = Box_Of_Named(engine, layout(), c.Args[0]);
+      const std::optional<UI_Box> box = Shown_Box_Of_Named(engine, layout(), c.Args[0]);
       if (!box) {
         runner.Fail(c.Line, "pointer " + c.Args[0] + ": no such widget on the screen");
         return;
@@ -73,6 +89,24 @@ void Install_Screen_Commands(Script_Runner& runner, Engine& engine, Window_Frame
       engine.Step_Frames(1);  // the window reads the click at the end of the frame
     } else {
       headless->Pointer.Press(layout(), x, y);
+    }
+  });
+
+  runner.Register_Command("scroll", {2, 2, Check_Scroll}, [&engine, &runner, window, headless,
+                                                            layout](const Script_Command& c) {
+    auto* view = Find_Widget<UI_Scroll_View>(engine, c.Args[0]);
+    const UI_Scroll_Area* area = view ? layout().Scroll_Area_Of(*view) : nullptr;
+    if (!area || area->Shown.Empty()) {
+      runner.Fail(c.Line, "scroll " + c.Args[0] + ": no such scroll view on the screen");
+      return;
+    }
+    const float pixels = std::strtof(c.Args[1].c_str(), nullptr);
+    if (window) {
+      // The wheel turned over the view, as far as the pixels ask.
+      window->Window().Push_Wheel(area->Shown.Centre_X(), area->Shown.Centre_Y(), -pixels / UI_Pointer::Wheel_Step);
+      engine.Step_Frames(1);
+    } else if (!headless->Pointer.Scroll_By(layout(), *view, pixels)) {
+      runner.Fail(c.Line, "scroll " + c.Args[0] + ": the view cannot be scrolled now");
     }
   });
 

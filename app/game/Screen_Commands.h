@@ -1,6 +1,8 @@
 // Script commands that act on the screen as a player sees it:
 //   pointer X Y         a click at a pixel (origin top left)
 //   pointer NAME        a click in the middle of the widget drawn for NAME
+//   scroll NAME DY      scrolls a scroll view's content up by DY pixels (down
+//                       when negative), as the wheel over it does
 //   print box NAME      "box NAME: X Y W H", where the widget is drawn
 //   screenshot FILE     a PNG of the window; a blank picture fails the script
 // Headless, the interface is laid out on a 1280x720 screen and the pointer

@@ -20,7 +20,7 @@ void Window_Frame::Late_Step(float) {
     return;
   }
   // The interface as it was drawn last frame takes the pointer.
-  if (Window_.Pointer_Pressed()) Pointer_.Press(Layout_, Window_.Pointer_X(), Window_.Pointer_Y());
+  for (const UI_Pointer_Event& event : Window_.Pointer_Events()) Pointer_.Handle(Layout_, event);
   if (!Window_.Typed_Text().empty()) Pointer_.Type(Window_.Typed_Text());
   for (int i = 0; i < Window_.Erased(); ++i) Pointer_.Erase_Last();
 

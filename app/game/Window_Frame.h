@@ -1,6 +1,7 @@
 // One window's share of every frame: after the game's late updates it reads
-// the player's keyboard, mouse, pad and touch, hands pointer presses and
-// typing to the interface, draws the scene and the interface, and presents.
+// the player's keyboard, mouse, pad and touch, hands what the pointer did
+// (presses, drags, the wheel, Page Up/Down) and typing to the interface,
+// draws the scene and the interface, and presents.
 // The interactive game and windowed scripts both run through it.
 #pragma once
 

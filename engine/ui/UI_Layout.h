@@ -2,8 +2,10 @@
 // as trees of widgets without authored coordinates, so the layout flows them:
 // every canvas covers the screen, and the widgets under an object stand in a
 // centred column, each as tall as its kind needs (a button's texts are its
-// label). The windowed client draws these boxes and finds what lies under the
-// pointer with them, so a click lands where the picture shows the widget.
+// label). A scroll view stands as tall as its content up to a limit and shows
+// its content clipped to its box, moved up by its scroll offset. The windowed
+// client draws these boxes and finds what lies under the pointer with them, so
+// a click lands where the picture shows the widget.
 #pragma once
 
 #include <cstddef>
@@ -19,12 +21,17 @@ class Engine;
 class Scene_Object;
 class UI_Widget;
 class UI_Text;
+class UI_Scroll_View;
+class UI_Slider;
 
 struct UI_Box {
   float X = 0, Y = 0, W = 0, H = 0;  // [Units: pixels] origin top left
   bool Contains(float x, float y) const { return x >= X && x < X + W && y >= Y && y < Y + H; }
   float Centre_X() const { return X + W / 2; }
   float Centre_Y() const { return Y + H / 2; }
+  bool Empty() const { return W <= 0 || H <= 0; }
+  // The part of this box inside another (empty when they do not meet).
+  UI_Box Intersect(const UI_Box& other) const;
 };
 
 struct UI_Layout_Item {
@@ -32,6 +39,24 @@ struct UI_Layout_Item {
   UI_Box Box;
   int Canvas_Order = 0;  // of the canvas it is drawn on
   bool Is_Label = false; // a text drawn inside its button rather than on its own
+  // Inside a scroll view it is drawn clipped to what the views around it show.
+  bool Clipped = false;
+  UI_Box Clip;
+  UI_Scroll_View* Scroller = nullptr;  // the innermost scroll view it is drawn in
+  // The part the player sees.
+  UI_Box Shown_Box() const { return Clipped ? Box.Intersect(Clip) : Box; }
+  bool Shows(float x, float y) const { return Box.Contains(x, y) && (!Clipped || Clip.Contains(x, y)); }
+};
+
+// A scroll view as laid out: the part of the screen it shows and how far its
+// content reaches below it.
+struct UI_Scroll_Area {
+  UI_Scroll_View* View = nullptr;
+  UI_Box Box;             // its own box
+  UI_Box Shown;           // the part of it the views around it show
+  float Content_Height = 0;  // [Units: pixels]
+  // How far the content can move up. [Units: pixels]
+  float Overflow() const { return Content_Height > Box.H ? Content_Height - Box.H : 0; }
 };
 
 class UI_Layout {
@@ -45,6 +70,10 @@ class UI_Layout {
   static constexpr float Field_Height = 42;
   static constexpr float Toggle_Height = 34;
   static constexpr float Bar_Height = 22;
+  // The most a scroll view without a height of its own takes of its column.
+  static constexpr float Scroll_View_Height = 260;
+  // Half the width of a slider's thumb, around its value on the track.
+  static constexpr float Slider_Thumb_Radius = 11;
 
   // How wide a piece of text is drawn [Units: pixels]; the windowed client
   // sets its font's measure, headless runs keep an estimate per character.
@@ -59,14 +88,28 @@ class UI_Layout {
   const std::vector<UI_Layout_Item>& Items() const { return Items_; }
   // The usable widget drawn on top at a point, or null.
   UI_Widget* Widget_At(float x, float y) const;
-  // The box of a widget laid out by the last Compute, or null.
+  // The same as an item, with the scroll view it is drawn in.
+  const UI_Layout_Item* Item_At(float x, float y) const;
+  // The box of a widget laid out by the last Compute, or null (also when it
+  // is scrolled out of its view).
   const UI_Box* Box_Of(const UI_Widget& widget) const;
+  const UI_Layout_Item* Item_Of(const UI_Widget& widget) const;
+  // The usable scroll view that a wheel turned at a point scrolls, or null: the
+  // innermost one shown there, unless a widget outside it is drawn on top.
+  UI_Scroll_View* Scroll_View_At(float x, float y) const;
+  // Where a slider's thumb stands on its track in its box. [Units: pixels]
+  static float Slider_Thumb_X(const UI_Slider& slider, const UI_Box& box);
+  // How a scroll view was laid out, or null when it is not on the screen.
+  const UI_Scroll_Area* Scroll_Area_Of(const UI_Scroll_View& view) const;
 
  private:
   float Measure(const Scene_Object& o, float width) const;
+  float Column_Height(const Scene_Object& parent, float width) const;
   void Place(const Scene_Object& o, UI_Box box, int canvas_order);
   void Place_Column(const Scene_Object& parent, UI_Box inside, int canvas_order);
+  void Place_Scrolled(const Scene_Object& o, UI_Scroll_View& view, UI_Box box, int canvas_order);
   void Add_Labels(const Scene_Object& control, UI_Box box, int canvas_order);
+  void Add_Item(UI_Widget& widget, UI_Box box, int canvas_order, bool is_label);
 
   float Text_Height(std::string_view plain, float width) const;
   // The height of a text widget in a column this wide, measured again only
@@ -80,8 +123,13 @@ class UI_Layout {
   };
   mutable std::unordered_map<const UI_Text*, Measured_Text> Measured_;
   std::vector<UI_Layout_Item> Items_;
+  std::vector<UI_Scroll_Area> Scroll_Areas_;
   Text_Measure Measure_Text_;
   std::vector<const Scene_Object*> Canvases_;
+  // While placing the content of a scroll view: what it shows, and which view.
+  bool Clipping_ = false;
+  UI_Box Clip_;
+  UI_Scroll_View* Scroller_ = nullptr;
 };
 
 }  // namespace wh

@@ -2,6 +2,8 @@
 // own object when none is set), added and cleared as the list's data changes,
 // and a scroll position. Rows are named after the template's object with their
 // index ("Friend_Row_0", "Friend_Row_1"...) so a script can reach each one.
+// The view shows its content through its own box, moved up by the scroll
+// position's share of how far the content reaches below the box.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +19,9 @@ namespace wh {
 class UI_Scroll_View : public UI_Widget {
  public:
   Object_Ref Content;
+  // How tall the view stands on the screen [Units: pixels]; 0: as tall as its
+  // content, up to UI_Layout::Scroll_View_Height. [Limit: >= 0]
+  float View_Height = 0;
   // The row template: a builder, or the path of a template in the resources.
   void Set_Row_Template(Template_Builder builder);
   void Set_Row_Template(std::string resource_path);

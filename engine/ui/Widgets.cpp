@@ -186,12 +186,15 @@ bool UI_Slider::Set_By_Player(float value) {
     Log::Warning("Slider \"" + Log_Name() + "\": value is not a number; ignored");
     return false;
   }
+  Value = Settled(value);
+  Notify(*this, Target, Change_Handler, Value);
+  return true;
+}
+
+float UI_Slider::Settled(float value) const {
   if (value < Min_Value) value = Min_Value;
   if (value > Max_Value) value = Max_Value;
-  if (Whole_Numbers) value = std::round(value);
-  Value = value;
-  Notify(*this, Target, Change_Handler, value);
-  return true;
+  return Whole_Numbers ? std::round(value) : value;
 }
 
 std::string UI_Slider::Describe() const {

@@ -100,6 +100,9 @@ class UI_Slider : public UI_Widget {
   std::string Change_Handler;  // called with the new value
   Object_Ref Target;
   bool Set_By_Player(float value);
+  // The value the slider would take for this one: within its range, whole
+  // when it takes whole numbers.
+  float Settled(float value) const;
   std::string Describe() const override;
 };
 

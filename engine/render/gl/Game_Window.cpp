@@ -60,6 +60,11 @@ const char* Button_For_Pad(Uint8 button) {
 
 }  // namespace
 
+// Pointer events a frame usually brings at most; more grow the list once.
+constexpr std::size_t Pointer_Events_Per_Frame = 64;
+
+Game_Window::Game_Window() { Pointer_Events_.reserve(Pointer_Events_Per_Frame); }
+
 bool Game_Window::Available(std::string* why) {
   auto fail = [&](std::string reason) {
     if (why) *why = std::move(reason);
@@ -120,6 +125,7 @@ Game_Window::~Game_Window() {
 
 bool Game_Window::Poll_Events(Input& input) {
   Pointer_Pressed_ = Pointer_Released_ = false;
+  Pointer_Events_.clear();
   Typed_.clear();
   Erased_ = 0;
   float look_x = 0, look_y = 0;
@@ -137,6 +143,10 @@ bool Game_Window::Poll_Events(Input& input) {
       case SDL_KEYUP:
         input.Set_Device(Input_Device::Keyboard_Mouse);
         if (Typing_ && e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_BACKSPACE) ++Erased_;
+        if (e.type == SDL_KEYDOWN && (e.key.keysym.sym == SDLK_PAGEUP || e.key.keysym.sym == SDLK_PAGEDOWN))
+          Add_Pointer_Event(e.key.keysym.sym == SDLK_PAGEUP ? UI_Pointer_Event::Kind::Page_Up
+                                                            : UI_Pointer_Event::Kind::Page_Down,
+                            Pointer_X_, Pointer_Y_, UI_Pointer::Mouse);
         if (e.key.repeat) break;
         if (Typing_ && e.key.keysym.sym != SDLK_ESCAPE) break;
         if (const char* b = Button_For_Key(e.key.keysym.sym)) {
@@ -154,6 +164,7 @@ bool Game_Window::Poll_Events(Input& input) {
         // The engine's mouse counts y upwards from the bottom.
         input.Move_Mouse({Pointer_X_, float(Height_) - Pointer_Y_});
         input.Add_Mouse_Delta({float(e.motion.xrel), -float(e.motion.yrel)});
+        Add_Pointer_Event(UI_Pointer_Event::Kind::Move, Pointer_X_, Pointer_Y_, UI_Pointer::Mouse);
         if (Looking_) {
           look_x += float(e.motion.xrel);
           look_y -= float(e.motion.yrel);
@@ -173,7 +184,11 @@ bool Game_Window::Poll_Events(Input& input) {
           if (down) input.Press(Input::Mouse_Button_Name(engine_button));
           else input.Release(Input::Mouse_Button_Name(engine_button));
         }
-        if (e.button.button == SDL_BUTTON_LEFT) (down ? Pointer_Pressed_ : Pointer_Released_) = true;
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          (down ? Pointer_Pressed_ : Pointer_Released_) = true;
+          Add_Pointer_Event(down ? UI_Pointer_Event::Kind::Down : UI_Pointer_Event::Kind::Up, Pointer_X_, Pointer_Y_,
+                            UI_Pointer::Mouse);
+        }
         if (e.button.button == SDL_BUTTON_RIGHT) Looking_ = down;
         break;
       }
@@ -188,13 +203,24 @@ bool Game_Window::Poll_Events(Input& input) {
         if (e.type == SDL_FINGERDOWN) {
           Pointer_Pressed_ = true;
           input.Touch_Down(int(e.tfinger.fingerId), {Pointer_X_, Pointer_Y_});
+          Add_Pointer_Event(UI_Pointer_Event::Kind::Down, Pointer_X_, Pointer_Y_, int(e.tfinger.fingerId));
         } else if (e.type == SDL_FINGERUP) {
           Pointer_Released_ = true;
           input.Touch_Up(int(e.tfinger.fingerId));
+          Add_Pointer_Event(UI_Pointer_Event::Kind::Up, Pointer_X_, Pointer_Y_, int(e.tfinger.fingerId));
         } else {
           input.Touch_Move(int(e.tfinger.fingerId), {Pointer_X_, Pointer_Y_});
+          Add_Pointer_Event(UI_Pointer_Event::Kind::Move, Pointer_X_, Pointer_Y_, int(e.tfinger.fingerId));
         }
         break;
+      case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+        input.Set_Device(Input_Device::Keyboard_Mouse);
+        const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        Add_Pointer_Event(UI_Pointer_Event::Kind::Wheel, Pointer_X_, Pointer_Y_, UI_Pointer::Mouse,
+                          e.wheel.preciseY * flip);
+        break;
+      }
       case SDL_CONTROLLERDEVICEADDED:
         if (!Pad_) Pad_ = SDL_GameControllerOpen(e.cdevice.which);
         break;
@@ -251,20 +277,62 @@ void Game_Window::Update_Sticks(Input& input) {
   Keys_Steering_ = steering;
 }
 
+void Game_Window::Add_Pointer_Event(UI_Pointer_Event::Kind kind, float x, float y, int id, float notches) {
+  // Only where a moving pointer ended matters, not every step on the way.
+  if (kind == UI_Pointer_Event::Kind::Move && !Pointer_Events_.empty() &&
+      Pointer_Events_.back().Type == UI_Pointer_Event::Kind::Move && Pointer_Events_.back().Id == id) {
+    Pointer_Events_.back().X = x;
+    Pointer_Events_.back().Y = y;
+    return;
+  }
+  UI_Pointer_Event event;
+  event.Type = kind;
+  event.X = x;
+  event.Y = y;
+  event.Notches = notches;
+  event.Id = id;
+  Pointer_Events_.push_back(event);
+}
+
 void Game_Window::Present() { SDL_GL_SwapWindow(Window_); }
 
 void Game_Window::Push_Click(float x, float y) {
-  for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.windowID = SDL_GetWindowID(Window_);
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.clicks = 1;
-    e.button.x = int(x);
-    e.button.y = int(y);
-    SDL_PushEvent(&e);
-  }
+  Push_Mouse_Button(true, x, y);
+  Push_Mouse_Button(false, x, y);
+}
+
+void Game_Window::Push_Mouse_Button(bool down, float x, float y) {
+  SDL_Event e{};
+  e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  e.button.windowID = SDL_GetWindowID(Window_);
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.button.clicks = 1;
+  e.button.x = int(x);
+  e.button.y = int(y);
+  SDL_PushEvent(&e);
+}
+
+void Game_Window::Push_Mouse_Motion(float x, float y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.windowID = SDL_GetWindowID(Window_);
+  e.motion.x = int(x);
+  e.motion.y = int(y);
+  e.motion.xrel = int(x - Pointer_X_);
+  e.motion.yrel = int(y - Pointer_Y_);
+  SDL_PushEvent(&e);
+}
+
+void Game_Window::Push_Wheel(float x, float y, float notches) {
+  Push_Mouse_Motion(x, y);
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.windowID = SDL_GetWindowID(Window_);
+  e.wheel.y = int(std::lround(notches));
+  e.wheel.preciseY = notches;
+  e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  SDL_PushEvent(&e);
 }
 
 bool Write_Png(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba) {

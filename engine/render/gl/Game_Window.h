@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/UI_Pointer.h"
+
 struct SDL_Window;
 typedef struct _SDL_GameController SDL_GameController;
 
@@ -23,7 +25,7 @@ struct Window_Options {
 
 class Game_Window {
  public:
-  Game_Window() = default;
+  Game_Window();
   ~Game_Window();
   Game_Window(const Game_Window&) = delete;
   Game_Window& operator=(const Game_Window&) = delete;
@@ -40,6 +42,12 @@ class Game_Window {
   // Queues a left-button press and release at a pixel, as a real click would
   // arrive (for scripted play and tests).
   void Push_Click(float x, float y);
+  // Queue the left button going down or up, the mouse moving to a pixel, and
+  // the wheel turned over a pixel [Units: notches, positive away from the
+  // player], as the window system sends them.
+  void Push_Mouse_Button(bool down, float x, float y);
+  void Push_Mouse_Motion(float x, float y);
+  void Push_Wheel(float x, float y, float notches);
   int Width() const { return Width_; }
   int Height() const { return Height_; }
   // Pointer position in pixels (origin top left) and whether its button went
@@ -48,6 +56,9 @@ class Game_Window {
   float Pointer_Y() const { return Pointer_Y_; }
   bool Pointer_Pressed() const { return Pointer_Pressed_; }
   bool Pointer_Released() const { return Pointer_Released_; }
+  // What the left mouse button, the fingers, the wheel and Page Up/Down did
+  // since the last poll, in order, for the interface.
+  const std::vector<UI_Pointer_Event>& Pointer_Events() const { return Pointer_Events_; }
   // Text typed since the last poll (UTF-8) and how many characters were erased.
   const std::string& Typed_Text() const { return Typed_; }
   int Erased() const { return Erased_; }
@@ -56,6 +67,7 @@ class Game_Window {
 
  private:
   void Update_Sticks(Input& input);
+  void Add_Pointer_Event(UI_Pointer_Event::Kind kind, float x, float y, int id, float notches = 0);
 
   SDL_Window* Window_ = nullptr;
   void* Context_ = nullptr;
@@ -69,6 +81,7 @@ class Game_Window {
   bool Mouse_Looking_ = false;  // the mouse turned the camera at the last poll
   std::string Typed_;
   int Erased_ = 0;
+  std::vector<UI_Pointer_Event> Pointer_Events_;
 };
 
 // Writes RGBA pixels (top row first) as a PNG; false with a log line on failure.

@@ -19,6 +19,7 @@
 #include "engine/ui/UI_Image.h"
 #include "engine/ui/UI_Layout.h"
 #include "engine/ui/UI_Panel.h"
+#include "engine/ui/UI_Scroll_View.h"
 #include "engine/ui/Widgets.h"
 
 namespace wh {
@@ -119,6 +120,20 @@ void Draw_Stick(ImDrawList& dl, const On_Screen_Stick& stick) {
   const Vec2 knob{centre.x + stick.Direction().x * stick.Radius, centre.y - stick.Direction().y * stick.Radius};
   dl.AddCircleFilled(ImVec2(centre.x, centre.y), stick.Radius, Colour(Ring, 1), 48);
   dl.AddCircleFilled(ImVec2(knob.x, knob.y), stick.Radius * Knob_Share, Colour(Knob, 1), 32);
+}
+
+// A thin bar at the right of a scroll view whose content reaches beyond it,
+// its thumb as long as the share of the content in sight.
+void Draw_Scroll_Bar(ImDrawList& dl, const UI_Scroll_Area& area, float position, float alpha) {
+  constexpr float Bar_Width = 5, Min_Thumb = 16;  // [Units: pixels]
+  if (area.Overflow() <= 0 || area.Content_Height <= 0) return;
+  const UI_Box& b = area.Box;
+  const float thumb = std::max(Min_Thumb, b.H * b.H / area.Content_Height);
+  const float top = b.Y + (b.H - thumb) * std::clamp(position, 0.0f, 1.0f);
+  dl.AddRectFilled(ImVec2(b.X + b.W - Bar_Width, b.Y), ImVec2(b.X + b.W, b.Y + b.H),
+                   Colour({0, 0, 0, 0.15f}, alpha), 2);
+  dl.AddRectFilled(ImVec2(b.X + b.W - Bar_Width, top), ImVec2(b.X + b.W, top + thumb),
+                   Colour({0.25f, 0.25f, 0.25f, 0.7f}, alpha), 2);
 }
 
 // What a control's label is drawn on.
@@ -222,6 +237,9 @@ void Ui_Renderer::Draw(const UI_Layout& layout, int width, int height, const UI_
     const UI_Box& b = item.Box;
     const float alpha = w.Alpha_In_Hierarchy();
     const ImVec2 lo(b.X, b.Y), hi(b.X + b.W, b.Y + b.H);
+    // Inside a scroll view only what the view shows is drawn.
+    if (item.Clipped) dl.PushClipRect(ImVec2(item.Clip.X, item.Clip.Y),
+                                      ImVec2(item.Clip.X + item.Clip.W, item.Clip.Y + item.Clip.H), true);
     if (const auto* text = dynamic_cast<const UI_Text*>(&w)) {
       const Scratch::Read_Text& read = Scratch_->Read(*text);
       const bool one_line = read.Plain.find('\n') == std::string::npos && layout.Line_Count(read.Plain, b.W - 8) == 1;
@@ -254,12 +272,19 @@ void Ui_Renderer::Draw(const UI_Layout& layout, int width, int height, const UI_
       if (toggle->Is_On) dl.AddRectFilled(ImVec2(b.X + 6, b.Centre_Y() - 6), ImVec2(b.X + 18, b.Centre_Y() + 6),
                                           Colour({0.2f, 0.6f, 0.2f, 1}, alpha), 2);
     } else if (const auto* slider = dynamic_cast<const UI_Slider*>(&w)) {
-      const float span = slider->Max_Value - slider->Min_Value;
-      const float t = span > 0 ? std::clamp((slider->Value - slider->Min_Value) / span, 0.0f, 1.0f) : 0;
       dl.AddRectFilled(ImVec2(b.X, b.Centre_Y() - 3), ImVec2(b.X + b.W, b.Centre_Y() + 3),
                        Colour({0.35f, 0.35f, 0.35f, 1}, alpha), 3);
-      dl.AddCircleFilled(ImVec2(b.X + b.W * t, b.Centre_Y()), 11, Colour({0.98f, 0.78f, 0.32f, 1}, alpha));
+      dl.AddCircleFilled(ImVec2(UI_Layout::Slider_Thumb_X(*slider, b), b.Centre_Y()), UI_Layout::Slider_Thumb_Radius,
+                         Colour({0.98f, 0.78f, 0.32f, 1}, alpha));
+    } else if (const auto* view = dynamic_cast<const UI_Scroll_View*>(&w)) {
+      if (const UI_Scroll_Area* area = layout.Scroll_Area_Of(*view)) {
+        dl.PushClipRect(ImVec2(area->Shown.X, area->Shown.Y),
+                        ImVec2(area->Shown.X + area->Shown.W, area->Shown.Y + area->Shown.H), true);
+        Draw_Scroll_Bar(dl, *area, view->Scroll_Position(), alpha);
+        dl.PopClipRect();
+      }
     }
+    if (item.Clipped) dl.PopClipRect();
   }
   if (stick) Draw_Stick(dl, *stick);
   ImGui::Render();

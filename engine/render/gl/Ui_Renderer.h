@@ -1,7 +1,7 @@
 // Draws the laid-out interface over the scene through Dear ImGui's draw lists
 // (our own widget tree, not ImGui's widgets): panels, images and filled bars,
-// texts with their colour and bold markup, buttons, fields, toggles and
-// sliders, in Latin and Cyrillic.
+// texts with their colour and bold markup, buttons, fields, toggles, sliders
+// and scroll views (their content clipped to them), in Latin and Cyrillic.
 #pragma once
 
 #include <memory>

@@ -1,0 +1,163 @@
+// The pointer in a real window, fed by SDL's own mouse events: dragging a
+// slider, the wheel and a drag scrolling a list, and a click after scrolling
+// landing on the row drawn there, with the rows drawn only inside the list.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/render/gl/Game_Window.h"
+#include "engine/render/gl/Gl_Renderer.h"
+#include "engine/render/gl/Ui_Renderer.h"
+#include "engine/ui/UI_Canvas.h"
+#include "engine/ui/UI_Image.h"
+#include "engine/ui/UI_Layout.h"
+#include "engine/ui/UI_Pointer.h"
+#include "engine/ui/UI_Scroll_View.h"
+#include "engine/ui/Widgets.h"
+
+namespace wh {
+namespace {
+
+// Records the operations the widgets call.
+struct Recorder : Component {
+  std::vector<std::string> Calls;
+  Recorder() {
+    for (const char* name : {"Volume_Changed", "Join_Friend"})
+      Register_Message(name, [this, name](const Message_Arg& a) { Calls.push_back(name + ("(" + UI_Arg_Text(a) + ")")); });
+  }
+};
+
+constexpr int Rows = 8;
+constexpr Color Red{1, 0, 0, 1};
+
+class Ui_Pointer_Window_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    if (!Game_Window::Available(&why)) GTEST_SKIP() << "no window here: " << why;
+    Window_Options options;
+    options.Width = 480;
+    options.Height = 360;
+    ASSERT_TRUE(Window.Open(options));
+    ASSERT_TRUE(Scene.Init());
+    ASSERT_TRUE(Interface.Init());
+    Layout.Set_Text_Measure([this](std::string_view t) { return Interface.Text_Width(t); });
+    Scene_Object& canvas = Game.Create_Object("Canvas");
+    canvas.Add_Component<UI_Canvas>();
+    Calls = &canvas.Add_Component<Recorder>();
+    Volume = &Game.Create_Object("Slider_Volume", &canvas).Add_Component<UI_Slider>();
+    Volume->Change_Handler = "Volume_Changed";
+    Volume->Target = Object_Ref(canvas);
+    Scene_Object& list = Game.Create_Object("Friends", &canvas);
+    List = &list.Add_Component<UI_Scroll_View>();
+    List->View_Height = 150;
+    for (int i = 0; i < Rows; ++i) {
+      Scene_Object& row = Game.Create_Object("Friend_Row_" + std::to_string(i), &list);
+      Row_Buttons.push_back(&row.Add_Component<UI_Button>("Join_Friend", i, Object_Ref(canvas)));
+      row.Add_Component<UI_Image>("", Red);
+    }
+    Frame();
+  }
+
+  // One frame as the game's window draws it: events to the interface as it
+  // was laid out last frame, then the layout and the picture.
+  void Frame() {
+    Game.Step_Frames(1);
+    ASSERT_TRUE(Window.Poll_Events(Game.Get_Input()));
+    for (const UI_Pointer_Event& e : Window.Pointer_Events()) Pointer.Handle(Layout, e);
+    Camera_View view;
+    Scene.Draw(Render_List::Of(Game), view, Window.Width(), Window.Height());
+    Layout.Compute(Game, float(Window.Width()), float(Window.Height()));
+    Interface.Draw(Layout, Window.Width(), Window.Height(), Pointer.Focus());
+    Pixels = Scene.Read_Pixels(Window.Width(), Window.Height());
+    Window.Present();
+  }
+  UI_Box Box(const UI_Widget& w) const {
+    const UI_Box* box = Layout.Box_Of(w);
+    return box ? *box : UI_Box{};
+  }
+  float Offset() const { return List->Scroll_Position() * Layout.Scroll_Area_Of(*List)->Overflow(); }
+  // Red pixels of the last frame inside and outside a band of rows.
+  std::pair<int, int> Red_Inside_And_Outside(float top, float bottom) const {
+    int inside = 0, outside = 0;
+    for (std::size_t i = 0; i + 3 < Pixels.size(); i += 4) {
+      if (!(Pixels[i] > 200 && Pixels[i + 1] < 80 && Pixels[i + 2] < 80)) continue;
+      const float y = float(i / 4 / std::size_t(Window.Width()));
+      (y >= top && y < bottom ? inside : outside)++;
+    }
+    return {inside, outside};
+  }
+
+  Game_Window Window;
+  Gl_Renderer Scene;
+  Ui_Renderer Interface;
+  UI_Layout Layout;
+  UI_Pointer Pointer;
+  Engine Game;
+  Recorder* Calls = nullptr;
+  UI_Slider* Volume = nullptr;
+  UI_Scroll_View* List = nullptr;
+  std::vector<UI_Button*> Row_Buttons;
+  std::vector<std::uint8_t> Pixels;
+};
+
+TEST_F(Ui_Pointer_Window_Test, TheMouseDragsASliderUntilLetGo) {
+  const UI_Box track = Box(*Volume);
+  ASSERT_GT(track.W, 0);
+  const auto at = [&](float share) { return track.X + track.W * share; };
+  Window.Push_Mouse_Button(true, at(0.2f), track.Centre_Y());
+  Frame();
+  EXPECT_NEAR(Volume->Value, 0.2f, 0.01f);
+  Window.Push_Mouse_Motion(at(0.6f), track.Centre_Y() + 30);  // off the track, still held
+  Frame();
+  EXPECT_NEAR(Volume->Value, 0.6f, 0.01f);
+  Window.Push_Mouse_Motion(at(0.9f), track.Centre_Y());
+  Window.Push_Mouse_Button(false, at(0.9f), track.Centre_Y());
+  Frame();
+  EXPECT_NEAR(Volume->Value, 0.9f, 0.01f);
+  Window.Push_Mouse_Motion(at(0.1f), track.Centre_Y());
+  Frame();
+  EXPECT_NEAR(Volume->Value, 0.9f, 0.01f);  // let go: it stays
+  EXPECT_EQ(Calls->Calls.size(), 3u);
+}
+
+TEST_F(Ui_Pointer_Window_Test, TheWheelAndADragScrollTheListAndAClickLandsOnTheRowDrawnThere) {
+  const UI_Box view = Box(*List);
+  ASSERT_GT(view.H, 0);
+  // Before scrolling: the rows are drawn inside the list only.
+  auto [inside, outside] = Red_Inside_And_Outside(view.Y, view.Y + view.H);
+  EXPECT_GT(inside, 1000);
+  EXPECT_EQ(outside, 0);
+
+  Window.Push_Wheel(view.Centre_X(), view.Centre_Y(), -1);
+  Frame();
+  EXPECT_NEAR(Offset(), UI_Pointer::Wheel_Step, 0.5f);
+
+  Window.Push_Mouse_Button(true, view.Centre_X(), view.Y + view.H - 10);
+  Frame();
+  Window.Push_Mouse_Motion(view.Centre_X(), view.Y + view.H - 60);
+  Frame();
+  Window.Push_Mouse_Motion(view.Centre_X(), view.Y + view.H - 110);
+  Window.Push_Mouse_Button(false, view.Centre_X(), view.Y + view.H - 110);
+  Frame();
+  EXPECT_NEAR(Offset(), UI_Pointer::Wheel_Step + 100, 0.5f);
+  EXPECT_TRUE(Calls->Calls.empty());  // a swipe presses no row
+  std::tie(inside, outside) = Red_Inside_And_Outside(view.Y, view.Y + view.H);
+  EXPECT_GT(inside, 1000);
+  EXPECT_EQ(outside, 0);
+
+  // The row drawn at the list's top is the one a click there presses.
+  const float y = view.Y + 8;
+  int drawn = -1;
+  for (int i = 0; i < Rows; ++i)
+    if (Box(*Row_Buttons[std::size_t(i)]).Contains(view.Centre_X(), y)) drawn = i;
+  ASSERT_GE(drawn, 2);  // scrolled past the first rows
+  Window.Push_Click(view.Centre_X(), y);
+  Frame();
+  EXPECT_EQ(Calls->Calls, std::vector<std::string>{"Join_Friend(" + std::to_string(drawn) + ")"});
+}
+
+}  // namespace
+}  // namespace wh
