@@ -5,7 +5,8 @@
 // software renderer's time is counted too. Allocations per drawn frame are
 // counted on the drawing thread by the replaced global operator new, the
 // interface's layout apart from its drawing, and the game's own frame apart
-// from both, as it is not drawing. Run it under
+// from both, as it is not drawing; and a long list scrolled by the wheel
+// every frame, its interface alone. Run it under
 // xvfb-run (Mesa's software renderer); with no display it says so and skips.
 #include <benchmark/benchmark.h>
 
@@ -26,7 +27,11 @@
 #include "engine/render/gl/Game_Window.h"
 #include "engine/render/gl/Gl_Renderer.h"
 #include "engine/render/gl/Ui_Renderer.h"
+#include "engine/ui/UI_Canvas.h"
 #include "engine/ui/UI_Layout.h"
+#include "engine/ui/UI_Pointer.h"
+#include "engine/ui/UI_Scroll_View.h"
+#include "engine/ui/Widgets.h"
 #include "platform/Engine_Settings.h"
 #include "platform/Frame_Rate_Manager.h"
 #include "platform/Legacy_Store_Import.h"
@@ -105,21 +110,11 @@ struct Drawn_Game {
   UI_Layout Layout;
   std::string Error;
 
+  // Opens the window only; a benchmark then builds what it draws.
+  Drawn_Game() { Open_Window(); }
+
   explicit Drawn_Game(const std::string& scene) {
-    Log::Set_Min_Level(Log_Level::Error);
-    std::string why;
-    if (!Game_Window::Available(&why)) {
-      Error = "no window can be opened here (" + why + "); run under xvfb-run";
-      return;
-    }
-    Window_Options options;
-    options.Width = Width;
-    options.Height = Height;
-    if (!Window.Open(options) || !Scene.Init() || !Interface.Init()) {
-      Error = "the window or its OpenGL 3.3 drawing did not start";
-      return;
-    }
-    Layout.Set_Text_Measure([this](std::string_view text) { return Interface.Text_Width(text); });
+    if (!Open_Window()) return;
     Game->Provide<Key_Value_Store>(std::make_shared<Memory_Key_Value_Store>());
     Game->Provide<Engine_Settings>(std::make_shared<Recording_Engine_Settings>());
     Game->Provide<Frame_Rate_Manager>(std::make_shared<Recording_Frame_Rate_Manager>());
@@ -131,6 +126,24 @@ struct Drawn_Game {
       if (!Game->Load_Scene(scene)) Error = "the scene " + scene + " was refused";
       Wait_For(scene);
     }
+  }
+
+  bool Open_Window() {
+    Log::Set_Min_Level(Log_Level::Error);
+    std::string why;
+    if (!Game_Window::Available(&why)) {
+      Error = "no window can be opened here (" + why + "); run under xvfb-run";
+      return false;
+    }
+    Window_Options options;
+    options.Width = Width;
+    options.Height = Height;
+    if (!Window.Open(options) || !Scene.Init() || !Interface.Init()) {
+      Error = "the window or its OpenGL 3.3 drawing did not start";
+      return false;
+    }
+    Layout.Set_Text_Measure([this](std::string_view text) { return Interface.Text_Width(text); });
+    return true;
   }
 
   void Wait_For(const std::string& scene) {
@@ -199,10 +212,75 @@ void Draw_Frames(benchmark::State& state, const std::string& scene) {
   state.counters["widgets"] = double(game.Layout.Items().size());
 }
 
+// A list of rows, each a button with its label, scrolled by the wheel every
+// frame: the layout clips the rows to the list and the pointer scrolls it,
+// both without allocating once the first frames are drawn.
+void BM_Scroll_List(benchmark::State& state) {
+  constexpr int Rows = 60;
+  constexpr int Frames_Per_Sweep = 40;  // wheel notches one way before turning
+  Drawn_Game game;
+  if (!game.Error.empty()) {
+    std::fprintf(stderr, "render benchmark skipped: %s\n", game.Error.c_str());
+    state.SkipWithError(game.Error.c_str());
+    return;
+  }
+  Engine& e = *game.Game;
+  Scene_Object& canvas = e.Create_Object("Canvas");
+  canvas.Add_Component<UI_Canvas>();
+  Scene_Object& list = e.Create_Object("Friends", &canvas);
+  auto& view = list.Add_Component<UI_Scroll_View>();
+  view.View_Height = 400;
+  for (int i = 0; i < Rows; ++i) {
+    Scene_Object& row = e.Create_Object("Friend_Row_" + std::to_string(i), &list);
+    row.Add_Component<UI_Button>("Join_Friend", i);
+    e.Create_Object("Label", &row).Add_Component<UI_Text>("<b>Friend</b> number " + std::to_string(i));
+  }
+  e.Step_Frame(Frame);
+  UI_Pointer pointer;
+  const auto frame = [&](int i, long* layout_allocations, long* interface_allocations) {
+    const long l = Count_Allocations([&] {
+      const UI_Box* box = game.Layout.Box_Of(view);
+      if (box) pointer.Wheel(game.Layout, box->Centre_X(), box->Centre_Y(), (i / Frames_Per_Sweep) % 2 ? 1.0f : -1.0f);
+      game.Lay_Out();
+    });
+    const long d = Count_Allocations([&] { game.Draw_Interface(); });
+    if (layout_allocations) *layout_allocations += l;
+    if (interface_allocations) *interface_allocations += d;
+  };
+  game.Lay_Out();
+  // One sweep down and back, so every row the list shows has been drawn once.
+  constexpr int List_Warm_Up_Frames = 2 * Frames_Per_Sweep;
+  for (int i = 0; i < List_Warm_Up_Frames; ++i) {
+    frame(i, nullptr, nullptr);
+    game.Window.Present();
+  }
+  double interface_s = 0;
+  long layout_allocations = 0, interface_allocations = 0, frames = 0;
+  for (auto _ : state) {
+    game.Window.Poll_Events(e.Get_Input());
+    const auto t = std::chrono::steady_clock::now();
+    frame(List_Warm_Up_Frames + int(frames), &layout_allocations, &interface_allocations);
+    const double u = Seconds_Since(t);
+    game.Window.Present();
+    interface_s += u;
+    ++frames;
+    state.SetIterationTime(u);
+  }
+  if (frames == 0) return;
+  const double n = double(frames);
+  state.counters["interface_ms"] = interface_s / n * 1e3;
+  if (WH_COUNT_ALLOCATIONS) {
+    state.counters["layout_allocs_per_frame"] = double(layout_allocations) / n;
+    state.counters["interface_allocs_per_frame"] = double(interface_allocations) / n;
+  }
+  state.counters["widgets"] = double(game.Layout.Items().size());
+}
+
 void BM_Draw_Main_Menu(benchmark::State& state) { Draw_Frames(state, "01_Main_Menu"); }
 void BM_Draw_Tutorial(benchmark::State& state) { Draw_Frames(state, "02_Tutorial"); }
 BENCHMARK(BM_Draw_Main_Menu)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Draw_Tutorial)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Scroll_List)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wh
