@@ -7,18 +7,27 @@
 #include "core/Character_Name_Rules.h"
 #include "core/Manager_Account_Status.h"
 #include "core/Manager_Character.h"
-#include "core/Speech_Balloon_Hide.h"
 #include "core/Manager_DB.h"
+#include "core/Manager_Pool.h"
 #include "core/Manager_Scene.h"
+#include "core/Math_Func.h"
 #include "core/Scene_Names.h"
+#include "core/Speech_Balloon_Hide.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "localisation/Text_Tables.h"
 #include "online/Manager_Multiplayer.h"
+#include "online/Online_Battleground_Server.h"
 #include "platform/Bad_Word_Filter.h"
+#include "platform/Object_Pool.h"
 #include "platform/rooms/Room_Client.h"
+#include "player/Cat_Model.h"
 #include "player/Controlled_Cat.h"
+#include "player/FloatingText.h"
+#include "player/Floating_Text_Style.h"
+#include "player/Online_Respawn_Points.h"
 #include "player/Passive_Skill.h"
+#include "player/Player_Controller_MP.h"
 #include "player/Wearer_Look.h"
 
 namespace wh {
@@ -53,6 +62,42 @@ bool Player_Initialization_MP::Is_Battleground_Scene(std::string_view scene) {
   for (int map = 0; map < static_cast<int>(Map_Names.size()); ++map)
     if (Online_Scene(map, Online_Mode::Battleground) == scene) return true;
   return false;
+}
+
+Color Player_Initialization_MP::Name_Color_Of(int index) {
+  struct Row {
+    int Index;
+    Color Colour;
+  };
+  static constexpr Row Colours[] = {
+      {2, {1, 0, 0, 1}},     {3, {0, 1, 0, 1}},      {4, {0, 0, 1, 1}},      {5, {0, 1, 1, 1}},
+      {6, {1, 0, 1, 1}},     {7, {1, 1, 0, 1}}, {8, {0, 0, 0, 1}},  {9, {0, 0.498f, 1, 1}},
+      {10, {0.498f, 0, 1, 1}}, {11, {1, 0.498f, 0, 1}}, {12, {0, 0.498f, 0, 1}},
+  };
+  for (const Row& r : Colours)
+    if (r.Index == index) return r.Colour;
+  return {1, 1, 1, 1};  // 0, 1 and every index past the palette
+}
+
+void Player_Initialization_MP::Name_Color_ReLoad(int index) { Name_Label_Color = Name_Color_Of(index); }
+
+int Player_Initialization_MP::Frag_Meat_For_Roll(int roll) {
+  if (roll == 1) return 3;
+  if (roll >= 2 && roll <= 15) return 2;
+  if (roll >= 16 && roll <= 25) return 1;
+  return 0;
+}
+
+int Player_Initialization_MP::Highest_Hit(const Manager_DB& hub) {
+  const Damage_Range range = Damage_Of(hub, Controlled_Character(hub));
+  const float critical = static_cast<float>(std::max(range.Max, 0)) * Player_Controller_MP::Critical_Multiplier;
+  return std::clamp(static_cast<int>(Math_Func::Rounding(critical, 0)), 0, Max_Hit_Damage);
+}
+
+Player_Initialization_MP* Player_Initialization_MP::Local_Cat(Engine& engine) {
+  for (Player_Initialization_MP* cat : engine.Find_Components<Player_Initialization_MP>())
+    if (cat->Is_Mine()) return cat;
+  return nullptr;
 }
 
 bool Player_Initialization_MP::Is_Fit_Name(std::string_view name, bool own_name_has_bad_word, int limit) {
@@ -212,6 +257,11 @@ void Player_Initialization_MP::On_Destroy() {
 void Player_Initialization_MP::Update() {
   const float dt = static_cast<float>(Time().Delta_Time);
   if (Hit_Timer > 0) Hit_Timer -= dt;
+  if (Emote_Cooldown > 0) Emote_Cooldown -= dt;
+}
+
+Manager_DB* Player_Initialization_MP::Find_Hub() const {
+  return Hub.Get() ? Hub.Get() : Manager_DB::Find_Hub(Get_Engine());
 }
 
 Routine Player_Initialization_MP::Appearance_Routine() {
@@ -230,6 +280,9 @@ Routine Player_Initialization_MP::Appearance_Routine() {
   client = Client();
   if (!client || !client->Call(View, std::string(Appearance_Call), Rpc_Target::All_Buffered, Encode(a)))
     Log::Warning("Online: the cat's look could not be sent");
+  // Receivers hold this player's hits to it.
+  if (client && !Max_Hit_Sent_ && Hub)
+    Max_Hit_Sent_ = client->Call(View, std::string(Max_Hit_Call), Rpc_Target::All_Buffered, {Highest_Hit(*Hub.Get())});
 }
 
 void Player_Initialization_MP::Refuse(const Remote_Call& call, std::string_view why) {
@@ -255,6 +308,12 @@ void Player_Initialization_MP::Receive_Call(const Remote_Call& call) {
     Apply_Appearance(*a);
     return;
   }
+  if (m == Max_Hit_Call) {
+    if (!from_owner) return Refuse(call, "only the cat's owner publishes its highest hit");
+    if (call.Args.size() != 1 || !Is_Int(call.Args[0])) return Refuse(call, "wants one whole number");
+    Max_Hit = static_cast<int>(std::clamp<std::int64_t>(call.Args[0].As_Int(), 0, Max_Hit_Damage));
+    return;
+  }
   if (m == Invulnerable_Call) {
     if (!from_owner) return Refuse(call, "only the cat's owner changes its invulnerability");
     if (call.Args.size() != 1 || !Is_Int(call.Args[0])) return Refuse(call, "wants one whole number");
@@ -266,9 +325,8 @@ void Player_Initialization_MP::Receive_Call(const Remote_Call& call) {
     if (!from_owner) return Refuse(call, "only the cat's owner sets its health");
     if (call.Args.size() != 1 || !Is_Int(call.Args[0])) return Refuse(call, "wants one whole number");
     Current_HP = static_cast<int>(std::clamp<std::int64_t>(call.Args[0].As_Int(), 0, std::max(HP_Cap, 0)));
-    if (Is_Mine())
-      if (Manager_DB* hub = Hub.Get())
-        if (Scene_Object* gui = hub->Scene_GUI.Get()) gui->Send_Message(HP_Message, {}, Message_Need::Optional);
+    if (m == HP_Refresh_Safe_Zone_Call) Spawn_Effect(Heal_Effect);
+    if (Is_Mine()) Tell_Interface_HP();
     return;
   }
   if (m == Balloon_Call) {
@@ -279,18 +337,38 @@ void Player_Initialization_MP::Receive_Call(const Remote_Call& call) {
     Show_Balloon(call.Args[0].As_String(), call.Sender);
     return;
   }
+  if (m == Emote_Call) {
+    if (call.Args.size() != 1 || !Is_Int(call.Args[0])) return Refuse(call, "wants one emote index");
+    if (!from_owner) return Refuse(call, "only the cat's owner shows its emotes");
+    Show_Emote(call.Args[0].As_Int());
+    return;
+  }
   if (m == Damage_Call) {
     if (call.Args.size() != 2 || !Is_Int(call.Args[0]) || !Is_Int(call.Args[1]))
       return Refuse(call, "wants damage and hit kind");
-    const std::int64_t damage = call.Args[0].As_Int();
+    std::int64_t damage = call.Args[0].As_Int();
     const std::int64_t kind = call.Args[1].As_Int();
-    if (damage < 0 || damage > 255 || (kind != Hit_Normal && kind != Hit_Critical))
+    if (damage < 0 || damage > Max_Hit_Damage || (kind != Hit_Normal && kind != Hit_Critical))
       return Refuse(call, "damage or hit kind out of range");
     if (call.Sender == Owner) return Refuse(call, "a cat does not hit itself");
     if (const char* why = Attacker_May_Hit(call.Sender)) return Refuse(call, why);
+    // No more than the attacker's own stats can deal.
+    const Player_Initialization_MP* attacker = Cat_Of(call.Sender);
+    const int cap = attacker && attacker->Max_Hit >= 0 ? attacker->Max_Hit : Default_Max_Hit;
+    if (damage > cap) {
+      Log::Warning("Online: a hit of " + std::to_string(damage) + " from player " + std::to_string(call.Sender) +
+                   " on cat " + std::to_string(View) + " is held to its highest hit " + std::to_string(cap));
+      damage = cap;
+    }
     Apply_Damage(static_cast<int>(damage), static_cast<int>(kind), call.Sender);
+    if (damage > 0 && !Is_Invulnerable)
+      if (Room_Client* client = Client(); client && call.Sender == client->Local_Actor()) Note_Own_Hit_On(Owner);
     return;
   }
+  if (m == Frag_Call) return Receive_Frag_Reward(call);
+  if (m == Friend_Request_Call) return Receive_Friend_Request(call);
+  if (m == Friend_Response_Call) return Receive_Friend_Response(call);
+  if (m == Report_Call) return Receive_Report(call);
   Refuse(call, "no such call on a cat");
 }
 
@@ -312,25 +390,84 @@ const char* Player_Initialization_MP::Attacker_May_Hit(Actor_Id attacker) {
 
 void Player_Initialization_MP::Damage_From_Boss(int damage) {
   if (!Is_Mine()) return;
-  Apply_Damage(std::clamp(damage, 0, 255), Hit_Normal, No_Actor);
+  Apply_Damage(std::clamp(damage, 0, Max_Hit_Damage), Hit_Normal, No_Actor);
+}
+
+void Player_Initialization_MP::Show_Text(int style, std::string_view text) {
+  // A scene without floating texts shows none; that is no fault of the hit.
+  if (FloatingText::Instance(Get_Engine())) FloatingText::Show(Get_Engine(), style, Object().Position(), text);
+}
+
+void Player_Initialization_MP::Spawn_Effect(const std::string& effect) {
+  if (effect.empty()) return;
+  Scene_Object* point = Effect_Point.Get();
+  const Vec3 at = point ? point->Position() : Object().Position();
+  const Quat turn = point ? point->Rotation() : Object().Rotation();
+  Manager_Pool* keeper = Get_Engine().Find_Component<Manager_Pool>();
+  if (Object_Pool* pool = keeper ? keeper->Pool.Get() : nullptr)
+    pool->Spawn(effect, at, turn);
+  else
+    Get_Engine().Get_Resources().Instantiate(Get_Engine(), effect, at, turn);
+}
+
+void Player_Initialization_MP::Tell_Interface_HP() {
+  if (Manager_DB* hub = Find_Hub())
+    if (Scene_Object* gui = hub->Scene_GUI.Get()) gui->Send_Message(HP_Message, {}, Message_Need::Optional);
 }
 
 void Player_Initialization_MP::Apply_Damage(int damage, int kind, Actor_Id attacker) {
   if (Is_Invulnerable) return;
-  if (damage > 0) Current_HP -= damage;
-  if (!Is_Mine()) return;
-  Manager_DB* hub = Hub.Get();
-  if (Current_HP <= 0) {
-    // Knocked out: the point goes to the player the service says hit us.
-    Room_Client* client = Client();
-    if (client && attacker != No_Actor && client->Find_Player(attacker)) client->Add_Score(attacker, 1);
-    const int cap = hub ? wh::HP_Cap(*hub, Controlled_Character_Value(*hub)) : Default_HP;
-    if (client) client->Call(View, std::string(HP_Refresh_Call), Rpc_Target::All, {cap > 0 ? cap : HP_Cap});
+  if (damage == 0) {
+    // A dodged hit: the dodging player reads "Dodged!", everybody else "Miss!".
+    if (Is_Mine())
+      Show_Text(Style_Dodged, Text(Table::Texts_Interface, 115));
+    else
+      Show_Text(Style_Miss, Text(Table::Texts_Interface, 116));
+  } else {
+    Current_HP -= damage;
+    const bool critical = kind == Hit_Critical;
+    Show_Text(critical ? Style_Critical : Style_Hit, std::string(Damage_Prefix) + std::to_string(damage));
+    Spawn_Effect(critical ? Critical_Effect : Hit_Effect);
+    if (Current_HP <= 0) Spawn_Effect(Death_Effect);
   }
-  if (hub)
-    if (Scene_Object* gui = hub->Scene_GUI.Get()) gui->Send_Message(HP_Message, {}, Message_Need::Optional);
+  if (!Is_Mine()) return;
+  if (Current_HP <= 0) Knock_Out(attacker);
+  Tell_Interface_HP();
   Hit_Timer = Hit_Block_S;
-  (void)kind;
+}
+
+void Player_Initialization_MP::Knock_Out(Actor_Id attacker) {
+  Respawn();
+  Manager_DB* hub = Find_Hub();
+  const int cap = hub ? wh::HP_Cap(*hub, Controlled_Character_Value(*hub)) : Default_HP;
+  if (Room_Client* client = Client())
+    client->Call(View, std::string(HP_Refresh_Call), Rpc_Target::All, {cap > 0 ? cap : std::max(HP_Cap, 1)});
+  if (auto* controller = Get_Component<Player_Controller_MP>()) controller->Action_Stop();
+  if (attacker != No_Actor) Send_Frag_Reward(attacker);
+}
+
+void Player_Initialization_MP::Respawn() {
+  const std::string& scene = Get_Engine().Active_Scene();
+  std::optional<Respawn_Place> place;
+  if (Is_Battle_Server_Scene(scene)) {
+    if (Scene_Object* point = Respawn_Point.Get()) {
+      Object().Set_Position(point->Position());
+      Object().Set_Rotation(point->Rotation());
+      return;
+    }
+    place = Battle_Server_Respawn(scene);
+  } else if (Is_Battleground_Server_Scene(scene)) {
+    place = Battleground_Respawn(scene, Team);
+    if (place) {
+      // A fallen red cat gives blue a point, and the other way round.
+      if (auto* keeper = Get_Engine().Find_Component<Online_Battleground_Server>()) keeper->Add_Score(1 - Team);
+    } else {
+      place = No_Team_Respawn;
+    }
+  }
+  if (!place) return;
+  Object().Set_Position(place->Position);
+  Object().Set_Rotation(place->Rotation());
 }
 
 void Player_Initialization_MP::Apply_Appearance(const Online_Appearance& received) {
@@ -347,7 +484,9 @@ void Player_Initialization_MP::Apply_Appearance(const Online_Appearance& receive
   Dodge_Chance = a.Dodge_Chance;
   Team = a.Team;
   Name_Label = Label_For(a.Name, a.Level, a.Team);
+  Name_Color_ReLoad(a.Name_Color);
   Object().Set_Name(std::string(Object_Name_Prefix) + a.Name);
+  Dress(a.Look);
   Appearance_Received = true;
 }
 

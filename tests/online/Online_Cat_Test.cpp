@@ -4,7 +4,7 @@
 // calls on someone else's cat change nothing.
 #include <gtest/gtest.h>
 
-#include "Online_Test_Support.h"
+#include "Online_Presence_Fixture.h"
 #include "engine/Log.h"
 #include "core/Manager_Account_Status.h"
 #include "player/Player_Controller_MP.h"
@@ -14,71 +14,20 @@ namespace wh {
 namespace {
 
 using online_testing::Online_Game;
+using online_testing::Online_Presence_Test;
 using online_testing::Online_Test;
 
 constexpr const char* Beach_Battle = "05_Beach_Online_Battle";
 
-class Online_Cat_Test : public Online_Test {
+class Online_Cat_Test : public Online_Presence_Test {
  protected:
-  // The local cat of a game: instantiated on the service, with its presence.
-  Player_Initialization_MP& Own_Cat(Online_Game& g, Vec3 at) {
-    const View_Id view = g.Client->Instantiate("Cat", at, Quat{});
-    EXPECT_NE(view, No_View);
-    Scene_Object& o = g.engine->Create_Object("Cat");
-    o.Set_Position(at);
-    auto& cat = o.Add_Component<Player_Initialization_MP>();
-    cat.View = view;
-    cat.Owner = g.Client->Local_Actor();
-    return cat;
-  }
-  // The copies of the other players' cats, as the mode's spawner makes them.
-  void Copy_Remote_Cats(Online_Game& g) {
-    for (const auto& [view, object] : g.Client->Objects()) {
-      if (object.Owner == g.Client->Local_Actor()) continue;
-      bool have = false;
-      for (auto* c : g.engine->Find_Components<Player_Initialization_MP>()) have = have || c->View == view;
-      if (have) continue;
-      Scene_Object& o = g.engine->Create_Object("Remote_Cat");
-      o.Set_Position(object.Position);
-      auto& cat = o.Add_Component<Player_Initialization_MP>();
-      cat.View = view;
-      cat.Owner = object.Owner;
-    }
-  }
-  Player_Initialization_MP* Copy_Of(Online_Game& g, Actor_Id owner) {
-    for (auto* c : g.engine->Find_Components<Player_Initialization_MP>())
-      if (c->Owner == owner && owner != g.Client->Local_Actor()) return c;
-    return nullptr;
-  }
-
   void SetUp() override {
     Online_Test::SetUp();
-    A = &New_Game("user-a", "Tom");
-    B = &New_Game("user-b", "Kit");
-    A->Enter_Camp();
-    B->Enter_Camp();
-    ASSERT_TRUE(Go_Online(*A, Beach_Battle));
-    ASSERT_TRUE(Go_Online(*B, Beach_Battle));
-    A->Hub()->Manager_Character->HP_Cap = 120;
-    A->Hub()->Manager_Character->Level = 7;
-    Cat_A = &Own_Cat(*A, {0, 0, 0});
-    Cat_B = &Own_Cat(*B, {1, 0, 0});
-    ASSERT_TRUE(Pump([&] { return A->Client->Objects().size() == 2 && B->Client->Objects().size() == 2; }));
-    Copy_Remote_Cats(*A);
-    Copy_Remote_Cats(*B);
-    A_On_B = Copy_Of(*B, A->Client->Local_Actor());
-    B_On_A = Copy_Of(*A, B->Client->Local_Actor());
-    ASSERT_NE(A_On_B, nullptr);
-    ASSERT_NE(B_On_A, nullptr);
-    ASSERT_TRUE(Pump([&] { return A_On_B->Appearance_Received && B_On_A->Appearance_Received; }));
+    Start_Pair(Beach_Battle, [&] {
+      A->Hub()->Manager_Character->HP_Cap = 120;
+      A->Hub()->Manager_Character->Level = 7;
+    });
   }
-
-  Online_Game* A = nullptr;
-  Online_Game* B = nullptr;
-  Player_Initialization_MP* Cat_A = nullptr;   // A's own cat, in game A
-  Player_Initialization_MP* Cat_B = nullptr;   // B's own cat, in game B
-  Player_Initialization_MP* A_On_B = nullptr;  // A's cat as game B shows it
-  Player_Initialization_MP* B_On_A = nullptr;
 };
 
 TEST_F(Online_Cat_Test, EachGameShowsTheOthersCatWithItsNameLevelAndHealth) {
