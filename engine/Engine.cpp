@@ -524,19 +524,35 @@ void Engine::Step_Scene_Load() {
     case Load_State::Unload:
       Unload_Scene_Objects();
       Load_State_ = Load_State::Build;
+      ++Load_Steps_Done_;
       return;
     case Load_State::Build: {
       std::string name = Loading_Scene_;
+      for (std::size_t i = 0; i < Systems_.size(); ++i) Systems_[i]->On_Scene_Building(name);
       Load_State_ = Load_State::Idle;
       Build_Scene(name);
+      ++Load_Steps_Done_;
       if (Load_State_ == Load_State::Idle && !Load_Queue_.empty()) {
         Loading_Scene_ = Load_Queue_.front();
         Load_Queue_.pop_front();
         Load_State_ = Load_State::Unload;
       }
+      if (!Is_Loading()) Load_Steps_Done_ = 0;
       return;
     }
   }
+}
+
+int Engine::Load_Steps() const {
+  if (!Is_Loading()) return 0;
+  const int steps_left = (Load_State_ == Load_State::Unload ? 2 : Load_State_ == Load_State::Build ? 1 : 0) +
+                         2 * static_cast<int>(Load_Queue_.size());
+  return Load_Steps_Done_ + steps_left;
+}
+
+float Engine::Load_Progress() const {
+  const int steps = Load_Steps();
+  return steps > 0 ? static_cast<float>(Load_Steps_Done_) / static_cast<float>(steps) : 1;
 }
 
 void Engine::Unload_Scene_Objects() {

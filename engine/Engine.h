@@ -59,6 +59,9 @@ class Engine_System {
   virtual void Late_Step(float /*dt*/) {}
   // Called just before a scene's objects are destroyed by a load.
   virtual void On_Scene_Unloading() {}
+  // Called just before a loaded scene is built, which may take a while: the
+  // last moment to show something on the screen before it.
+  virtual void On_Scene_Building(const std::string& /*scene*/) {}
 };
 
 using Scene_Builder = std::function<void(Engine&)>;
@@ -131,6 +134,13 @@ class Engine {
   // during a load is queued. An unknown name logs and keeps the current scene.
   bool Load_Scene(std::string_view name);
   bool Is_Loading() const { return Load_State_ != Load_State::Idle || !Load_Queue_.empty(); }
+  // How far the loads asked for are [Limit: 0..1]: the share of their steps
+  // done (each load unloads, then builds, a frame each; queued loads count);
+  // 1 when idle.
+  float Load_Progress() const;
+  // The steps of the loads asked for since the engine was last idle, done
+  // and to come (0 when idle). [Units: frames]
+  int Load_Steps() const;
   const std::string& Active_Scene() const { return Active_Scene_; }
   // Called after each load, once the new scene's objects exist (before their Start).
   using Scene_Loaded_Listener = std::function<void(const std::string& scene)>;
@@ -242,6 +252,7 @@ class Engine {
   std::string Loading_Scene_;
   Load_State Load_State_ = Load_State::Idle;
   std::deque<std::string> Load_Queue_;
+  int Load_Steps_Done_ = 0;  // since the engine was last idle
   std::vector<Listener_Entry> Listeners_;
   std::uint64_t Next_Listener_Id_ = 1;
 

@@ -16,6 +16,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/gl/Sdl_Audio_Device.h"
 #include "platform/Engine_Settings.h"
+#include "platform/Loading_Panel.h"
 #include "platform/Window_Alerts.h"
 
 namespace wh {
@@ -74,6 +75,10 @@ int Game_App::Run_Window(std::ostream& out) {
   // After the window's share of the frame: the dialog reads what the window
   // has just read from the player's devices.
   if (Window_Alerts_) Engine_->Add_System(Window_Alerts_.get());
+  // The loading screen; before a long build the window draws it at once.
+  Loading_Panel loading(*Engine_);
+  loading.Set_Present([&frame] { frame.Late_Step(0); });
+  Engine_->Add_System(&loading);
   // Replaces the recording stand-in, keeping what the game told it so far.
   if (auto* before = dynamic_cast<Recording_Engine_Settings*>(Engine_->Service<Engine_Settings>()))
     frame.Set_Shadows(before->Quality_Level >= 1);
@@ -85,14 +90,16 @@ int Game_App::Run_Window(std::ostream& out) {
     Engine& E;
     Window_Frame& F;
     Engine_System* Dialogs;
+    Engine_System* Loading;
     ~Remove_Frame() {
       Audio::Of(E).Set_Device(nullptr);
+      E.Remove_System(Loading);
       if (Dialogs) E.Remove_System(Dialogs);
       E.Remove_System(&F);
       // Nothing may reach the window once it is gone.
       E.Provide<Engine_Settings>(std::make_shared<Recording_Engine_Settings>());
     }
-  } remove_frame{*Engine_, frame, Window_Alerts_.get()};
+  } remove_frame{*Engine_, frame, Window_Alerts_.get(), &loading};
 
   if (!Options_.Script.empty()) return Run_Script(out, &frame);
 
