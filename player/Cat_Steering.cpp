@@ -5,6 +5,7 @@
 #include "core/Manager_Character.h"
 #include "engine/Input.h"
 #include "engine/Scene_Object.h"
+#include "engine/animation/Animator.h"
 #include "engine/effects/Follow_Camera_Rig.h"
 #include "player/Free_Look_Camera_Controller.h"
 
@@ -61,6 +62,50 @@ Vec3 Ground_Velocity(Vec3 forward_dir, float forward, const Manager_Character* c
   else if (forward == 0.5f) v *= 2 * c->Trot_Speed;
   else if (forward == 1) v *= c->Run_Speed;
   return v;
+}
+
+void Pose::Hash() {
+  Move_Speed_Id_ = Animator::String_To_Hash(Move_Speed_Parameter);
+  Attack_Speed_Id_ = Animator::String_To_Hash(Attack_Speed_Parameter);
+  Moving_Id_ = Animator::String_To_Hash(Moving_Parameter);
+  Blend_Id_ = Animator::String_To_Hash(Blend_Parameter);
+  Jump_Id_ = Animator::String_To_Hash(Jump_Parameter);
+  Attack_Id_ = Animator::String_To_Hash(Attack_Parameter);
+}
+
+void Pose::Set_Multipliers(Animator* a, const Manager_Character& c) const {
+  if (!a) return;
+  a->Set_Float(Move_Speed_Id_, c.Move_Speed_Factor);
+  a->Set_Float(Attack_Speed_Id_, c.Attack_Speed_Factor);
+}
+
+void Pose::Write_Moving(Animator* a, bool moving) {
+  Moving_ = moving;
+  if (a) a->Set_Bool(Moving_Id_, moving);
+}
+void Pose::Write_Blend(Animator* a, float blend) {
+  Blend_ = blend;
+  if (a) a->Set_Float(Blend_Id_, blend);
+}
+void Pose::Write_Jump(Animator* a, bool jump) {
+  Jump_ = jump;
+  if (a) a->Set_Bool(Jump_Id_, jump);
+}
+void Pose::Trigger_Attack(Animator* a) const {
+  if (a) a->Set_Trigger(Attack_Id_);
+}
+
+bool Pose::Turn_And_Blend(Scene_Object& cat, Animator* a, float turn, float& forward, float rate, float dt) {
+  if (turn == 0 && forward == 0) {
+    Write_Moving(a, false);
+    return false;
+  }
+  cat.Set_Rotation(Quat::Angle_Axis(turn * rate * dt, Vec3::Up()) * cat.Rotation());
+  Write_Moving(a, true);
+  const Gait gait = Quantise_Forward(forward);
+  forward = gait.Forward;
+  if (gait.Blend) Write_Blend(a, *gait.Blend);
+  return true;
 }
 
 void Face(Scene_Object& cat, const Scene_Object& target) {

@@ -1,8 +1,9 @@
 // What the offline and the online cat controllers share of steering: reading
-// the on-screen controls or the game pad's named axes, quantising the forward
-// stick to three gaits, the ground speed of each gait, facing a target and
-// coupling the follow camera to the cat's movement. Each controller keeps its
-// own state and constants and calls these steps in its own order.
+// the on-screen controls or the game pad's named axes, turning the cat and
+// quantising the forward stick to three gaits, the ground speed of each gait,
+// the animator parameters of the cat's pose, facing a target and coupling the
+// follow camera to the cat's movement. Each controller keeps its own
+// constants and calls these steps in its own order.
 #pragma once
 
 #include <optional>
@@ -12,6 +13,7 @@
 
 namespace wh {
 
+class Animator;
 class Input;
 class Manager_Character;
 class Scene_Object;
@@ -28,6 +30,14 @@ inline constexpr std::string_view Turn_Axis = "Horizontal";
 inline constexpr std::string_view Forward_Axis = "Vertical";
 inline constexpr std::string_view Jump_Axis = "Jump";
 inline constexpr std::string_view Attack_Axis = "Attack";
+
+// The cat animator's parameters that both controllers write.
+inline constexpr std::string_view Move_Speed_Parameter = "Move_Speed_Multiplier";
+inline constexpr std::string_view Attack_Speed_Parameter = "Attack_Speed_Multiplier";
+inline constexpr std::string_view Moving_Parameter = "Is_Moving";
+inline constexpr std::string_view Blend_Parameter = "Locomotion_Blend";
+inline constexpr std::string_view Jump_Parameter = "Is_Jumping";
+inline constexpr std::string_view Attack_Parameter = "Attack";
 
 struct Frame_Input {
   float Turn = 0;     // -1..1
@@ -55,6 +65,33 @@ Gait Quantise_Forward(float forward);
 // backwards at walk speed, a trot at twice the trot speed, a run at run speed,
 // a creep unscaled (so also without a character manager).
 Vec3 Ground_Velocity(Vec3 forward_dir, float forward, const Manager_Character* character);
+
+// The cat's pose as its animator is told it: the parameter ids, hashed once,
+// and the values last written (kept also without an animator).
+class Pose {
+ public:
+  void Hash();
+  // The move-speed and attack-speed multipliers from the character's factors.
+  void Set_Multipliers(Animator* animator, const Manager_Character& character) const;
+  void Write_Moving(Animator* animator, bool moving);
+  void Write_Blend(Animator* animator, float blend);
+  void Write_Jump(Animator* animator, bool jump);
+  void Trigger_Attack(Animator* animator) const;
+  // With the stick at rest: not moving, false. Otherwise turns `cat` by
+  // `turn` x `rate` x `dt` degrees about the vertical, sets moving, quantises
+  // `forward` and writes its blend; true.
+  bool Turn_And_Blend(Scene_Object& cat, Animator* animator, float turn, float& forward, float rate, float dt);
+
+  float Blend() const { return Blend_; }
+  bool Moving() const { return Moving_; }
+  bool Jumping() const { return Jump_; }
+
+ private:
+  int Move_Speed_Id_ = 0, Attack_Speed_Id_ = 0, Moving_Id_ = 0, Blend_Id_ = 0, Jump_Id_ = 0, Attack_Id_ = 0;
+  float Blend_ = 0;
+  bool Moving_ = false;
+  bool Jump_ = false;
+};
 
 // Turns `cat` to look at `target`, keeping the cat's own height.
 void Face(Scene_Object& cat, const Scene_Object& target);

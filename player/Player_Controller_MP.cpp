@@ -97,12 +97,7 @@ void Player_Controller_MP::Start() {
       camera_controller = rig->Get_Component<Free_Look_Camera_Controller>();
   Move_Velocity = {};
   if (Is_Mine()) Set_Up_Owned_Copy();
-  Move_Speed_Id_ = Animator::String_To_Hash(Player_Controller_SP::Move_Speed_Parameter);
-  Attack_Speed_Id_ = Animator::String_To_Hash(Player_Controller_SP::Attack_Speed_Parameter);
-  Moving_Id_ = Animator::String_To_Hash(Player_Controller_SP::Moving_Parameter);
-  Blend_Id_ = Animator::String_To_Hash(Player_Controller_SP::Blend_Parameter);
-  Jump_Id_ = Animator::String_To_Hash(Player_Controller_SP::Jump_Parameter);
-  Attack_Id_ = Animator::String_To_Hash(Player_Controller_SP::Attack_Parameter);
+  Pose_.Hash();
   Action_Id_ = Animator::String_To_Hash(Action_Parameter);
   Animator_Parameters_Update();
 }
@@ -132,25 +127,9 @@ bool Player_Controller_MP::Is_Mine() const {
 
 void Player_Controller_MP::Animator_Parameters_Update() {
   Manager_DB* h = Hub();
-  Manager_Character* c = h ? h->Manager_Character.Get() : nullptr;
-  Animator* a = animator.Get();
-  if (!c || !a) return;
-  a->Set_Float(Move_Speed_Id_, c->Move_Speed_Factor);
-  a->Set_Float(Attack_Speed_Id_, c->Attack_Speed_Factor);
+  if (Manager_Character* c = h ? h->Manager_Character.Get() : nullptr) Pose_.Set_Multipliers(animator.Get(), *c);
 }
 
-void Player_Controller_MP::Write_Moving(bool moving) {
-  Moving_ = moving;
-  if (Animator* a = animator.Get()) a->Set_Bool(Moving_Id_, moving);
-}
-void Player_Controller_MP::Write_Blend(float blend) {
-  Blend_ = blend;
-  if (Animator* a = animator.Get()) a->Set_Float(Blend_Id_, blend);
-}
-void Player_Controller_MP::Write_Jump(bool jump) {
-  Jump_ = jump;
-  if (Animator* a = animator.Get()) a->Set_Bool(Jump_Id_, jump);
-}
 void Player_Controller_MP::Write_Action(int action) {
   Action_ = action;
   if (Animator* a = animator.Get()) a->Set_Float(Action_Id_, static_cast<float>(action));
@@ -170,7 +149,8 @@ void Player_Controller_MP::Update_Movement_And_Input() {
   const Cat_Steering::Frame_Input input = Cat_Steering::Read_Input(Get_Engine().Get_Input());
   Turn_Input = input.Turn;
   Forward_Input = input.Forward;
-  Turn_And_Blend(dt);
+  // Any stick input ends an emote.
+  if (Pose_.Turn_And_Blend(Object(), animator.Get(), Turn_Input, Forward_Input, Turn_Rate, dt)) Action_Stop();
   Character_Controller* body = character_controller.Get();
   const bool grounded = body && body->Is_Grounded();
   if (grounded) {
@@ -184,30 +164,16 @@ void Player_Controller_MP::Update_Movement_And_Input() {
   Update_Target_Panel();
 }
 
-void Player_Controller_MP::Turn_And_Blend(float dt) {
-  if (Turn_Input == 0 && Forward_Input == 0) {
-    Write_Moving(false);
-    return;
-  }
-  Action_Stop();
-  Scene_Object& cat = Object();
-  cat.Set_Rotation(Quat::Angle_Axis(Turn_Input * Turn_Rate * dt, Vec3::Up()) * cat.Rotation());
-  Write_Moving(true);
-  const Cat_Steering::Gait gait = Cat_Steering::Quantise_Forward(Forward_Input);
-  Forward_Input = gait.Forward;
-  if (gait.Blend) Write_Blend(*gait.Blend);
-}
-
 void Player_Controller_MP::Grounded_Step(const Cat_Steering::Frame_Input& input) {
   Manager_DB* h = Hub();
   Manager_Character* c = h ? h->Manager_Character.Get() : nullptr;
   Move_Velocity = Cat_Steering::Ground_Velocity(Object().Forward(), Forward_Input, c);
-  if (Jump_) Write_Jump(false);
+  if (Pose_.Jumping()) Pose_.Write_Jump(animator.Get(), false);
   if (input.Jump) {
     Action_Stop();
     Move_Velocity.y = c ? c->Jump_Height : 0;
-    if (!Jump_) {
-      Write_Jump(true);
+    if (!Pose_.Jumping()) {
+      Pose_.Write_Jump(animator.Get(), true);
       if (Manager_Quests* q = h ? h->Manager_Quests.Get() : nullptr) q->Quest_Daily_Add_Progress(1, Jump_Quest_Kind);
     }
     Cat_Steering::Switch_Auto_Camera_On(camera_controller.Get());
@@ -220,7 +186,7 @@ void Player_Controller_MP::Grounded_Step(const Cat_Steering::Frame_Input& input)
 void Player_Controller_MP::Attack_Press() {
   Action_Stop();
   Find_Attack_Target();
-  if (Animator* a = animator.Get()) a->Set_Trigger(Attack_Id_);
+  Pose_.Trigger_Attack(animator.Get());
   Free_Look_Camera_Controller* camera = camera_controller.Get();
   Cat_Steering::Switch_Auto_Camera_On(camera);
   if (camera) camera->Is_Follow_Locked = true;
@@ -230,7 +196,7 @@ void Player_Controller_MP::Attack_Press() {
 
 void Player_Controller_MP::Action_Do(int action) {
   Character_Controller* body = character_controller.Get();
-  if (!body || !body->Is_Grounded() || Moving_ || Jump_) return;
+  if (!body || !body->Is_Grounded() || Pose_.Moving() || Pose_.Jumping()) return;
   Write_Action(action);
 }
 

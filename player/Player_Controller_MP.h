@@ -113,9 +113,9 @@ class Player_Controller_MP : public Component {
   static float Bar_Fill(int current, int cap);
 
   // The animator's parameters as last written (also without an animator).
-  float Locomotion_Blend() const { return Blend_; }
-  bool Moving() const { return Moving_; }
-  bool Jumping() const { return Jump_; }
+  float Locomotion_Blend() const { return Pose_.Blend(); }
+  bool Moving() const { return Pose_.Moving(); }
+  bool Jumping() const { return Pose_.Jumping(); }
   int Action() const { return Action_; }
   bool Is_Mine() const;
 
@@ -123,7 +123,6 @@ class Player_Controller_MP : public Component {
 
  private:
   void Set_Up_Owned_Copy();
-  void Turn_And_Blend(float dt);
   void Grounded_Step(const Cat_Steering::Frame_Input& input);
   void Attack_Press();
   void Update_Target_Panel();
@@ -137,16 +136,10 @@ class Player_Controller_MP : public Component {
   Manager_DB* Hub() const;
   Room_Client* Client() const;
 
-  void Write_Moving(bool moving);
-  void Write_Blend(float blend);
-  void Write_Jump(bool jump);
   void Write_Action(int action);
 
-  int Move_Speed_Id_ = 0, Attack_Speed_Id_ = 0, Moving_Id_ = 0, Blend_Id_ = 0, Jump_Id_ = 0, Attack_Id_ = 0,
-      Action_Id_ = 0;
-  float Blend_ = 0;
-  bool Moving_ = false;
-  bool Jump_ = false;
+  Cat_Steering::Pose Pose_;
+  int Action_Id_ = 0;
   int Action_ = 0;
   bool Owned_Set_Up_ = false;
 };

@@ -42,12 +42,7 @@ void Player_Controller_SP::Start() {
       camera_controller = rig->Get_Component<Free_Look_Camera_Controller>();
   Enemy_Layer_Mask = static_cast<int>(Layer_Bit(Animal_Layer));
   Gravity = 9.81f;
-  Move_Speed_Id_ = Animator::String_To_Hash(Move_Speed_Parameter);
-  Attack_Speed_Id_ = Animator::String_To_Hash(Attack_Speed_Parameter);
-  Moving_Id_ = Animator::String_To_Hash(Moving_Parameter);
-  Blend_Id_ = Animator::String_To_Hash(Blend_Parameter);
-  Jump_Id_ = Animator::String_To_Hash(Jump_Parameter);
-  Attack_Id_ = Animator::String_To_Hash(Attack_Parameter);
+  Pose_.Hash();
   Move_Velocity = {};
   Multipliers_ = Start_Routine(Apply_Animator_Multipliers());
 }
@@ -64,24 +59,7 @@ void Player_Controller_SP::Animator_Parameters_Update() {
 Routine Player_Controller_SP::Apply_Animator_Multipliers() {
   co_await Wait_Seconds(Multiplier_Delay_S);
   Manager_DB* h = Hub();
-  Manager_Character* c = h ? h->Manager_Character.Get() : nullptr;
-  Animator* a = animator.Get();
-  if (!c || !a) co_return;
-  a->Set_Float(Move_Speed_Id_, c->Move_Speed_Factor);
-  a->Set_Float(Attack_Speed_Id_, c->Attack_Speed_Factor);
-}
-
-void Player_Controller_SP::Write_Moving(bool moving) {
-  Moving_ = moving;
-  if (Animator* a = animator.Get()) a->Set_Bool(Moving_Id_, moving);
-}
-void Player_Controller_SP::Write_Blend(float blend) {
-  Blend_ = blend;
-  if (Animator* a = animator.Get()) a->Set_Float(Blend_Id_, blend);
-}
-void Player_Controller_SP::Write_Jump(bool jump) {
-  Jump_ = jump;
-  if (Animator* a = animator.Get()) a->Set_Bool(Jump_Id_, jump);
+  if (Manager_Character* c = h ? h->Manager_Character.Get() : nullptr) Pose_.Set_Multipliers(animator.Get(), *c);
 }
 
 Player_Controller_SP::Frame_Input Player_Controller_SP::Read_Input() {
@@ -106,27 +84,18 @@ void Player_Controller_SP::Update() {
 }
 
 void Player_Controller_SP::Turn_And_Blend(float dt) {
-  if (Turn_Input == 0 && Forward_Input == 0) {
-    Write_Moving(false);
-    return;
-  }
-  Scene_Object& cat = Object();
-  cat.Set_Rotation(Quat::Angle_Axis(Turn_Input * Turn_Rate * dt, Vec3::Up()) * cat.Rotation());
-  Write_Moving(true);
-  const Cat_Steering::Gait gait = Cat_Steering::Quantise_Forward(Forward_Input);
-  Forward_Input = gait.Forward;
-  if (gait.Blend) Write_Blend(*gait.Blend);
+  Pose_.Turn_And_Blend(Object(), animator.Get(), Turn_Input, Forward_Input, Turn_Rate, dt);
 }
 
 void Player_Controller_SP::Grounded_Step(const Frame_Input& input) {
   Manager_DB* h = Hub();
   Manager_Character* c = h ? h->Manager_Character.Get() : nullptr;
   Move_Velocity = Cat_Steering::Ground_Velocity(Object().Forward(), Forward_Input, c);
-  if (Jump_) Write_Jump(false);
+  if (Pose_.Jumping()) Pose_.Write_Jump(animator.Get(), false);
   if (input.Jump) {
     Move_Velocity.y = c ? c->Jump_Height : 0;
-    if (!Jump_) {
-      Write_Jump(true);
+    if (!Pose_.Jumping()) {
+      Pose_.Write_Jump(animator.Get(), true);
       if (Manager_Quests* q = h ? h->Manager_Quests.Get() : nullptr) q->Quest_Daily_Add_Progress(1, Jump_Quest_Kind);
     }
     Cat_Steering::Switch_Auto_Camera_On(camera_controller.Get());
@@ -148,7 +117,7 @@ void Player_Controller_SP::Attack_Press() {
       Face(*o);
     }
   }
-  if (Animator* a = animator.Get()) a->Set_Trigger(Attack_Id_);
+  Pose_.Trigger_Attack(animator.Get());
   Cat_Steering::Switch_Auto_Camera_On(camera_controller.Get());
 }
 

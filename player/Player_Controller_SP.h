@@ -27,12 +27,12 @@ class Player_Controller_SP : public Component {
   // The fixed texts the scene, the animator and the interfaces share.
   static constexpr std::string_view Camera_Rig_Name = "Camera_Rig";
   static constexpr std::string_view Target_Lost_Message = "Hide_Enemy_HP";
-  static constexpr std::string_view Move_Speed_Parameter = "Move_Speed_Multiplier";
-  static constexpr std::string_view Attack_Speed_Parameter = "Attack_Speed_Multiplier";
-  static constexpr std::string_view Moving_Parameter = "Is_Moving";
-  static constexpr std::string_view Blend_Parameter = "Locomotion_Blend";
-  static constexpr std::string_view Jump_Parameter = "Is_Jumping";
-  static constexpr std::string_view Attack_Parameter = "Attack";
+  static constexpr std::string_view Move_Speed_Parameter = Cat_Steering::Move_Speed_Parameter;
+  static constexpr std::string_view Attack_Speed_Parameter = Cat_Steering::Attack_Speed_Parameter;
+  static constexpr std::string_view Moving_Parameter = Cat_Steering::Moving_Parameter;
+  static constexpr std::string_view Blend_Parameter = Cat_Steering::Blend_Parameter;
+  static constexpr std::string_view Jump_Parameter = Cat_Steering::Jump_Parameter;
+  static constexpr std::string_view Attack_Parameter = Cat_Steering::Attack_Parameter;
   // The buttons of the on-screen controls and the game pad's named axes.
   static constexpr std::string_view Jump_Button = Cat_Steering::Jump_Button;
   static constexpr std::string_view Attack_Button = Cat_Steering::Attack_Button;
@@ -76,9 +76,9 @@ class Player_Controller_SP : public Component {
   void Find_Attack_Target();
 
   // The locomotion blend and moving flag as last written (also without an animator).
-  float Locomotion_Blend() const { return Blend_; }
-  bool Moving() const { return Moving_; }
-  bool Jumping() const { return Jump_; }
+  float Locomotion_Blend() const { return Pose_.Blend(); }
+  bool Moving() const { return Pose_.Moving(); }
+  bool Jumping() const { return Pose_.Jumping(); }
 
  private:
   using Frame_Input = Cat_Steering::Frame_Input;
@@ -90,14 +90,7 @@ class Player_Controller_SP : public Component {
   Routine Apply_Animator_Multipliers();
   Manager_DB* Hub();
 
-  void Write_Moving(bool moving);
-  void Write_Blend(float blend);
-  void Write_Jump(bool jump);
-
-  int Move_Speed_Id_ = 0, Attack_Speed_Id_ = 0, Moving_Id_ = 0, Blend_Id_ = 0, Jump_Id_ = 0, Attack_Id_ = 0;
-  float Blend_ = 0;
-  bool Moving_ = false;
-  bool Jump_ = false;
+  Cat_Steering::Pose Pose_;
   Routine_Id Multipliers_;
 };
 
