@@ -151,36 +151,9 @@ void Place_Rooster(Engine& engine, const Map_Entry& spawn) {
   rooster.Add_Component<Zev_AI_Rooster_Level_0>();
 }
 
-// Colours of the lane as the window draws it.
-constexpr Color Ground_Colour{0.45f, 0.62f, 0.3f, 1}, Obstacle_Colour{0.55f, 0.45f, 0.35f, 1},
-    Trigger_Colour{0.3f, 0.9f, 0.35f, 0.45f}, Collectible_Colour{0.95f, 0.8f, 0.2f, 1};
 // Where the camera sits behind and above the cat. [Units: world units, degrees]
 constexpr Vec3 Camera_Offset{0, 2.6f, -5.0f};
 constexpr float Camera_Pitch = 15.0f;
-
-// Shapes for the window: the ground, the fences and rocks, the green trigger
-// volumes and the collectible, as the map places them.
-void Dress_Lane(Engine& engine, const Map_Data& map) {
-  for (const Map_Entry& e : map.Entries) {
-    if (!e.Shape) continue;
-    Color colour;
-    switch (e.Kind) {
-      case Map_Entry_Kind::Ground: colour = Ground_Colour; break;
-      case Map_Entry_Kind::Obstacle: colour = Obstacle_Colour; break;
-      case Map_Entry_Kind::Trigger:
-        colour = e.Name == "Tutorial_Collectible" ? Collectible_Colour : Trigger_Colour;
-        break;
-      default: continue;
-    }
-    Scene_Object* o = engine.Find(e.Name);
-    if (!o) continue;
-    const Collider_Geometry& g = *e.Shape;
-    if (g.Shape == Collider_Shape::Box)
-      o->Add_Component<Shape_Renderer>(Shape_Kind::Box, g.Size, colour);
-    else if (g.Shape == Collider_Shape::Sphere)
-      o->Add_Component<Shape_Renderer>(Shape_Kind::Sphere, Vec3::One() * (2 * g.Radius), colour);
-  }
-}
 
 }  // namespace
 
@@ -196,7 +169,6 @@ void Set_Up_Tutorial_Scene(Engine& engine, const Map_Data& map) {
   camera.Set_Local_Rotation(Quat::Euler(Camera_Pitch, 0, 0));
   camera.Add_Component<Camera>();
   Add_Floating_Text(engine);
-  Dress_Lane(engine, map);
 
   Scene_Object& gui_object = engine.Create_Object(Interface_Name);
   gui_object.Set_Tag(std::string(GUI_Tag));

@@ -13,21 +13,38 @@ namespace {
 constexpr std::size_t Max_Map_Bytes = 64u << 20;  // a map file larger than this is refused
 constexpr std::size_t Max_List = 4u << 20;         // numbers in one list (mesh vertices, heights)
 
+// The window's colours of each kind. [Units: linear 0..1]
+constexpr Color Grass{0.45f, 0.62f, 0.3f, 1}, Stone{0.55f, 0.45f, 0.35f, 1}, Water{0.2f, 0.45f, 0.75f, 0.6f},
+    Bark{0.42f, 0.3f, 0.18f, 1}, Leaves{0.22f, 0.5f, 0.22f, 1}, Walls{0.86f, 0.79f, 0.64f, 1},
+    Roof_Tiles{0.6f, 0.22f, 0.16f, 1};
+
 struct Kind_Info {
   const char* Word;
   Map_Entry_Kind Kind;
   enum { None, Optional, Required } Shape;
   int Default_Layer;
+  bool Default_Navigation;
+  Map_Kind_Colours Colours;
+  const char* Second_Colour_Key;  // null: the kind is drawn in one colour
 };
 constexpr Kind_Info Kinds[] = {
-    {"ground", Map_Entry_Kind::Ground, Kind_Info::Required, Map_Data::Ground_Layer},
-    {"obstacle", Map_Entry_Kind::Obstacle, Kind_Info::Required, 0},
-    {"walkable", Map_Entry_Kind::Walkable, Kind_Info::Required, Map_Data::Ground_Layer},
-    {"spawn", Map_Entry_Kind::Spawn, Kind_Info::None, 0},
-    {"point", Map_Entry_Kind::Point, Kind_Info::None, 0},
-    {"trigger", Map_Entry_Kind::Trigger, Kind_Info::Required, 0},
-    {"station", Map_Entry_Kind::Station, Kind_Info::Optional, 0},
+    {"ground", Map_Entry_Kind::Ground, Kind_Info::Required, Map_Data::Ground_Layer, true, {true, Grass, Grass}, nullptr},
+    {"obstacle", Map_Entry_Kind::Obstacle, Kind_Info::Required, 0, true, {true, Stone, Stone}, nullptr},
+    {"walkable", Map_Entry_Kind::Walkable, Kind_Info::Required, Map_Data::Ground_Layer, true, {}, nullptr},
+    {"spawn", Map_Entry_Kind::Spawn, Kind_Info::None, 0, true, {}, nullptr},
+    {"point", Map_Entry_Kind::Point, Kind_Info::None, 0, true, {}, nullptr},
+    {"trigger", Map_Entry_Kind::Trigger, Kind_Info::Required, 0, true, {}, nullptr},
+    {"station", Map_Entry_Kind::Station, Kind_Info::Optional, 0, true, {}, nullptr},
+    {"water", Map_Entry_Kind::Water, Kind_Info::Required, 0, false, {true, Water, Water}, nullptr},
+    {"tree", Map_Entry_Kind::Tree, Kind_Info::Required, 0, true, {true, Bark, Leaves}, "crown"},
+    {"house", Map_Entry_Kind::House, Kind_Info::Required, 0, true, {true, Walls, Roof_Tiles}, "roof"},
 };
+
+const Kind_Info& Info(Map_Entry_Kind kind) {
+  for (const Kind_Info& k : Kinds)
+    if (k.Kind == kind) return k;
+  return Kinds[0];
+}
 
 // The keys each shape takes besides the common ones.
 const std::map<std::string, std::pair<Collider_Shape, std::set<std::string>>, std::less<>>& Shapes() {
@@ -41,7 +58,8 @@ const std::map<std::string, std::pair<Collider_Shape, std::set<std::string>>, st
   return shapes;
 }
 
-const std::set<std::string, std::less<>> Common_Keys{"position", "rotation", "shape", "layer", "tag", "navigation"};
+const std::set<std::string, std::less<>> Common_Keys{"position", "rotation", "shape",     "layer",
+                                                     "tag",      "navigation", "colour"};
 
 struct Parse_Error {
   std::string Text;
@@ -87,6 +105,19 @@ class Line_Parser {
     std::vector<float> v = Numbers(key, text);
     if (v.size() != 3) Fail(std::string(key) + " needs three numbers x,y,z");
     return {v[0], v[1], v[2]};
+  }
+  // r,g,b or r,g,b,a, each from 0 to 1.
+  Color Colour(std::string_view key, std::string_view text) const {
+    std::vector<float> v = Numbers(key, text);
+    if (v.size() != 3 && v.size() != 4) Fail(std::string(key) + " needs three or four numbers r,g,b[,a] from 0 to 1");
+    for (float c : v)
+      if (c < 0 || c > 1) Fail(std::string(key) + " takes numbers from 0 to 1, not " + Format(c));
+    return {v[0], v[1], v[2], v.size() == 4 ? v[3] : 1.0f};
+  }
+  static std::string Format(float v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
   }
   float Positive(std::string_view key, std::string_view text) const {
     float v = Number(key, text);
@@ -176,6 +207,10 @@ Map_Entry Parse_Entry(const Line_Parser& p, const Kind_Info& kind, const std::ve
   e.Kind = kind.Kind;
   e.Line = line;
   e.Layer = kind.Default_Layer;
+  e.Navigation = kind.Default_Navigation;
+  e.Drawn = kind.Colours.Drawn;
+  e.Colour = kind.Colours.Colour;
+  e.Second_Colour = kind.Colours.Second_Colour;
   if (tokens.size() < 2 || tokens[1].find('=') != std::string_view::npos)
     p.Fail("a " + std::string(kind.Word) + " needs a name before its keys");
   e.Name = std::string(tokens[1]);
@@ -196,7 +231,8 @@ Map_Entry Parse_Entry(const Line_Parser& p, const Kind_Info& kind, const std::ve
     shape_keys = &shape->second.second;
   }
   for (const auto& [key, value] : keys)
-    if (!Common_Keys.count(key) && !(shape_keys && shape_keys->count(key)))
+    if (!Common_Keys.count(key) && !(shape_keys && shape_keys->count(key)) &&
+        !(kind.Second_Colour_Key && key == kind.Second_Colour_Key))
       p.Fail("unknown key \"" + key + "\" for " + std::string(kind.Word) + " \"" + e.Name + "\"" +
              (shape_word.empty() ? "" : " (a " + shape_word + ")"));
 
@@ -220,6 +256,14 @@ Map_Entry Parse_Entry(const Line_Parser& p, const Kind_Info& kind, const std::ve
     if (it->second != "yes" && it->second != "no") p.Fail("navigation must be yes or no");
     e.Navigation = it->second == "yes";
   }
+  if (auto it = keys.find("colour"); it != keys.end()) {
+    if (!e.Shape) p.Fail(std::string(kind.Word) + " \"" + e.Name + "\" has no shape to colour");
+    e.Drawn = it->second != "none";
+    if (e.Drawn) e.Colour = p.Colour("colour", it->second);
+  }
+  if (kind.Second_Colour_Key)
+    if (auto it = keys.find(kind.Second_Colour_Key); it != keys.end())
+      e.Second_Colour = p.Colour(kind.Second_Colour_Key, it->second);
   return e;
 }
 
@@ -253,11 +297,9 @@ void Add_Shape(Nav_Geometry& g, const Map_Entry& e, bool walkable) {
 
 }  // namespace
 
-const char* Map_Entry_Kind_Name(Map_Entry_Kind kind) {
-  for (const Kind_Info& k : Kinds)
-    if (k.Kind == kind) return k.Word;
-  return "?";
-}
+const char* Map_Entry_Kind_Name(Map_Entry_Kind kind) { return Info(kind).Word; }
+
+Map_Kind_Colours Map_Default_Colours(Map_Entry_Kind kind) { return Info(kind).Colours; }
 
 std::optional<Map_Data> Map_Data::Parse(std::string_view text, std::string_view file_name, std::string* error) {
   Map_Data map;
@@ -337,7 +379,10 @@ Nav_Geometry Map_Data::Navigation_Geometry() const {
     switch (e.Kind) {
       case Map_Entry_Kind::Ground:
       case Map_Entry_Kind::Walkable: Add_Shape(g, e, true); break;
-      case Map_Entry_Kind::Obstacle: Add_Shape(g, e, false); break;
+      case Map_Entry_Kind::Obstacle:
+      case Map_Entry_Kind::Tree:
+      case Map_Entry_Kind::House:
+      case Map_Entry_Kind::Water: Add_Shape(g, e, false); break;
       default: break;
     }
   }

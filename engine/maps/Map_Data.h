@@ -1,20 +1,29 @@
 // One map's layout as authored in assets/maps/<name>.map: the ground, the
-// obstacles, the walkable areas, the spawn points, the named points (markers,
-// look targets), the trigger volumes and the stations, each under its own
-// name. The scene builder reads it (Map_Builder) to place colliders and build
-// the navigation mesh, so a map can change without code.
+// obstacles, water, trees and houses, the walkable areas, the spawn points,
+// the named points (markers, look targets), the trigger volumes and the
+// stations, each under its own name. The scene builder reads it (Map_Builder)
+// to place colliders, the shapes the window draws and the navigation mesh, so
+// a map can change without code.
 //
 // The file is text, one entry a line; '#' begins a comment:
 //   map <Name>                      (letters, digits, '_' and '-': it names the mesh cache)
 //   <kind> <Name> key=value key=value ...
-// kinds: ground, obstacle, walkable, spawn, point, trigger, station
+// kinds: ground, obstacle, water, tree, house, walkable, spawn, point,
+//        trigger, station
+//        (water is a trigger volume the animals' mesh leaves out unless
+//        navigation=yes; trees and houses are obstacles)
 // keys:  position=x,y,z (every entry)   rotation=pitch,yaw,roll (degrees)
-//        shape=box|sphere|capsule|mesh|height_field (ground, obstacle,
-//        walkable, trigger; a station may have one)
+//        shape=box|sphere|capsule|mesh|height_field (every kind but spawn
+//        and point; a station may have one)
 //        size=x,y,z (box)   radius=r (sphere, capsule)   height=h (capsule)
 //        vertices=x,y,z,... indices=a,b,c,... (mesh)
 //        samples=nx,nz cell=c heights=h,... (height_field)
 //        layer=n (physics layer 0..31)   tag=Word   navigation=yes|no
+//        colour=r,g,b or r,g,b,a (each 0..1) or none: the drawn shape's colour.
+//        Ground, obstacles, water, trees and houses are drawn in their kind's
+//        colour unless given one (none: not drawn); walkable areas, triggers
+//        and stations are drawn only when given one.
+//        crown=r,g,b[,a] (a tree's leaves)   roof=r,g,b[,a] (a house's roof)
 // A missing or unknown key, a broken number or an unknown kind or shape
 // fails the whole file with its name and line.
 #pragma once
@@ -25,12 +34,13 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/Resources.h"
 #include "engine/navigation/Nav_Mesh.h"
 #include "engine/physics/Collider.h"
 
 namespace wh {
 
-enum class Map_Entry_Kind { Ground, Obstacle, Walkable, Spawn, Point, Trigger, Station };
+enum class Map_Entry_Kind { Ground, Obstacle, Walkable, Spawn, Point, Trigger, Station, Water, Tree, House };
 
 const char* Map_Entry_Kind_Name(Map_Entry_Kind kind);
 
@@ -45,7 +55,20 @@ struct Map_Entry {
   int Layer = 0;
   std::string Tag;
   bool Navigation = true;  // ground and obstacles: seen by the navigation mesh
+  // Whether the window draws the shape, and in which colours: the main one
+  // (a tree's trunk, a house's walls) and the second (its crown, its roof).
+  bool Drawn = false;
+  Color Colour;
+  Color Second_Colour;
 };
+
+// The colours an entry of a kind is drawn in unless its line says otherwise.
+struct Map_Kind_Colours {
+  bool Drawn = false;
+  Color Colour;
+  Color Second_Colour;
+};
+Map_Kind_Colours Map_Default_Colours(Map_Entry_Kind kind);
 
 class Map_Data {
  public:

@@ -1,0 +1,83 @@
+// A map file seen in a real window with no code of its own: the tutorial's
+// lane, built from its file, drawn from behind the cat's start, shows its
+// ground, fences and rocks over the sky (the test runs under Xvfb with Mesa's
+// software renderer).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/maps/Map_Builder.h"
+#include "engine/maps/Map_Data.h"
+#include "engine/render/Scene_View.h"
+#include "engine/render/Shape_Renderer.h"
+#include "engine/render/gl/Game_Window.h"
+#include "engine/render/gl/Gl_Renderer.h"
+
+namespace wh {
+namespace {
+
+constexpr int W = 640, H = 360;
+
+struct Pixel {
+  int r, g, b;
+};
+
+TEST(Map_Shapes_Window, TheTutorialLaneShowsItsGroundAndObstacles) {
+  std::string why;
+  if (!Game_Window::Available(&why)) GTEST_SKIP() << "no window here: " << why;
+  Game_Window window;
+  Window_Options options;
+  options.Width = W;
+  options.Height = H;
+  ASSERT_TRUE(window.Open(options));
+  Gl_Renderer renderer;
+  ASSERT_TRUE(renderer.Init());
+
+  std::string error;
+  auto map = Map_Data::Load_File(std::string(WH_SOURCE_DIR) + "/assets/maps/tutorial.map", &error);
+  ASSERT_TRUE(map) << error;
+  Engine scene;
+  ASSERT_TRUE(Map_Builder::Build(scene, *map));
+  // The window looks from behind the steered cat, which stands at the start.
+  Scene_Object& cat = scene.Create_Object("Cat");
+  cat.Set_Tag("Player_Local");
+  cat.Set_Position(map->Find("Player_Spawn")->Position);
+  scene.Step_Frame(1.0f / 30);
+
+  const Camera_View view = Scene_View(scene);
+  renderer.Draw(Render_List::Of(scene), view, window.Width(), window.Height());
+  const std::vector<std::uint8_t> pixels = renderer.Read_Pixels(window.Width(), window.Height());
+  auto at = [&](Vec3 world) {
+    Vec2 p;
+    EXPECT_TRUE(World_To_Screen(view, W, H, world, &p));
+    const std::size_t i = (std::size_t(p.y) * W + std::size_t(p.x)) * 4;
+    return Pixel{pixels[i], pixels[i + 1], pixels[i + 2]};
+  };
+
+  // Most of the picture is the lane, not the sky.
+  const Pixel sky{int(view.Sky_Colour.r * 255), int(view.Sky_Colour.g * 255), int(view.Sky_Colour.b * 255)};
+  int not_sky = 0;
+  for (std::size_t i = 0; i + 3 < pixels.size(); i += 4)
+    if (std::abs(pixels[i] - sky.r) + std::abs(pixels[i + 1] - sky.g) + std::abs(pixels[i + 2] - sky.b) > 24) ++not_sky;
+  EXPECT_GT(not_sky, W * H / 2);
+
+  // The grass before the cat, the wooden fences either side, a grey rock.
+  const Pixel grass = at({0, 0, -34});
+  EXPECT_GT(grass.g, grass.r);
+  EXPECT_GT(grass.g, grass.b);
+  for (float x : {-11.75f, 11.75f}) {
+    const Pixel fence = at({x, 0.75f, -30});
+    EXPECT_GT(fence.r, fence.g) << x;
+    EXPECT_GT(fence.g, fence.b) << x;
+  }
+  const Pixel rock = at(map->Find("Rock_0")->Position);
+  EXPECT_NEAR(rock.r, rock.g, 20);
+  EXPECT_NEAR(rock.g, rock.b, 20);
+  EXPECT_GT(rock.r, 40);
+}
+
+}  // namespace
+}  // namespace wh
