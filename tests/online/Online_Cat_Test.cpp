@@ -7,6 +7,8 @@
 #include "Online_Presence_Fixture.h"
 #include "engine/Log.h"
 #include "core/Manager_Account_Status.h"
+#include "core/Manager_Inventory.h"
+#include "player/Cat_Model.h"
 #include "player/Player_Controller_MP.h"
 #include "player/Player_Initialization_MP.h"
 
@@ -111,10 +113,21 @@ TEST_F(Online_Cat_Test, MalformedCallsAreDroppedWithALineAndTheGameGoesOn) {
       {"Damage_RPC", {30, 2}},
       {"Damage_RPC", {30, 0, 1}},
       {"No_Such_Call", {1}},
+      {"Emotion_Show", {}},
+      {"Add_Meat_For_Frag", {"2"}},
+      {"Friend_Add_Request_RPC", {}},
+      {"Friend_Add_Request_Response_RPC", {1, 1}},
+      {"Report_Player_RPC", {"1"}},
   };
   const int refused = Cat_A->Refused_Calls;
+  Log_Capture log;
   for (const auto& [method, args] : bad) B->Client->Call(A_On_B->View, method, Rpc_Target::All, args);
   ASSERT_TRUE(Pump([&] { return Cat_A->Refused_Calls >= refused + static_cast<int>(bad.size()); }));
+  EXPECT_EQ(Cat_A->Refused_Calls, refused + static_cast<int>(bad.size())) << "one drop for each";
+  for (const auto& [method, args] : bad) EXPECT_TRUE(log.Contains("\"" + method + "\" from player")) << method;
+  // The owner's own copy cannot be handed an unpublished highest hit of the wrong kind either.
+  A->Client->Call(Cat_A->View, "Max_Hit_RPC", Rpc_Target::All, {"255"});
+  EXPECT_EQ(Cat_A->Refused_Calls, refused + static_cast<int>(bad.size()) + 1);
   EXPECT_EQ(Cat_A->Current_HP, 120);
   // The owner's own invulnerability still works afterwards.
   A->Client->Call(Cat_A->View, "Invulnerable_Change", Rpc_Target::All_Buffered, {1});
@@ -124,6 +137,41 @@ TEST_F(Online_Cat_Test, MalformedCallsAreDroppedWithALineAndTheGameGoesOn) {
   B->Client->Call(A_On_B->View, "Damage_RPC", Rpc_Target::All, {30, 0});
   Settle();
   EXPECT_EQ(Cat_A->Current_HP, 120) << "an invulnerable cat loses nothing";
+}
+
+// Cats with a model of their own wear the received look; without one (the
+// other tests) nothing is dressed.
+class Online_Dressed_Cat_Test : public Online_Presence_Test {
+ protected:
+  void SetUp() override {
+    Online_Test::SetUp();
+    Cat_Models = true;
+    Start_Pair(Beach_Battle, [&] {
+      Manager_Inventory& look = *B->Hub()->Manager_Inventory.Get();
+      look.Equipped_Headwear = 3;
+      look.Equipped_Costume = 2;
+      look.Equipped_Backpack = 1;
+      B->Hub()->Manager_Character->Skin = 4;
+    });
+  }
+};
+
+TEST_F(Online_Dressed_Cat_Test, TheOtherPlayersCatWearsItsLookOnceOnEveryCopy) {
+  for (Player_Initialization_MP* cat : {B_On_A, Cat_B}) {
+    Scene_Object* hat = cat->Worn.Headwear.Get();
+    ASSERT_NE(hat, nullptr);
+    EXPECT_EQ(hat->Parent(), cat->Head_Point.Get());
+    ASSERT_NE(cat->Worn.Backpack.Get(), nullptr);
+    EXPECT_EQ(cat->Worn.Backpack.Get()->Parent(), cat->Back_Point.Get());
+    EXPECT_EQ(cat->Worn.Glasses.Get(), nullptr) << "index 0 wears nothing";
+    auto* mesh = cat->Object().Get_Component_In_Children<Cat_Mesh_Renderer>(true);
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->Texture_Path(Look_Info(Look_Category::Costume).Texture_Property),
+              Look_Resource_Path(Look_Category::Costume, 2));
+    EXPECT_EQ(mesh->Texture_Path(Look_Info(Look_Category::Skin).Texture_Property),
+              Look_Resource_Path(Look_Category::Skin, 4));
+    EXPECT_EQ(cat->Head_Point.Get()->Children().size(), 1u) << "one hat";
+  }
 }
 
 TEST_F(Online_Cat_Test, BalloonsSpeakOnlyForTheirOwnCatAndMutedPlayersAreNotShown) {

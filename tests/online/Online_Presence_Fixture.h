@@ -14,6 +14,7 @@
 #include "online/Online_Battleground_GUI.h"
 #include "online/Online_Peaceful_Server_GUI.h"
 #include "platform/Alerts.h"
+#include "player/Cat_Model.h"
 #include "player/Online_Respawn_Points.h"
 #include "player/Player_Initialization_MP.h"
 
@@ -40,11 +41,17 @@ inline void Build_Bare_Online_Scene(Engine& e, const std::string& scene) {
 
 class Online_Presence_Test : public Online_Test {
  protected:
+  // With Cat_Models every cat is a whole cat model, as the spawners make
+  // them; without, a bare object.
+  bool Cat_Models = false;
+  Scene_Object& New_Cat_Object(Online_Game& g, const std::string& name) {
+    return Cat_Models ? Build_Cat_Model(*g.engine, name, Cat_Model_Style{}) : g.engine->Create_Object(name);
+  }
   // The local cat of a game: instantiated on the service, with its presence.
   Player_Initialization_MP& Own_Cat(Online_Game& g, Vec3 at) {
     const View_Id view = g.Client->Instantiate("Cat", at, Quat{});
     EXPECT_NE(view, No_View);
-    Scene_Object& o = g.engine->Create_Object("Cat");
+    Scene_Object& o = New_Cat_Object(g, "Cat");
     o.Set_Position(at);
     auto& cat = o.Add_Component<Player_Initialization_MP>();
     cat.View = view;
@@ -58,7 +65,7 @@ class Online_Presence_Test : public Online_Test {
       bool have = false;
       for (auto* c : g.engine->Find_Components<Player_Initialization_MP>()) have = have || c->View == view;
       if (have) continue;
-      Scene_Object& o = g.engine->Create_Object("Remote_Cat");
+      Scene_Object& o = New_Cat_Object(g, "Remote_Cat");
       o.Set_Position(object.Position);
       auto& cat = o.Add_Component<Player_Initialization_MP>();
       cat.View = view;

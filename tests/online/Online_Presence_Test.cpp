@@ -4,6 +4,8 @@
 // calls of a hostile peer that must change nothing.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "Online_Presence_Fixture.h"
 #include "core/Manager_Inventory.h"
 #include "engine/Log.h"
@@ -116,6 +118,40 @@ TEST_F(Online_Hit_Test, AnInvulnerableCatShowsNothingAndLosesNothing) {
   EXPECT_TRUE(FloatingText::Take_Shown(*B->engine).empty());
 }
 
+TEST_F(Online_Hit_Test, EachHitKindSpawnsItsEffectAtTheEffectPoint) {
+  std::map<std::string, int> spawned;
+  std::map<std::string, Scene_Object*> made;
+  Scene_Object& point = B->engine->Create_Object("Effect_Point");
+  point.Set_Position({0, 0.4f, 0});
+  A_On_B->Effect_Point = Object_Ref(&point);
+  for (const char* effect : {"Effects/Hit", "Effects/Critical", "Effects/Heal", "Effects/Death"})
+    B->engine->Get_Resources().Register_Template(effect, [&spawned, &made, effect](Engine& e) -> Scene_Object& {
+      ++spawned[effect];
+      return *(made[effect] = &e.Create_Object(effect));
+    });
+  A_On_B->Hit_Effect = "Effects/Hit";
+  A_On_B->Critical_Effect = "Effects/Critical";
+  A_On_B->Heal_Effect = "Effects/Heal";
+  A_On_B->Death_Effect = "Effects/Death";
+
+  B_Hits_A(10, 0);
+  A->engine->Step_Seconds(1);
+  B->engine->Step_Seconds(1);
+  B_Hits_A(10, 3);
+  EXPECT_EQ(spawned, (std::map<std::string, int>{{"Effects/Hit", 1}, {"Effects/Critical", 1}}));
+  EXPECT_EQ(made["Effects/Hit"]->Position(), (Vec3{0, 0.4f, 0}));
+  A->Client->Call(Cat_A->View, "HP_Refresh_Safe_Zone", Rpc_Target::All, {1000});
+  ASSERT_TRUE(Pump([&] { return spawned["Effects/Heal"] == 1; }));
+  EXPECT_EQ(A_On_B->Current_HP, 1000);
+
+  A->engine->Step_Seconds(1);
+  B->engine->Step_Seconds(1);
+  A_On_B->Current_HP = 5;
+  B_Hits_A(10, 0);
+  EXPECT_EQ(spawned["Effects/Death"], 1) << "the copy's health reached 0";
+  EXPECT_EQ(spawned["Effects/Hit"], 2);
+}
+
 // The attacker publishes its highest hit; a receiver holds every hit to it.
 TEST_F(Online_Hit_Test, AHitIsHeldToTheAttackersPublishedHighestHit) {
   EXPECT_EQ(B_On_A->Max_Hit, 255) << "damage up to 150, critical";
@@ -189,7 +225,9 @@ TEST_P(Online_Knock_Out_Test, TheFallenCatRespawnsByItsModeAndTheOtherTeamScores
   EXPECT_NEAR(at.x, want.x, 1e-4);
   EXPECT_NEAR(at.y, want.y, 1e-4);
   EXPECT_NEAR(at.z, want.z, 1e-4);
-  if (c.Moves) EXPECT_NEAR(Cat_A->Object().Rotation().Euler_Angles().y, c.Heading, 1e-2);
+  if (c.Moves) {
+    EXPECT_NEAR(Cat_A->Object().Rotation().Euler_Angles().y, c.Heading, 1e-2);
+  }
   if (keeper) {
     EXPECT_EQ(keeper->Scores[0], c.Red_Points);
     EXPECT_EQ(keeper->Scores[1], c.Blue_Points);
