@@ -1,6 +1,8 @@
 // The pointer in a real window, fed by SDL's own mouse events: dragging a
-// slider, the wheel and a drag scrolling a list, and a click after scrolling
-// landing on the row drawn there, with the rows drawn only inside the list.
+// slider, the wheel, a drag and Page Up/Down scrolling a list, and a click
+// after scrolling landing on the row drawn there, with the rows drawn only
+// inside the list.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -157,6 +159,22 @@ TEST_F(Ui_Pointer_Window_Test, TheWheelAndADragScrollTheListAndAClickLandsOnTheR
   Window.Push_Click(view.Centre_X(), y);
   Frame();
   EXPECT_EQ(Calls->Calls, std::vector<std::string>{"Join_Friend(" + std::to_string(drawn) + ")"});
+
+  // The list was pressed last, so the page keys scroll it: a page down, then
+  // up by more than it went down, which stops at the top.
+  const float before = Offset();
+  const auto press_key = [&](SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+    Frame();
+  };
+  press_key(SDLK_PAGEDOWN);
+  EXPECT_NEAR(Offset(), before + view.H - UI_Layout::Line_Height, 0.5f);
+  for (int i = 0; i < 3; ++i) press_key(SDLK_PAGEUP);
+  EXPECT_FLOAT_EQ(Offset(), 0);
 }
 
 }  // namespace
