@@ -76,7 +76,9 @@ TEST(Map_Shapes, EachKindIsDrawnInItsDefaultOrGivenColour) {
                                   Map_Entry_Kind::Tree, Map_Entry_Kind::House};
   for (Map_Entry_Kind a : drawn)
     for (Map_Entry_Kind b : drawn)
-      if (a != b) EXPECT_NE(Map_Default_Colours(a).Colour, Map_Default_Colours(b).Colour);
+      if (a != b) {
+        EXPECT_NE(Map_Default_Colours(a).Colour, Map_Default_Colours(b).Colour);
+      }
   EXPECT_LT(Map_Default_Colours(Map_Entry_Kind::Water).Colour.a, 1.0f);
   EXPECT_FALSE(Map_Default_Colours(Map_Entry_Kind::Spawn).Drawn);
   EXPECT_FALSE(Map_Default_Colours(Map_Entry_Kind::Point).Drawn);
@@ -271,7 +273,9 @@ TEST(Map_Shapes, EveryShippedMapIsSeen) {
       const bool solid = e.Kind == Map_Entry_Kind::Ground || e.Kind == Map_Entry_Kind::Obstacle ||
                          e.Kind == Map_Entry_Kind::Tree || e.Kind == Map_Entry_Kind::House;
       if (e.Kind == Map_Entry_Kind::Ground) has_ground = true;
-      if (solid && e.Drawn) EXPECT_FALSE(Map_Builder::Stand_Ins(e).empty()) << file.path() << " " << e.Name;
+      if (solid && e.Drawn) {
+        EXPECT_FALSE(Map_Builder::Stand_Ins(e).empty()) << file.path() << " " << e.Name;
+      }
     }
     EXPECT_TRUE(has_ground) << file.path();
     Engine engine;
