@@ -1,8 +1,9 @@
 // The boss of the online battle server, fought by every player of the room.
 // Every client runs its own copy; a player's hit reaches all copies as the
 // remote call "Damage_RPC" on the boss's networked object, so they all lose
-// health together. The boss's name and level on the target panel are fixed
-// per map.
+// health together; when it falls, each client's target panel closes and its
+// cat lets go of its target. The boss's name and level on the target panel
+// are fixed per map.
 #pragma once
 
 #include <algorithm>
@@ -17,7 +18,10 @@
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "online/Manager_Multiplayer.h"
+#include "online/Online_Battle_Server_GUI.h"
 #include "platform/rooms/Room_Client.h"
+#include "player/Player_Controller_MP.h"
+#include "player/Player_Initialization_MP.h"
 
 namespace wh {
 
@@ -73,7 +77,9 @@ class Online_Battle_Server_Boss : public Component {
   // A player's hit (damage 0..255, hit kind), applied on every client.
   void Damage_RPC(int damage, int kind) {
     Calls.Add("Damage_RPC " + std::to_string(damage) + " " + std::to_string(kind));
+    const bool was_alive = Boss_HP > 0;
     Boss_HP = std::max(0, Boss_HP - damage);
+    if (was_alive && Boss_HP == 0) Let_Go_Of_Boss();
   }
   // A remote call on the boss: only a well-formed hit is applied.
   void Receive_Call(const Remote_Call& call) {
@@ -94,6 +100,15 @@ class Online_Battle_Server_Boss : public Component {
   Call_Record Calls;
 
  private:
+  // The fallen boss is nobody's target any more.
+  void Let_Go_Of_Boss() {
+    Manager_DB* hub = Manager_DB::Find_Hub(Get_Engine());
+    if (Scene_Object* gui = hub ? hub->Scene_GUI.Get() : nullptr)
+      if (auto* battle = gui->Get_Component<Online_Battle_Server_GUI>(); battle && battle->Target_Panel.Shown)
+        battle->Target_Panel.Hide();
+    if (Scene_Object* cat = Get_Engine().Find_With_Tag(Player_Initialization_MP::Local_Tag))
+      if (auto* controller = cat->Get_Component<Player_Controller_MP>()) controller->Target.Reset();
+  }
   Manager_Multiplayer* Multiplayer() const {
     Manager_DB* hub = Manager_DB::Find_Hub(Get_Engine());
     Manager_Scene* scenes = hub ? hub->Manager_Scene.Get() : nullptr;

@@ -75,9 +75,12 @@ class Online_Controller_Test : public Online_Test {
       g->engine->Register_Scene(scene, [scene](Engine& e) { Build_Controller_Test_Scene(e, scene); });
       g->Enter_Camp();
       ASSERT_TRUE(Go_Online(*g, scene));
-      // A cat with health, so that it can be a target.
-      g->Hub()->Manager_Character->HP_Cap = 100;
-      g->Hub()->Manager_Character->Level = 3;
+      // A cat with health, so that it can be a target, and a bite.
+      Manager_Character& character = *g->Hub()->Manager_Character.Get();
+      character.HP_Cap = 100;
+      character.Level = 3;
+      character.Min_Damage = 8;
+      character.Max_Damage = 12;
     }
     if (Online_Scene_Kind_Of(scene) == Online_Scene_Kind::Battleground) {
       A->Client->Set_Team(A->Client->Local_Actor(), team_a);

@@ -233,6 +233,28 @@ TEST_F(Online_Controller_Battle_Test, AHitOnTheBossReachesEveryCopyOfIt) {
   EXPECT_TRUE(Boss_On_A->Boss_HP == 2980 || Boss_On_A->Boss_HP == 3000 - 35) << Boss_On_A->Boss_HP;
 }
 
+TEST_F(Online_Controller_Battle_Test, AFallenBossClosesThePanelAndIsLetGoInEveryGame) {
+  Add_Boss({0, 0.3f, -0.9f});
+  Place(*Cat_B, *B_On_A, {0, 0.02f, -1.8f});
+  A->engine->Step_Frame(Frame);
+  B->engine->Step_Frame(Frame);
+  for (Online_Game* g : {A, B}) {
+    Scene_Object& own = g == A ? *Cat_A : *Cat_B;
+    Controller(own).Find_Attack_Target();
+    ASSERT_EQ(Controller(own).Target.Get(), &(g == A ? Boss_On_A : Boss_On_B)->Object());
+    ASSERT_TRUE(Panel_Of(*g)->Shown);
+  }
+  Boss_On_A->Boss_HP = Boss_On_B->Boss_HP = 5;
+  Controller(*Cat_B).Animation_Event_Attack();
+  ASSERT_TRUE(Pump([&] { return Boss_On_A->Boss_HP == 0 && Boss_On_B->Boss_HP == 0; }));
+  for (Online_Game* g : {A, B}) {
+    EXPECT_EQ(Controller(g == A ? *Cat_A : *Cat_B).Target.Get(), nullptr);
+    EXPECT_FALSE(Panel_Of(*g)->Shown);
+  }
+  Controller(*Cat_A).Find_Attack_Target();
+  EXPECT_EQ(Controller(*Cat_A).Target.Get(), nullptr) << "a fallen boss is no candidate";
+}
+
 TEST_F(Online_Controller_Battle_Test, AFartherTargetIsDroppedItsPanelHiddenAndANearerOneFound) {
   Player_Controller_MP& own = Controller(*Cat_A);
   Online_Target_Panel& panel = *Panel_Of(*A);
