@@ -1,4 +1,5 @@
-// The pointer in a real window, fed by SDL's own mouse events: dragging a
+// The pointer in a real window, fed by SDL's own mouse, key and finger
+// events: dragging a
 // slider, the wheel, a drag and Page Up/Down scrolling a list, and a click
 // after scrolling landing on the row drawn there, with the rows drawn only
 // inside the list.
@@ -175,6 +176,40 @@ TEST_F(Ui_Pointer_Window_Test, TheWheelAndADragScrollTheListAndAClickLandsOnTheR
   EXPECT_NEAR(Offset(), before + view.H - UI_Layout::Line_Height, 0.5f);
   for (int i = 0; i < 3; ++i) press_key(SDLK_PAGEUP);
   EXPECT_FLOAT_EQ(Offset(), 0);
+}
+
+// A finger does what the mouse does: a swipe up the list scrolls it and
+// presses nothing, a tap presses the row under it.
+TEST_F(Ui_Pointer_Window_Test, AFingerSwipesTheListAndATapPressesARow) {
+  const UI_Box view = Box(*List);
+  ASSERT_GT(view.H, 0);
+  const auto finger = [&](Uint32 type, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = 4;
+    e.tfinger.x = x / float(Window.Width());
+    e.tfinger.y = y / float(Window.Height());
+    SDL_PushEvent(&e);
+    Frame();
+  };
+  const float x = view.Centre_X();
+  finger(SDL_FINGERDOWN, x, view.Y + 120);
+  finger(SDL_FINGERMOTION, x, view.Y + 90);
+  finger(SDL_FINGERMOTION, x, view.Y + 40);
+  finger(SDL_FINGERUP, x, view.Y + 40);
+  EXPECT_NEAR(Offset(), 80, 1);
+  EXPECT_TRUE(Calls->Calls.empty());
+  // The tap lands on the second row as drawn now: 80 pixels into the
+  // content, past the first row and its gap.
+  const float y = view.Y + 20;
+  int drawn = -1;
+  for (int i = 0; i < Rows; ++i)
+    if (Box(*Row_Buttons[std::size_t(i)]).Contains(x, y)) drawn = i;
+  ASSERT_EQ(drawn, 1);
+  finger(SDL_FINGERDOWN, x, y);
+  finger(SDL_FINGERUP, x, y + 3);  // a little wobble is still a tap
+  EXPECT_EQ(Calls->Calls, std::vector<std::string>{"Join_Friend(1)"});
+  EXPECT_NEAR(Offset(), 80, 1);
 }
 
 }  // namespace
