@@ -1,7 +1,9 @@
 #include "platform/Loading_Panel.h"
 
 #include <chrono>
+#include <string>
 
+#include "engine/Log.h"
 #include "engine/ui/UI_Canvas.h"
 #include "engine/ui/UI_Image.h"
 #include "engine/ui/UI_Panel.h"
@@ -13,6 +15,7 @@ namespace {
 constexpr Color Backdrop_Colour{0.07f, 0.08f, 0.11f, 1};
 constexpr Color Box_Colour{0.2f, 0.21f, 0.25f, 1};
 constexpr Color Bar_Colour{0.98f, 0.78f, 0.32f, 1};
+constexpr Color Text_Colour{0.92f, 0.92f, 0.92f, 1};
 
 }  // namespace
 
@@ -24,8 +27,10 @@ Loading_Panel::Loading_Panel(Engine& engine, Clock clock) : Engine_(engine), Clo
   // Called once the built scene's objects exist: the end of its build.
   Listener_ = Engine_.Add_Scene_Loaded_Listener([this](const std::string& scene) {
     if (Building_ != scene) return;
-    Build_Seconds_[scene] = Clock_() - Build_Start_;
+    const double seconds = Clock_() - Build_Start_;
+    Build_Seconds_[scene] = seconds;
     Building_.clear();
+    Log::Info("Scene \"" + scene + "\" built in " + std::to_string(int(seconds * 1000 + 0.5)) + " ms");
   });
 }
 
@@ -46,9 +51,12 @@ Scene_Object& Loading_Panel::Ensure_Panel() {
   root.Add_Component<UI_Button>();
   Scene_Object& box = Engine_.Create_Object("Loading_Box", &root);
   box.Add_Component<UI_Panel>().Background = Box_Colour;
+  Scene_Object& text = Engine_.Create_Object("Loading_Text", &box);
+  text.Add_Component<UI_Text>().Colour = Text_Colour;
   Scene_Object& bar = Engine_.Create_Object("Loading_Bar", &box);
   bar.Add_Component<UI_Image>("", Bar_Colour);
   Root_ = Object_Ref(root);
+  Text_ = Object_Ref(text);
   Bar_ = Object_Ref(bar);
   return root;
 }
@@ -59,6 +67,8 @@ void Loading_Panel::Show(bool shown) {
     return;
   }
   Ensure_Panel().Set_Active(true);
+  if (Scene_Object* text = Text_.Get())
+    if (auto* widget = text->Get_Component<UI_Text>()) widget->Text = Label_ ? Label_() : std::string();
   Set_Progress(Progress_);
 }
 

@@ -44,6 +44,9 @@ class Loading_Panel final : public Engine_System {
   // Draws and presents a frame at once (the window's), for the panel to be
   // seen while a scene builds.
   void Set_Present(std::function<void()> present) { Present_ = std::move(present); }
+  // The text above the bar, read each time the panel comes up (the player's
+  // language may have changed); none without it.
+  void Set_Label(std::function<std::string()> label) { Label_ = std::move(label); }
 
   bool Shown() const;
   // What the bar shows [Limit: 0..1].
@@ -62,7 +65,8 @@ class Loading_Panel final : public Engine_System {
   Engine& Engine_;
   Clock Clock_;
   std::function<void()> Present_;
-  Object_Ref Root_, Bar_;
+  std::function<std::string()> Label_;
+  Object_Ref Root_, Text_, Bar_;
   std::uint64_t Listener_ = 0;
   bool Loading_ = false;
   double Load_Start_ = 0;

@@ -139,6 +139,26 @@ TEST_F(Loading_Screen, ASceneThatBuiltSlowlyIsCoveredBeforeItsNextBuild) {
   EXPECT_EQ(presented.size(), 2u);
 }
 
+TEST_F(Loading_Screen, ItsTextIsReadEachTimeItComesUp) {
+  std::string language_text = "Loading level...";
+  panel.Set_Label([&] { return language_text; });
+  const auto shown_text = [&] {
+    Scene_Object* text = engine.Find_By_Path("Loading_Overlay/Loading_Box/Loading_Text");
+    return text ? text->Get_Component<UI_Text>()->Text : std::string("(hidden)");
+  };
+  engine.Load_Scene("B");
+  engine.Load_Scene("C");
+  Frames(1);
+  EXPECT_EQ(shown_text(), "Loading level...");
+  Frames(4);
+  EXPECT_EQ(shown_text(), "(hidden)");
+  language_text = "Wczytywanie poziomu...";
+  engine.Load_Scene("A");
+  engine.Load_Scene("B");
+  Frames(1);
+  EXPECT_EQ(shown_text(), "Wczytywanie poziomu...");
+}
+
 TEST_F(Loading_Screen, WhileShownItCoversTheScreenAndTakesEveryPress) {
   Scene_Object& canvas = engine.Create_Object("Canvas");
   canvas.Dont_Destroy_On_Load();
