@@ -1,8 +1,7 @@
 // The pointer in a real window, fed by SDL's own mouse, key and finger
-// events: dragging a
-// slider, the wheel, a drag and Page Up/Down scrolling a list, and a click
-// after scrolling landing on the row drawn there, with the rows drawn only
-// inside the list.
+// events: dragging a slider, the wheel, a drag, a swipe and Page Up/Down
+// scrolling a list, and a click or a tap after scrolling landing on the row
+// drawn there, with the rows drawn only inside the list.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
