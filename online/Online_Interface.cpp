@@ -1,6 +1,7 @@
 #include "online/Online_Interface.h"
 
 #include "engine/Engine.h"
+#include "engine/Random.h"
 #include "engine/Log.h"
 #include "platform/rooms/Room_Client.h"
 #include "player/Player_Initialization_MP.h"
@@ -55,6 +56,14 @@ void Online_Interface::Button_Add_Player_To_Friend_List() {
     case Player_Initialization_MP::Friend_Request_Result::Sent:
     case Player_Initialization_MP::Friend_Request_Result::Already_Open: break;
   }
+}
+
+void Online_Interface::Button_Emotion_Show(int emotion) {
+  if (Time().Time < Emotion_Ready_At) return;
+  Player_Initialization_MP* own = Player_Initialization_MP::Local_Cat(Get_Engine());
+  if (!own) return;
+  own->Send_Emote(emotion);
+  Emotion_Ready_At = Time().Time + Get_Engine().Rng().Range_Float(Emotion_Pause_Min_S, Emotion_Pause_Max_S);
 }
 
 void Online_Interface::Button_Back() {

@@ -14,6 +14,10 @@ namespace wh {
 class Online_Interface : public Component {
  public:
   void Awake() override;
+  // An emotion button: shows the emote on the local cat for everybody, at
+  // most once per 3.02 to 3.04 s (the panel's own pause).
+  void Button_Emotion_Show(int emotion);
+  static constexpr float Emotion_Pause_Min_S = 3.02f, Emotion_Pause_Max_S = 3.04f;  // [Units: s]
   // The action buttons: the local cat's action, noted until online play is built.
   void Button_Action_Show(int action) { Calls.Add("Button_Action_Show " + std::to_string(action)); }
   // Asks the player the local cat stands next to (the last "Show_Add_Friend_Button")
@@ -46,6 +50,8 @@ class Online_Interface : public Component {
   std::string Friend_Request_User_Id;
   std::string Friend_Request_Name;
   bool Add_Friend_Button_Shown = false;
+  // Game time before which the emotion buttons do nothing. [Units: s]
+  double Emotion_Ready_At = 0;
   Call_Record Calls;
 };
 

@@ -355,6 +355,26 @@ TEST_F(Online_Battle_Test, EmotesShowFromTheOwnerOnlyOnceTheCooldownIsNearlyDown
   EXPECT_TRUE(log.Contains("Emotes/Emote_11")) << "clamped to the last emote, whose template is missing";
 }
 
+TEST_F(Online_Battle_Test, TheEmotionButtonPausesThreeSecondsBetweenEmotes) {
+  int built = 0;
+  B->engine->Get_Resources().Register_Template("Emotes/Emote_2", [&built](Engine& e) -> Scene_Object& {
+    ++built;
+    return e.Create_Object("Emote");
+  });
+  Online_Interface& gui = Interface_Of(*A);
+  gui.Button_Emotion_Show(2);
+  ASSERT_TRUE(Pump([&] { return built == 1; }));
+  gui.Button_Emotion_Show(2);
+  A->engine->Step_Seconds(3);
+  gui.Button_Emotion_Show(2);
+  Settle();
+  EXPECT_EQ(built, 1) << "pressed within the pause";
+  A->engine->Step_Seconds(0.1);
+  B->engine->Step_Seconds(3.1);
+  gui.Button_Emotion_Show(2);
+  ASSERT_TRUE(Pump([&] { return built == 2; }));
+}
+
 // ------------------------------------------------------------ friends
 
 class Online_Friend_Test : public Online_Presence_Test {
