@@ -40,7 +40,7 @@ TEST(Load_Progress, CountsTheStepsOfEveryLoadAskedFor) {
   for (std::size_t i = 0; i < frames.size(); ++i) {
     EXPECT_EQ(engine.Load_Steps(), frames[i].Steps) << "frame " << i;
     EXPECT_FLOAT_EQ(engine.Load_Progress(), frames[i].Progress) << "frame " << i;
-    if (i == 0) EXPECT_TRUE(engine.Is_Loading());
+    EXPECT_EQ(engine.Is_Loading(), frames[i].Steps > 0) << "frame " << i;
     engine.Step_Frame(1.0f / 30);
   }
   EXPECT_EQ(engine.Active_Scene(), "C");
