@@ -1,16 +1,30 @@
 #include "camp/Camp_Offline_GUI.h"
 
+#include <algorithm>
+
+#include "camp/family/Manager_Cats_Family.h"
+#include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Scene.h"
 #include "core/Scene_Names.h"
 #include "core/Tags.h"
+#include "engine/Engine.h"
+#include "engine/Key_Value_Store.h"
+#include "engine/Log.h"
 #include "engine/Scene_Object.h"
+#include "engine/ui/Widgets.h"
+#include "localisation/Text_Tables.h"
+#include "platform/rooms/Room_Client.h"
+#include "services/Friend_List_Creator.h"
+#include "services/Manager_Friends.h"
 
 namespace wh {
 namespace {
 
 constexpr int Locations_Per_Map = 3;
 constexpr int Adventure_Location_Count = 21;  // seven maps, three locations each
+constexpr int Map_Count = 7;
+constexpr const char* Map_List_Names[3] = {"Peaceful_Maps", "Battle_Maps", "Battleground_Maps"};
 
 }  // namespace
 
@@ -20,10 +34,51 @@ void Camp_Offline_GUI::Awake() {
                    "Update_Food_Bonus_Indicators", "Disable_Controls", "Interstitial_Ad_Close",
                    "Rewarded_Ad_Closed"});
   Register_Message("Button_Load_Level", [this](const Message_Arg& a) { Button_Load_Level(Arg_Int(a)); });
+  Register_Message_Void("Button_Online_Open", [this] { Button_Online_Open(); });
+  Register_Message_Void("Button_Peaceful_Server", [this] { Button_Online_Mode(0); });
+  Register_Message_Void("Button_Battle_Server", [this] { Button_Online_Mode(1); });
+  Register_Message_Void("Button_Battleground_Server", [this] { Button_Online_Mode(2); });
+  Register_Message_Void("Button_Friend_List_Open", [this] { Button_Friend_List_Open(); });
+  Register_Message(Friend_List_Creator::Connect_Handler,
+                   [this](const Message_Arg& a) { Button_Friend_List_Friend_Connect(Arg_Int(a)); });
+  Register_Message(Friend_List_Creator::Delete_Handler,
+                   [this](const Message_Arg& a) { Button_Friend_List_Friend_Delete(Arg_Int(a)); });
+  Register_Message_Void("Button_Back", [this] { Button_Back(); });
+  Register_Message_Void("Hide_Loading_Indicator", [this] { Hide_Loading_Indicator(); });
+  Register_Message("Show_Message_Panel", [this](const Message_Arg& a) { Show_Message_Panel(Arg_String(a)); });
+  Register_Message_Void("Show_Friend_List_Panel", [this] { Show_Friend_List_Panel(); });
 }
 
-void Camp_Offline_GUI::Start() {
-  if (Scene_Object* o = Find_With_Tag(Hub_Tag)) Hub_ = o->Get_Component<Manager_DB>();
+void Camp_Offline_GUI::Start() { Bind(); }
+
+// The hub and the windows are found once; a button pressed before the first
+// frame of the camp finds them as well.
+void Camp_Offline_GUI::Bind() {
+  if (!Hub_)
+    if (Scene_Object* o = Find_With_Tag(Hub_Tag)) Hub_ = o->Get_Component<Manager_DB>();
+  auto find = [this](Object_Ref& ref, const char* path) {
+    if (!ref) ref = Object_Ref(Object().Find_Child(path));
+  };
+  find(Main_Interface, "Main_Interface");
+  find(Loading_Window, "Loading");
+  find(Loading_Text, "Loading/Text_Loading");
+  find(Message_Window, "Message");
+  find(Message_Text, "Message/Text_Message");
+  find(Online_Window, "Online_Window");
+  find(Mode_List, "Online_Window/Mode_List");
+  find(Toggle_Any_Language, "Online_Window/Mode_List/Toggle_Language_Any");
+  find(Toggle_Own_Language, "Online_Window/Mode_List/Toggle_Language_Own");
+  find(Friend_List, "Online_Window/Friend_List");
+  for (int m = 0; m < 3; ++m) find(Map_Lists[m], (std::string("Online_Window/") + Map_List_Names[m]).c_str());
+}
+
+void Camp_Offline_GUI::Show(const Object_Ref& o, bool shown) {
+  if (Scene_Object* p = o.Get()) p->Set_Active(shown);
+}
+
+bool Camp_Offline_GUI::Shown(const Object_Ref& o) {
+  const Scene_Object* p = o.Get();
+  return p && p->Active_In_Hierarchy();
 }
 
 int Camp_Offline_GUI::Area_Tier_For_Location(int location_code) {
@@ -31,16 +86,181 @@ int Camp_Offline_GUI::Area_Tier_For_Location(int location_code) {
   return (location_code - 1) % Locations_Per_Map + 1;
 }
 
+std::string Camp_Offline_GUI::Online_Scene_For_Location(int location_code) {
+  for (int row = 0; row < 3; ++row) {
+    const int first = Peaceful_Codes + 10 * row;
+    if (location_code >= first && location_code < first + Map_Count)
+      return Online_Scene(location_code - first, Online_Modes[static_cast<std::size_t>(row)]);
+  }
+  return Online_Scene(0, Online_Mode::Peaceful);
+}
+
+int Camp_Offline_GUI::Room_Size_For_Location(int location_code) {
+  return location_code >= Battleground_Codes && location_code < Battleground_Codes + Map_Count
+             ? Battleground_Room_Size
+             : Server_Room_Size;
+}
+
 void Camp_Offline_GUI::Button_Load_Level(int location_code) {
+  Bind();
   Calls.Add("Button_Load_Level " + std::to_string(location_code));
   Manager_DB* hub = Hub_.Get();
   if (!hub) return;
+  Chosen_Location = location_code;
   Manager_Scene* scenes = hub->Manager_Scene.Get();
   if (scenes) scenes->Area_Tier = Area_Tier_For_Location(location_code);
   hub->Save_Data(false);
-  if (!scenes || location_code < 1 || location_code > Adventure_Location_Count) return;
-  int map = (location_code - 1) / Locations_Per_Map;
-  scenes->Load_Level_Offline(std::string(Offline_Map_Scenes[static_cast<std::size_t>(map)]));
+  if (!scenes) return;
+  if (location_code >= 1 && location_code <= Adventure_Location_Count) {
+    int map = (location_code - 1) / Locations_Per_Map;
+    scenes->Load_Level_Offline(std::string(Offline_Map_Scenes[static_cast<std::size_t>(map)]));
+    return;
+  }
+  if (location_code < Peaceful_Codes) return;  // no control passes such a code
+  // Going online: the loading window stays up until the room's scene comes
+  // or the connection answers.
+  Show_Loading(Text(Table::Texts_Main_Menu, 0));
+  Start_Routine(Load_Level_Delayed(Load_Delay_S));
+}
+
+Routine Camp_Offline_GUI::Load_Level_Delayed(double wait_s) {
+  co_await Wait_Seconds(wait_s);
+  Manager_DB* hub = Hub_.Get();
+  Manager_Scene* scenes = hub ? hub->Manager_Scene.Get() : nullptr;
+  if (!scenes) co_return;
+  if (Chosen_Location == Friend_Code) {
+    scenes->Join_To_Friend(Chosen_Friend);
+    co_return;
+  }
+  scenes->Load_Level_Online(Online_Scene_For_Location(Chosen_Location), Room_Size_For_Location(Chosen_Location));
+}
+
+void Camp_Offline_GUI::Show_Loading(const std::string& text) {
+  if (auto* t = Loading_Text ? Loading_Text->Get_Component<UI_Text>() : nullptr) t->Text = text;
+  Show(Loading_Window, true);
+}
+
+void Camp_Offline_GUI::Button_Online_Open() {
+  Bind();
+  Manager_DB* hub = Hub_.Get();
+  if (!hub) return;
+  const Manager_Cats_Family* family = hub->Manager_Cats_Family.Get();
+  const Manager_Character* character = hub->Manager_Character.Get();
+  // Only the own cat needs the level; a partner or kitten goes at any level.
+  if ((!family || family->Controlled_Character == 0) && character && character->Level < Online_Level) {
+    Show_Message_Panel(Text(Table::Texts_Interface, 28) + std::to_string(Online_Level) + "+");
+    return;
+  }
+  Show(Main_Interface, false);
+  Show(Online_Window, true);
+  Show(Mode_List, true);
+  for (const Object_Ref& list : Map_Lists) Show(list, false);
+  Show(Friend_List, false);
+  auto* store = Get_Engine().Service<Key_Value_Store>();
+  const bool own = store && store->Has(Preference_Key) && store->Get_Int(Preference_Key, 0) != 0;
+  if (store && !store->Has(Preference_Key)) store->Set_Int(Preference_Key, 0);
+  if (auto* t = Toggle_Any_Language ? Toggle_Any_Language->Get_Component<UI_Toggle>() : nullptr) t->Is_On = !own;
+  if (auto* t = Toggle_Own_Language ? Toggle_Own_Language->Get_Component<UI_Toggle>() : nullptr) t->Is_On = own;
+}
+
+void Camp_Offline_GUI::Store_Language_Preference() {
+  auto* store = Get_Engine().Service<Key_Value_Store>();
+  const auto* any = Toggle_Any_Language ? Toggle_Any_Language->Get_Component<UI_Toggle>() : nullptr;
+  if (store) store->Set_Int(Preference_Key, !any || any->Is_On ? 0 : 1);
+}
+
+void Camp_Offline_GUI::Button_Online_Mode(int mode) {
+  Bind();
+  if (mode < 0 || mode > 2) return;
+  Show(Mode_List, false);
+  Show(Map_Lists[mode], true);
+  Store_Language_Preference();
+}
+
+void Camp_Offline_GUI::Button_Friend_List_Open() {
+  Bind();
+  Show_Loading(Text(Table::Texts_Friends, 4));
+  Show(Mode_List, false);
+  if (Manager_DB* hub = Hub_.Get())
+    if (Manager_Scene* scenes = hub->Manager_Scene.Get()) scenes->Friend_List_Load();
+  Store_Language_Preference();
+}
+
+void Camp_Offline_GUI::Button_Friend_List_Friend_Connect(int slot) {
+  Bind();
+  Chosen_Friend = slot;
+  if (Manager_DB* hub = Hub_.Get())
+    if (Manager_Friends* friends = hub->Manager_Friends.Get()) friends->Update_Friend_List();
+  Button_Load_Level(Friend_Code);
+}
+
+void Camp_Offline_GUI::Button_Friend_List_Friend_Delete(int slot) {
+  Bind();
+  Manager_DB* hub = Hub_.Get();
+  Manager_Friends* friends = hub ? hub->Manager_Friends.Get() : nullptr;
+  if (!friends || slot < 0 || slot >= Manager_Friends::Slot_Count) return;
+  const std::string id = friends->Slot_Ids[static_cast<std::size_t>(slot)];
+  // The stored lists stay paired: the id and the name at its place go together.
+  auto it = std::find(friends->Friend_Ids.begin(), friends->Friend_Ids.end(), id);
+  if (it != friends->Friend_Ids.end()) {
+    const auto at = static_cast<std::size_t>(it - friends->Friend_Ids.begin());
+    friends->Friend_Ids.erase(it);
+    if (at < friends->Friend_Names.size()) friends->Friend_Names.erase(friends->Friend_Names.begin() + static_cast<std::ptrdiff_t>(at));
+  }
+  friends->Slot_Ids[static_cast<std::size_t>(slot)] = "0";
+  friends->Slot_Names[static_cast<std::size_t>(slot)] = "NONE";
+  if (auto* rows = Friend_List ? Friend_List->Get_Component_In_Children<Friend_List_Creator>(true) : nullptr)
+    rows->Delete_Row(slot);
+  hub->Save_Data(false);
+}
+
+void Camp_Offline_GUI::Button_Back() {
+  Bind();
+  if (Shown(Loading_Window)) return;  // a load in progress is not interrupted
+  if (Shown(Message_Window)) {
+    Show(Message_Window, false);
+    return;
+  }
+  if (!Shown(Online_Window)) return;
+  for (const Object_Ref& list : Map_Lists)
+    if (Shown(list)) {
+      Show(list, false);
+      Show(Mode_List, true);
+      return;
+    }
+  if (Shown(Friend_List)) {
+    if (auto* client = Get_Engine().Service<Room_Client>()) client->Disconnect();
+    if (auto* rows = Friend_List->Get_Component_In_Children<Friend_List_Creator>(true)) rows->Clear_Rows();
+    if (Manager_DB* hub = Hub_.Get())
+      if (Manager_Friends* friends = hub->Manager_Friends.Get()) friends->Update_Friend_List();
+    Show(Friend_List, false);
+    Show(Mode_List, true);
+    return;
+  }
+  Show(Online_Window, false);
+  Show(Main_Interface, true);
+  Store_Language_Preference();
+}
+
+void Camp_Offline_GUI::Hide_Loading_Indicator() {
+  Bind();
+  Calls.Add("Hide_Loading_Indicator");
+  Show(Loading_Window, false);
+}
+
+void Camp_Offline_GUI::Show_Message_Panel(const std::string& text) {
+  Bind();
+  Calls.Add("Show_Message_Panel " + text);
+  if (auto* t = Message_Text ? Message_Text->Get_Component<UI_Text>() : nullptr) t->Text = text;
+  Show(Message_Window, true);
+}
+
+void Camp_Offline_GUI::Show_Friend_List_Panel() {
+  Bind();
+  Calls.Add("Show_Friend_List_Panel");
+  Show(Online_Window, true);
+  Show(Mode_List, false);
+  Show(Friend_List, true);
 }
 
 }  // namespace wh

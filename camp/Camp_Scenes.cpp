@@ -6,14 +6,92 @@
 #include "core/Placeholder_Scene.h"
 #include "core/Scene_Names.h"
 #include "engine/Engine.h"
+#include "engine/ui/UI_Canvas.h"
+#include "engine/ui/UI_Panel.h"
+#include "engine/ui/Widgets.h"
+#include "localisation/Text_Tables.h"
+#include "services/Friend_List_Creator.h"
 
 namespace wh {
+namespace {
 
-// Until the camp is built its scene is a placeholder whose interface object
-// answers as the camp interface does.
+constexpr Color Window_Background{0.08f, 0.1f, 0.14f, 0.85f};
+constexpr const char* Map_List_Names[3] = {"Peaceful_Maps", "Battle_Maps", "Battleground_Maps"};
+constexpr int Map_Count = 7;
+
+Scene_Object& Panel(Engine& e, const std::string& name, Scene_Object& parent, bool shown, bool filled = false) {
+  Scene_Object& o = e.Create_Object(name, &parent);
+  auto& panel = o.Add_Component<UI_Panel>();
+  if (filled) panel.Background = Window_Background;
+  o.Set_Active(shown);
+  return o;
+}
+
+UI_Text& Label(Engine& e, const std::string& name, Scene_Object& parent, const std::string& text) {
+  return e.Create_Object(name, &parent).Add_Component<UI_Text>(text);
+}
+
+void Button(Engine& e, const std::string& name, Scene_Object& parent, Scene_Object& gui, const std::string& handler,
+            const std::string& caption, Message_Arg arg = {}) {
+  Scene_Object& o = e.Create_Object(name, &parent);
+  o.Add_Component<UI_Button>(handler, std::move(arg), Object_Ref(gui));
+  Label(e, "Text", o, caption);
+}
+
+void Toggle(Engine& e, const std::string& name, Scene_Object& parent, const std::string& caption, bool on) {
+  Scene_Object& o = e.Create_Object(name, &parent);
+  o.Add_Component<UI_Toggle>().Is_On = on;
+  Label(e, "Text", o, caption);
+}
+
+// The online window: the mode list with the language choice, a map list per
+// mode and the friend list.
+void Build_Online_Window(Engine& e, Scene_Object& gui) {
+  Scene_Object& window = Panel(e, "Online_Window", gui, false, true);
+  Scene_Object& modes = Panel(e, "Mode_List", window, true);
+  Label(e, "Text_Language", modes, Text(Table::Texts_Language, 0));
+  Toggle(e, "Toggle_Language_Any", modes, Text(Table::Texts_Language, 1), true);
+  Toggle(e, "Toggle_Language_Own", modes, Text(Table::Texts_Language, 2), false);
+  Button(e, "Button_Peaceful_Server", modes, gui, "Button_Peaceful_Server", Text(Table::Texts_Online_Modes, 0));
+  Button(e, "Button_Battle_Server", modes, gui, "Button_Battle_Server", Text(Table::Texts_Online_Modes, 1));
+  Button(e, "Button_Battleground_Server", modes, gui, "Button_Battleground_Server",
+         Text(Table::Texts_Online_Modes, 2));
+  Button(e, "Button_Friend_List_Open", modes, gui, "Button_Friend_List_Open", Text(Table::Texts_Friends, 0));
+  Button(e, "Button_Back", modes, gui, "Button_Back", "<");
+  for (int mode = 0; mode < 3; ++mode) {
+    Scene_Object& list = Panel(e, Map_List_Names[mode], window, false);
+    Label(e, "Text_Title", list, Text(Table::Texts_Online_Modes, mode));
+    for (int map = 0; map < Map_Count; ++map) {
+      const int code = Camp_Offline_GUI::Peaceful_Codes + 10 * mode + map;
+      Button(e, "Button_Map_" + std::to_string(code), list, gui, "Button_Load_Level", Text(Table::Texts_Maps, map),
+             code);
+    }
+    Button(e, "Button_Back", list, gui, "Button_Back", "<");
+  }
+  Scene_Object& friends = Panel(e, "Friend_List", window, false);
+  Label(e, "Text_Title", friends, Text(Table::Texts_Friends, 0));
+  Button(e, "Button_Back", friends, gui, "Button_Back", "<");
+  Scene_Object& rows_object = Panel(e, "Friend_Rows", friends, true);
+  rows_object.Add_Component<Friend_List_Creator>().Buttons_Target = Object_Ref(gui);
+}
+
+}  // namespace
+
+// The camp is still an open placeholder: its interface has the main
+// buttons, the loading and message windows and the online window.
 void Register_Camp_Scenes(Engine& engine) {
   engine.Register_Scene(std::string(Scene_Camp), [](Engine& e) {
-    Build_Placeholder_Scene(e, std::string(Scene_Camp)).Add_Component<Camp_Offline_GUI>();
+    Scene_Object& gui = Build_Placeholder_Scene(e, std::string(Scene_Camp));
+    gui.Add_Component<UI_Canvas>();
+    Scene_Object& main = Panel(e, "Main_Interface", gui, true);
+    Button(e, "Button_Online", main, gui, "Button_Online_Open", Text(Table::Texts_Camp_Labels, 10));
+    Scene_Object& loading = Panel(e, "Loading", gui, false, true);
+    Label(e, "Text_Loading", loading, Text(Table::Texts_Main_Menu, 0));
+    Scene_Object& message = Panel(e, "Message", gui, false, true);
+    Label(e, "Text_Message", message, "");
+    Button(e, "Button_Message_Close", message, gui, "Button_Back", "OK");
+    Build_Online_Window(e, gui);
+    gui.Add_Component<Camp_Offline_GUI>();
   });
 }
 

@@ -5,6 +5,7 @@
 #include "core/save/Save_Driver.h"
 #include "engine/Engine.h"
 #include "engine/driver/Script_Runner.h"
+#include "online/Online_Driver.h"
 #include "player/Player_Driver.h"
 
 namespace wh {
@@ -20,6 +21,7 @@ void Register_Driver(Script_Runner& runner) {
   };
   Register_Player_Driver(runner);
   Register_Save_Driver(runner);
+  Register_Online_Driver(runner);
 }
 
 }  // namespace wh
