@@ -421,13 +421,16 @@ TEST_F(Online_Friend_Test, ASecondRequestWhileTheQuestionIsShownIsIgnored) {
   A_Asks_B();
   ASSERT_TRUE(Pump([&] { return Interface_Of(*B).Is_Friend_Request_Shown(); }));
   Interface_Of(*B).Friend_Request_Text = "first";
-  Cat_A->Send_Friend_Request();  // still open: not sent again
+  EXPECT_EQ(B_On_A->Send_Friend_Request(), Player_Initialization_MP::Friend_Request_Result::Already_Open);
+  EXPECT_EQ(Cat_A->Send_Friend_Request(), Player_Initialization_MP::Friend_Request_Result::Not_Sent) << "not oneself";
   B->Client->Call(Cat_B->View, "Friend_Add_Request_RPC", Rpc_Target::All, {1});
   A->Client->Call(B_On_A->View, "Friend_Add_Request_RPC", Rpc_Target::Player, {1}, B->Client->Local_Actor());
   Settle();
   EXPECT_EQ(Interface_Of(*B).Friend_Request_Text, "first");
-  Interface_Of(*B).Button_Friend_Request_Decline();
-  Settle();
+  // The back key declines the shown question; the answer closes A's request.
+  Interface_Of(*B).Button_Back();
+  EXPECT_FALSE(Interface_Of(*B).Is_Friend_Request_Shown());
+  ASSERT_TRUE(Pump([&] { return !Cat_A->Has_Open_Friend_Request(B->Client->Local_Actor()); }));
   EXPECT_TRUE(Friends(*A).Friend_Ids.empty());
   EXPECT_TRUE(Friends(*B).Friend_Ids.empty());
 }
