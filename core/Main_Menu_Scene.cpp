@@ -2,7 +2,10 @@
 // "GUI" with its canvas and the ten panels of the menu, every button, toggle,
 // slider and field with the names scripts use, and the preview dummy beside
 // it. The managers come from the intro; the scene finds them by tag and makes
-// them only when a run starts here.
+// them only when a run starts here. The scene's camera frames the dummy
+// beside the menu's column, over the menu's own background colour.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/Character_Name_Rules.h"
@@ -12,8 +15,11 @@
 #include "core/Tags.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/effects/Camera.h"
+#include "engine/render/Shape_Renderer.h"
 #include "engine/ui/UI_Canvas.h"
 #include "engine/ui/UI_Image.h"
+#include "engine/ui/UI_Layout.h"
 #include "engine/ui/UI_Panel.h"
 #include "localisation/Text_Tables.h"
 #include "player/Cat_Look.h"
@@ -34,6 +40,71 @@ constexpr std::array<const char*, Main_Menu::Panel_Count> Panel_Names{
     "Quit",     "Settings", "Delete_Question", "Dialog",             "Compensation"};
 // [Units: world metres] where the dummy stands in front of the menu's camera
 constexpr Vec3 Preview_Place{0, 0, 2};
+// [Units: degrees] the dummy turned towards the camera and the menu beside it
+constexpr float Preview_Yaw = 245;
+// The menu's camera: a long lens looking a little down on the dummy, which
+// fills about half the screen's height in the space right of the column.
+constexpr Color Menu_Background{0.52f, 0.70f, 0.90f, 1};
+constexpr float Preview_Field_Of_View = 30;  // [Units: degrees]
+constexpr float Preview_Pitch = 8;           // [Units: degrees] downwards
+constexpr float Preview_Height_Share = 0.5f; // of the screen's height
+constexpr float Preview_Width_Share = 0.8f;  // of the free space beside the column
+constexpr float Preview_Near_Clip = 0.05f;   // [Units: world metres]
+// A low round stand under the dummy. [Units: world metres]
+constexpr Vec3 Stand_Size{0.6f, 0.03f, 0.6f};
+constexpr Color Stand_Colour{0.4f, 0.52f, 0.66f, 1};
+
+// The box around an object's stand-in shapes (shown or not) in the world;
+// false when it has none.
+bool Shape_Bounds(const Scene_Object& root, Vec3* low, Vec3* high) {
+  bool any = false;
+  for (const Shape_Renderer* r : root.Get_Components_In_Children<Shape_Renderer>(true)) {
+    const Scene_Object& o = r->Object();
+    const Vec3 scale = o.Lossy_Scale();
+    const Vec3 half{r->Size.x * scale.x / 2, r->Size.y * scale.y / 2, r->Size.z * scale.z / 2};
+    const Vec3 centre = o.Transform_Point(r->Offset);
+    const Quat rotation = o.Rotation();
+    for (int i = 0; i < 8; ++i) {
+      const Vec3 p = centre + rotation * Vec3{(i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y,
+                                              (i & 4) ? half.z : -half.z};
+      if (!any) *low = *high = p;
+      *low = {std::min(low->x, p.x), std::min(low->y, p.y), std::min(low->z, p.z)};
+      *high = {std::max(high->x, p.x), std::max(high->y, p.y), std::max(high->z, p.z)};
+      any = true;
+    }
+  }
+  return any;
+}
+
+// The main camera, placed so that the dummy stands in the middle of the free
+// space right of the menu's column, as tall as the screen allows.
+void Frame_Preview(Engine& engine, const Scene_Object& cat) {
+  Scene_Object& o = engine.Create_Object("Main_Camera");
+  o.Set_Tag(std::string(Camera::Main_Camera_Tag));
+  Camera& camera = o.Add_Component<Camera>();
+  camera.Field_Of_View = Preview_Field_Of_View;
+  camera.Near_Clip = Preview_Near_Clip;
+  camera.Background_Color = Menu_Background;
+
+  Vec3 low = Preview_Place, high = Preview_Place + Vec3{0.3f, 0.5f, 0.3f};
+  Shape_Bounds(cat, &low, &high);
+  const Vec3 size = high - low, centre = (low + high) * 0.5f;
+  const float width = float(camera.Pixel_Width);
+  const float column = std::min(UI_Layout::Column_Width, width - 2 * UI_Layout::Padding);
+  const float column_right = (width + column) / 2;
+  const float free_share = (width - column_right) / width;
+  const float target_x = (column_right + width) / 2 / width * 2 - 1;  // in -1..1 across the screen
+  const float t = std::tan(Preview_Field_Of_View * Deg_To_Rad / 2);
+  const float aspect = camera.Aspect();
+  // The nearer of the distances at which the box is as tall as it may be and
+  // as wide as the free space allows.
+  const float distance = std::max(size.y / (2 * t * Preview_Height_Share),
+                                  std::max(size.x, size.z) / (2 * t * aspect * free_share * Preview_Width_Share)) +
+                         std::max(size.x, size.z) / 2;
+  const Quat rotation = Quat::Euler(Preview_Pitch, 0, 0);
+  o.Set_Rotation(rotation);
+  o.Set_Position(centre - rotation * Vec3{target_x * t * aspect * distance, 0, distance});
+}
 
 class Menu_Builder {
  public:
@@ -220,7 +291,12 @@ class Menu_Builder {
       cat->Set_Position(Preview_Place);
     }
     cat->Set_Name("Preview_Cat");
+    cat->Set_Rotation(Quat::Euler(0, Preview_Yaw, 0));
     cat->Add_Component<Player_Inventory_Dummy>();
+    Scene_Object& stand = Engine_.Create_Object("Preview_Stand", cat);
+    stand.Set_Local_Position({0, -Stand_Size.y / 2, 0});
+    stand.Add_Component<Shape_Renderer>(Shape_Kind::Cylinder, Stand_Size, Stand_Colour);
+    Frame_Preview(Engine_, *cat);
     cat->Set_Active(false);
     Menu_.Preview_Cat = Object_Ref(cat);
   }
