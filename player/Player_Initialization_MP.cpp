@@ -258,6 +258,10 @@ void Player_Initialization_MP::Update() {
   const float dt = static_cast<float>(Time().Delta_Time);
   if (Hit_Timer > 0) Hit_Timer -= dt;
   if (Emote_Cooldown > 0) Emote_Cooldown -= dt;
+  if (Appearance_Sent_ && Time().Time >= Next_Max_Hit_Check_) {
+    Next_Max_Hit_Check_ = Time().Time + Max_Hit_Check_S;
+    Publish_Max_Hit();
+  }
 }
 
 Manager_DB* Player_Initialization_MP::Find_Hub() const {
@@ -280,9 +284,21 @@ Routine Player_Initialization_MP::Appearance_Routine() {
   client = Client();
   if (!client || !client->Call(View, std::string(Appearance_Call), Rpc_Target::All_Buffered, Encode(a)))
     Log::Warning("Online: the cat's look could not be sent");
-  // Receivers hold this player's hits to it.
-  if (client && !Max_Hit_Sent_ && Hub)
-    Max_Hit_Sent_ = client->Call(View, std::string(Max_Hit_Call), Rpc_Target::All_Buffered, {Highest_Hit(*Hub.Get())});
+  else
+    Appearance_Sent_ = true;
+  Publish_Max_Hit();
+}
+
+// Receivers hold this player's hits to the figure; it is sent again only
+// when it rose, so the buffered calls stay few.
+void Player_Initialization_MP::Publish_Max_Hit() {
+  Room_Client* client = Client();
+  Manager_DB* hub = Hub.Get();
+  if (!client || !hub || !Appearance_Sent_) return;
+  const int highest = Highest_Hit(*hub);
+  if (highest <= Published_Max_Hit_) return;
+  if (client->Call(View, std::string(Max_Hit_Call), Rpc_Target::All_Buffered, {highest}))
+    Published_Max_Hit_ = highest;
 }
 
 void Player_Initialization_MP::Refuse(const Remote_Call& call, std::string_view why) {

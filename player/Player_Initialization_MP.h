@@ -100,6 +100,9 @@ class Player_Initialization_MP : public Component {
   // An attacker's hits come at most once per this; a little below its own
   // cooldown, as calls arrive with jitter. [Units: s]
   static constexpr double Min_Hit_Interval_S = 0.45;
+  // How often the owner looks whether its highest hit rose (a level gained
+  // online). [Units: s]
+  static constexpr double Max_Hit_Check_S = 1;
   // Health when the steered member is unknown.
   static constexpr int Default_HP = 100;
   // The highest hit allowed from an attacker that published none: a new
@@ -249,6 +252,8 @@ class Player_Initialization_MP : public Component {
   void Show_Text(int style, std::string_view text);
   void Spawn_Effect(const std::string& effect);
   void Tell_Interface_HP();
+  // Publishes the steered member's highest hit when it is above the last one.
+  void Publish_Max_Hit();
   // The calls received only on the owner's copy.
   void Receive_Frag_Reward(const Remote_Call& call);
   void Receive_Friend_Request(const Remote_Call& call);
@@ -271,7 +276,10 @@ class Player_Initialization_MP : public Component {
   // On the own cat: friend requests sent, by the asked player, and when.
   std::map<Actor_Id, double> Open_Friend_Requests_;
   bool Registered_ = false;
-  bool Max_Hit_Sent_ = false;
+  // The highest hit this (own) cat published last; -1 none yet.
+  int Published_Max_Hit_ = -1;
+  bool Appearance_Sent_ = false;
+  double Next_Max_Hit_Check_ = 0;
 };
 
 }  // namespace wh

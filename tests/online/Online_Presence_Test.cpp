@@ -176,6 +176,21 @@ TEST_F(Online_Hit_Test, AHitIsHeldToTheAttackersPublishedHighestHit) {
   EXPECT_TRUE(log.Contains("held to its highest hit 18"));
 }
 
+class Online_Stats_Test : public Online_Presence_Test {};
+
+TEST_F(Online_Stats_Test, AHighestHitThatRisesOnlineIsPublishedAgain) {
+  Start_Pair(Beach_Peaceful, [&] { B->Hub()->Manager_Character->Max_Damage = 10; });
+  EXPECT_EQ(B_On_A->Max_Hit, 18);
+  B->Hub()->Manager_Character->Max_Damage = 20;
+  B->engine->Step_Seconds(Player_Initialization_MP::Max_Hit_Check_S + 0.1);
+  ASSERT_TRUE(Pump([&] { return B_On_A->Max_Hit == 35; }));
+  // A lower figure (a food bonus run out) is not sent: the higher one stands.
+  B->Hub()->Manager_Character->Max_Damage = 5;
+  B->engine->Step_Seconds(Player_Initialization_MP::Max_Hit_Check_S + 0.1);
+  Settle();
+  EXPECT_EQ(B_On_A->Max_Hit, 35);
+}
+
 TEST_F(Online_Hit_Test, APeerThatPublishedNoHighestHitIsHeldToANewCatsHit) {
   const std::string version =
       std::string(Manager_Multiplayer::Version_Prefix) + std::to_string(A->Hub()->Manager_Version->App_Version);
