@@ -9,9 +9,10 @@
 //
 // Rules a receiver holds a peer to:
 // - a hit carries at most the attacker's highest possible hit, which its owner
-//   publishes once (buffered, so only the owner can send it) from its damage
-//   range and the critical multiplier; an attacker that published nothing is
-//   held to a new cat's highest hit;
+//   publishes as a buffered call on its own cat (so nobody else can send it)
+//   from its damage range and the critical multiplier, after its look and
+//   again whenever it rises; an attacker that published nothing is held to a
+//   new cat's highest hit;
 // - a frag reward is taken only from a player whose cat this player's own cat
 //   hit (for real damage) in the last few seconds, once per such hit streak,
 //   and only 0 to 3 meat; it also scores the knock-out for this player on the
