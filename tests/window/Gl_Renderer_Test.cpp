@@ -148,5 +148,18 @@ TEST_F(Gl_Renderer_Test, TheSunCastsShadowsOnlyWhenTheyAreOn) {
   EXPECT_NEAR(brightness(shaded, in_sun), brightness(plain, in_sun), 6);
 }
 
+// A see-through shape in front hides nothing behind it, whichever comes first
+// in the scene.
+TEST_F(Gl_Renderer_Test, SeeThroughShapesShowWhatIsBehindThem) {
+  Add(Shape_Kind::Box, {0, 0, 4}, {0, 1, 0, 0.3f}, {2, 2, 0.2f});
+  Add(Shape_Kind::Sphere, {0, 0, 7}, {1, 0, 0, 1});  // listed after the glass, behind it
+  Add(Shape_Kind::Box, {1.6f, 0, 4}, {0, 1, 0, 0.3f}, {0.5f, 0.5f, 0.2f});
+  const auto pixels = Draw();
+  const Pixel through = At(pixels, {0, 0, 7});
+  EXPECT_GT(through.r, 80) << "the sphere behind the glass is hidden";
+  EXPECT_GT(through.g, 30) << "the glass is not drawn over it";
+  EXPECT_EQ(Renderer.Last_Stats().Instances, 3);
+}
+
 }  // namespace
 }  // namespace wh

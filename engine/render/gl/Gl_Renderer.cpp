@@ -241,11 +241,11 @@ Mesh_Data Plane() {
 
 Gl_Renderer::~Gl_Renderer() {
   for (Mesh& m : Meshes_) {
-    if (!m.Vao) continue;
+    if (!m.Vao[Opaque]) continue;
     glDeleteBuffers(1, &m.Vertices);
     glDeleteBuffers(1, &m.Indices);
-    glDeleteBuffers(1, &m.Instances);
-    glDeleteVertexArrays(1, &m.Vao);
+    glDeleteBuffers(Pass_Count, m.Instances.data());
+    glDeleteVertexArrays(Pass_Count, m.Vao.data());
   }
   if (Program_) glDeleteProgram(Program_);
   if (Depth_Program_) glDeleteProgram(Depth_Program_);
@@ -288,12 +288,12 @@ Mat4 Gl_Renderer::Light_View_Projection(const Camera_View& camera) const {
   return Mat4_Multiply(ortho, View_Matrix(sun));
 }
 
-void Gl_Renderer::Draw_Batches(int& draw_calls) {
+void Gl_Renderer::Draw_Batches(Pass pass, int& draw_calls) {
   for (int i = 0; i < Shape_Kind_Count; ++i) {
-    const auto& batch = Batches_[i];
+    const auto& batch = Batches_[pass][i];
     if (batch.empty()) continue;
     const Mesh& mesh = Meshes_[i];
-    glBindVertexArray(mesh.Vao);
+    glBindVertexArray(mesh.Vao[pass]);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.Index_Count, GL_UNSIGNED_INT, nullptr,
                             GLsizei(batch.size() / Instance_Floats));
     ++draw_calls;
@@ -303,28 +303,32 @@ void Gl_Renderer::Draw_Batches(int& draw_calls) {
 
 void Gl_Renderer::Build_Mesh(Mesh& mesh, const std::vector<float>& vertices,
                              const std::vector<std::uint32_t>& indices) {
-  glGenVertexArrays(1, &mesh.Vao);
-  glBindVertexArray(mesh.Vao);
   glGenBuffers(1, &mesh.Vertices);
   glBindBuffer(GL_ARRAY_BUFFER, mesh.Vertices);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(float)), vertices.data(), GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
   glGenBuffers(1, &mesh.Indices);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.Indices);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(),
                GL_STATIC_DRAW);
   mesh.Index_Count = int(indices.size());
-  glGenBuffers(1, &mesh.Instances);
-  glBindBuffer(GL_ARRAY_BUFFER, mesh.Instances);
-  for (int column = 0; column < 5; ++column) {  // four matrix columns, then the colour
-    const unsigned location = column < 4 ? 2 + unsigned(column) : 6;
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, Instance_Floats * sizeof(float),
-                          reinterpret_cast<void*>(std::size_t(column) * 4 * sizeof(float)));
-    glVertexAttribDivisor(location, 1);
+  glGenVertexArrays(Pass_Count, mesh.Vao.data());
+  glGenBuffers(Pass_Count, mesh.Instances.data());
+  for (int pass = 0; pass < Pass_Count; ++pass) {
+    glBindVertexArray(mesh.Vao[pass]);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.Vertices);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.Indices);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.Instances[pass]);
+    for (int column = 0; column < 5; ++column) {  // four matrix columns, then the colour
+      const unsigned location = column < 4 ? 2 + unsigned(column) : 6;
+      glEnableVertexAttribArray(location);
+      glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, Instance_Floats * sizeof(float),
+                            reinterpret_cast<void*>(std::size_t(column) * 4 * sizeof(float)));
+      glVertexAttribDivisor(location, 1);
+    }
   }
   glBindVertexArray(0);
 }
@@ -349,26 +353,28 @@ bool Gl_Renderer::Init() {
 
 void Gl_Renderer::Draw(const Render_List& list, const Camera_View& camera, int width, int height) {
   Stats_ = {};
-  for (auto& batch : Batches_) batch.clear();
+  for (auto& pass : Batches_)
+    for (auto& batch : pass) batch.clear();
   for (const Shape_Renderer* r : list.Items()) {
     const Scene_Object& o = r->Object();
     const Vec3 scale = o.Lossy_Scale();
     const Vec3 size{r->Size.x * scale.x, r->Size.y * scale.y, r->Size.z * scale.z};
     const Quat rotation = o.Rotation();
     const Mat4 model = Mat4_Transform(o.Transform_Point(r->Offset), rotation, size);
-    auto& batch = Batches_[static_cast<int>(r->Kind)];
+    auto& batch = Batches_[r->Colour.a < 1 ? See_Through : Opaque][static_cast<int>(r->Kind)];
     batch.insert(batch.end(), model.begin(), model.end());
     batch.insert(batch.end(), {r->Colour.r, r->Colour.g, r->Colour.b, r->Colour.a});
   }
 
-  // Instances go up once and serve both passes.
-  for (int i = 0; i < Shape_Kind_Count; ++i) {
-    const auto& batch = Batches_[i];
-    if (batch.empty()) continue;
-    glBindBuffer(GL_ARRAY_BUFFER, Meshes_[i].Instances);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.size() * sizeof(float)), batch.data(), GL_STREAM_DRAW);
-    Stats_.Instances += int(batch.size() / Instance_Floats);
-  }
+  // Instances go up once and serve the shadow and the colour passes.
+  for (int pass = 0; pass < Pass_Count; ++pass)
+    for (int i = 0; i < Shape_Kind_Count; ++i) {
+      const auto& batch = Batches_[pass][i];
+      if (batch.empty()) continue;
+      glBindBuffer(GL_ARRAY_BUFFER, Meshes_[i].Instances[pass]);
+      glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.size() * sizeof(float)), batch.data(), GL_STREAM_DRAW);
+      Stats_.Instances += int(batch.size() / Instance_Floats);
+    }
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
 
@@ -380,7 +386,7 @@ void Gl_Renderer::Draw(const Render_List& list, const Camera_View& camera, int w
     glClear(GL_DEPTH_BUFFER_BIT);
     glUseProgram(Depth_Program_);
     glUniformMatrix4fv(U_Depth_View_Projection_, 1, GL_FALSE, light.data());
-    Draw_Batches(Stats_.Draw_Calls);
+    Draw_Batches(Opaque, Stats_.Draw_Calls);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
 
@@ -402,7 +408,10 @@ void Gl_Renderer::Draw(const Render_List& list, const Camera_View& camera, int w
   glUniform3f(U_Sun_, Sun_Direction.x, Sun_Direction.y, Sun_Direction.z);
   glUniform3f(U_Fog_, camera.Fog_Start, camera.Fog_End, camera.Fog ? 1.0f : 0.0f);
   glUniform3f(U_Fog_Colour_, camera.Fog_Colour.r, camera.Fog_Colour.g, camera.Fog_Colour.b);
-  Draw_Batches(Stats_.Draw_Calls);
+  Draw_Batches(Opaque, Stats_.Draw_Calls);
+  glDepthMask(GL_FALSE);
+  Draw_Batches(See_Through, Stats_.Draw_Calls);
+  glDepthMask(GL_TRUE);
 }
 
 void Gl_Renderer::Finish() { glFinish(); }

@@ -1,6 +1,9 @@
 // Draws a scene's shape renderers with OpenGL 3.3 core: one instanced draw per
-// shape kind, lit by one sun, with linear fog and the camera's far clip. The
-// per-frame buffers are kept and refilled, so a steady scene allocates nothing.
+// shape kind, lit by one sun, with linear fog and the camera's far clip.
+// Opaque shapes go first; see-through ones (alpha below 1) follow without
+// writing depth and cast no shadow, so whatever stands behind them still
+// shows. The per-frame buffers are kept and refilled, so a steady scene
+// allocates nothing.
 #pragma once
 
 #include <array>
@@ -37,13 +40,18 @@ class Gl_Renderer {
   std::vector<std::uint8_t> Read_Pixels(int width, int height) const;
 
  private:
+  // The two passes: opaque shapes, then see-through ones.
+  enum Pass { Opaque = 0, See_Through = 1, Pass_Count = 2 };
+  // One vertex array per pass over the same geometry, each with its own
+  // instance buffer.
   struct Mesh {
-    unsigned Vao = 0, Vertices = 0, Indices = 0, Instances = 0;
+    unsigned Vertices = 0, Indices = 0;
+    std::array<unsigned, Pass_Count> Vao{}, Instances{};
     int Index_Count = 0;
   };
   void Build_Mesh(Mesh& mesh, const std::vector<float>& vertices, const std::vector<std::uint32_t>& indices);
   bool Init_Shadows();
-  void Draw_Batches(int& draw_calls);
+  void Draw_Batches(Pass pass, int& draw_calls);
   Mat4 Light_View_Projection(const Camera_View& camera) const;
 
   unsigned Program_ = 0;
@@ -53,7 +61,7 @@ class Gl_Renderer {
   int U_Depth_View_Projection_ = -1;
   bool Shadows_ = false;
   std::array<Mesh, Shape_Kind_Count> Meshes_{};
-  std::array<std::vector<float>, Shape_Kind_Count> Batches_;
+  std::array<std::array<std::vector<float>, Shape_Kind_Count>, Pass_Count> Batches_;
   Render_Stats Stats_;
 };
 
