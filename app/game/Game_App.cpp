@@ -216,9 +216,12 @@ int Game_App::Run_Script(std::ostream& out, Window_Frame* window) {
   Script_Runner runner(*Engine_, out);
   Register_Driver(runner);
   Install_Screen_Commands(runner, *Engine_, window);
-  std::function<void()> close_window;
-  if (window) close_window = [this, window] { Close_Window_Now(*window); };
-  Install_Platform_Commands(runner, *Engine_, Alert_Queue_, std::move(close_window));
+  Window_Script_Hooks window_hooks;
+  if (window) {
+    window_hooks.Close_Window = [this, window] { Close_Window_Now(*window); };
+    window_hooks.Press_Back_Key = [this] { Press_Back_Key_Now(); };
+  }
+  Install_Platform_Commands(runner, *Engine_, Alert_Queue_, std::move(window_hooks));
   if (auto* web = Engine_->Service<Embedded_Web_Service>())
     runner.Hooks().Set_Server_Date = [web](const std::string& reply) { web->Set_Date_Reply(reply); };
   Script_Error error;

@@ -61,6 +61,9 @@ class Game_App {
   // As the player closing the window: the window system's close request,
   // read by the next frame, then what closing does.
   void Close_Window_Now(class Window_Frame& window);
+  // The player presses and lets go of the back key; the window reads it at
+  // the end of the next frame.
+  void Press_Back_Key_Now();
 
   Game_Options Options_;
   // Declared before the engine so that they outlive it, the client last.

@@ -53,6 +53,18 @@ void Game_App::Close_Window_Now(Window_Frame& window) {
   Finish_Saves();
 }
 
+void Game_App::Press_Back_Key_Now() {
+  for (Uint32 type : {Uint32(SDL_KEYDOWN), Uint32(SDL_KEYUP)}) {
+    SDL_Event key{};
+    key.type = type;
+    key.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    SDL_PushEvent(&key);
+  }
+  Engine_->Step_Frames(1);
+}
+
 int Game_App::Run_Window(std::ostream& out) {
   // The log goes to a file in the data directory, not over the picture.
   auto log_file = std::make_shared<std::ofstream>(Options_.Data_Dir + "/whiskerholt.log", std::ios::app);

@@ -12,7 +12,7 @@
 namespace wh {
 
 void Install_Platform_Commands(Script_Runner& runner, Engine& engine, Alert_Queue* alerts,
-                               std::function<void()> close_window) {
+                               Window_Script_Hooks window) {
   runner.Register_Print("sounds", [&runner, &engine](const Script_Command&) {
     for (const Played_Sound& sound : Audio::Of(engine).Take_Played_Sounds()) runner.Print("sound " + Describe(sound));
   });
@@ -31,17 +31,23 @@ void Install_Platform_Commands(Script_Runner& runner, Engine& engine, Alert_Queu
     const auto index = static_cast<std::size_t>(std::strtol(c.Args[0].c_str(), nullptr, 10));
     if (!alerts || !alerts->Press(index)) runner.Fail(c.Line, "alert " + c.Args[0] + ": no such button on an open alert");
   });
-  const auto check_window = [](const Script_Command& c) -> std::optional<std::string> {
-    if (c.Args[0] != "window") return "`close` takes `window`";
-    return std::nullopt;
+  const auto check_one = [](const char* command, const char* word) {
+    return [command, word](const Script_Command& c) -> std::optional<std::string> {
+      if (c.Args[0] != word) return std::string("`") + command + "` takes `" + word + "`";
+      return std::nullopt;
+    };
   };
-  runner.Register_Command("close", {1, 1, check_window}, [&runner, close_window](const Script_Command& c) {
-    if (!close_window) {
-      runner.Fail(c.Line, "close window: there is no window");
-      return;
-    }
-    close_window();
-  });
+  const auto through_window = [&runner](const std::function<void()>& hook) {
+    return [&runner, hook](const Script_Command& c) {
+      if (!hook) {
+        runner.Fail(c.Line, c.Name + " " + c.Args[0] + ": there is no window");
+        return;
+      }
+      hook();
+    };
+  };
+  runner.Register_Command("close", {1, 1, check_one("close", "window")}, through_window(window.Close_Window));
+  runner.Register_Command("key", {1, 1, check_one("key", "back")}, through_window(window.Press_Back_Key));
   runner.Register_Command("expect_stored", {1, 1, {}}, [&runner, &engine](const Script_Command& c) {
     const Key_Value_Store* store = engine.Service<Key_Value_Store>();
     if (!store || !store->Has(c.Args[0]))
