@@ -1,16 +1,38 @@
 #include "online/Online_Scenes.h"
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "core/Placeholder_Scene.h"
+#include "core/Managers.h"
 #include "core/Scene_Names.h"
+#include "core/Tags.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/effects/Camera.h"
+#include "engine/effects/Follow_Camera_Rig.h"
+#include "engine/maps/Map_Builder.h"
+#include "engine/maps/Map_Data.h"
 #include "online/Online_Battle_Server_GUI.h"
 #include "online/Online_Battleground_GUI.h"
+#include "online/Online_Cat_Spawner.h"
 #include "online/Online_Peaceful_Server_GUI.h"
+#include "player/Free_Look_Camera_Controller.h"
+#include "player/Look_Catalogue.h"
+#include "player/Player_Controller_SP.h"
 
 namespace wh {
 namespace {
+
+constexpr const char* Map_File = "maps/online.map";
+constexpr std::string_view Player_Spawn_Prefix = "Player_Spawn_";
+constexpr std::string_view Team_Spawn_Prefix[2] = {"Team_0_Spawn_", "Team_1_Spawn_"};
+constexpr const char* Spawner_Name = "Online_Spawner";
+// The camera behind and above the cat, looking down a little. [Units: m, degrees]
+constexpr Vec3 Camera_Offset{0, 2.6f, -5.0f};
+constexpr float Camera_Pitch = 15.0f;
 
 void Add_Interface(Scene_Object& gui, Online_Mode mode) {
   switch (mode) {
@@ -20,16 +42,61 @@ void Add_Interface(Scene_Object& gui, Online_Mode mode) {
   }
 }
 
+void Add_Camera(Engine& engine) {
+  Scene_Object& rig = engine.Create_Object(std::string(Player_Controller_SP::Camera_Rig_Name));
+  rig.Add_Component<Follow_Camera_Rig>();
+  rig.Add_Component<Free_Look_Camera_Controller>();
+  Scene_Object& camera = engine.Create_Object("Main_Camera", &rig);
+  camera.Set_Tag(std::string(Camera::Main_Camera_Tag));
+  camera.Set_Local_Position(Camera_Offset);
+  camera.Set_Local_Rotation(Quat::Euler(Camera_Pitch, 0, 0));
+  camera.Add_Component<Camera>();
+}
+
+std::vector<Online_Spawn_Point> Points_Named(const Map_Data* map, std::string_view prefix) {
+  std::vector<Online_Spawn_Point> out;
+  if (!map) return out;
+  for (const Map_Entry* e : map->Of_Kind(Map_Entry_Kind::Spawn))
+    if (e->Name.rfind(prefix, 0) == 0) out.push_back({e->Position, e->Rotation()});
+  return out;
+}
+
+// One online scene: the map (when it loaded), then the managers a run may
+// start without, the camera, the mode's interface and the spawner.
+void Build_Online_Scene(Engine& engine, const Map_Data* map, Online_Mode mode) {
+  if (map) Map_Builder::Build(engine, *map);
+  Ensure_Managers(engine);
+  Add_Camera(engine);
+  Scene_Object& gui = engine.Create_Object("GUI");
+  gui.Set_Tag(std::string(GUI_Tag));
+  Add_Interface(gui, mode);
+
+  Scene_Object& spawner_object = engine.Create_Object(Spawner_Name);
+  auto& spawner = spawner_object.Add_Component<Online_Cat_Spawner>();
+  spawner.Spawn_Points = Points_Named(map, Player_Spawn_Prefix);
+  if (mode == Online_Mode::Battleground)
+    for (std::size_t team = 0; team < 2; ++team)
+      spawner.Team_Spawn_Points[team] = Points_Named(map, Team_Spawn_Prefix[team]);
+  if (!spawner.Spawn_Points.empty()) {
+    spawner_object.Set_Position(spawner.Spawn_Points.front().Position);
+    spawner_object.Set_Rotation(spawner.Spawn_Points.front().Rotation);
+  }
+}
+
 }  // namespace
 
-// Until online play is built each scene is a placeholder whose interface
-// object answers as that mode's interface does.
+std::string Online_Map_Path() { return Find_Assets_Folder() + "/" + Map_File; }
+
 void Register_Online_Scenes(Engine& engine) {
+  std::string error;
+  std::optional<Map_Data> loaded = Map_Data::Load_File(Online_Map_Path(), &error);
+  if (!loaded)
+    Log::Error("The online map does not load (" + error + "); the online scenes are empty fields with one spawn point");
+  std::shared_ptr<const Map_Data> map = loaded ? std::make_shared<const Map_Data>(std::move(*loaded)) : nullptr;
   for (Online_Mode mode : Online_Modes)
-    for (int map = 0; map < static_cast<int>(Map_Names.size()); ++map) {
-      std::string name = Online_Scene(map, mode);
-      engine.Register_Scene(name, [name, mode](Engine& e) { Add_Interface(Build_Placeholder_Scene(e, name), mode); });
-    }
+    for (int index = 0; index < static_cast<int>(Map_Names.size()); ++index)
+      engine.Register_Scene(Online_Scene(index, mode),
+                            [map, mode](Engine& e) { Build_Online_Scene(e, map.get(), mode); });
 }
 
 }  // namespace wh

@@ -1,0 +1,207 @@
+// The camp's online window: the portal's level check, the language choice
+// as stored, the map buttons' codes going online after the loading delay,
+// the answers to the online connection (loading window, message, friend
+// list) and the friend rows the player sees.
+#include <gtest/gtest.h>
+
+#include "camp/Camp_Offline_GUI.h"
+#include "camp/family/Manager_Cats_Family.h"
+#include "core/Game_Fixture.h"
+#include "core/Manager_Character.h"
+#include "core/Scene_Names.h"
+#include "engine/ui/Widgets.h"
+#include "services/Friend_List_Creator.h"
+#include "services/Manager_Friends.h"
+
+namespace wh {
+namespace {
+
+using testing_support::Game_Fixture;
+
+TEST(Online_Location, EachCodeNamesItsSceneAndRoomSize) {
+  struct Case {
+    int Code;
+    const char* Scene;
+    int Room;
+  };
+  for (Case c : {Case{70, "05_Suburb_Online_Peaceful", 16}, Case{74, "05_Beach_Online_Peaceful", 16},
+                 Case{76, "05_Flooded_Town_Online_Peaceful", 16}, Case{80, "05_Suburb_Online_Battle", 16},
+                 Case{82, "05_Abandoned_City_Online_Battle", 16}, Case{86, "05_Flooded_Town_Online_Battle", 16},
+                 Case{90, "05_Suburb_Online_Battleground", 10}, Case{95, "05_Forest_Online_Battleground", 10},
+                 Case{96, "05_Flooded_Town_Online_Battleground", 10}, Case{77, "05_Suburb_Online_Peaceful", 16},
+                 Case{97, "05_Suburb_Online_Peaceful", 16}, Case{150, "05_Suburb_Online_Peaceful", 16}}) {
+    EXPECT_EQ(Camp_Offline_GUI::Online_Scene_For_Location(c.Code), c.Scene) << c.Code;
+    EXPECT_EQ(Camp_Offline_GUI::Room_Size_For_Location(c.Code), c.Room) << c.Code;
+  }
+}
+
+struct Camp_Online_Window : ::testing::Test, Game_Fixture {
+  void SetUp() override {
+    Start_At_Main_Menu();
+    ASSERT_TRUE(Load(std::string(Scene_Camp)));
+    Camp = engine->Find_Component<Camp_Offline_GUI>();
+    ASSERT_NE(Camp, nullptr);
+    Hub()->Manager_Character->Level = 3;
+  }
+  bool Shown(const char* path) const {
+    Scene_Object* o = Camp->Object().Find_Child(path);
+    return o && o->Active_In_Hierarchy();
+  }
+  Scene_Object* Row(int slot) const {
+    return Camp->Object().Find_Child("Online_Window/Friend_List/Friend_Rows/Friend_Row_" + std::to_string(slot));
+  }
+  static UI_Button* Button(Scene_Object* row, const char* name) {
+    Scene_Object* o = row ? row->Find_Child(name) : nullptr;
+    return o ? o->Get_Component<UI_Button>() : nullptr;
+  }
+  Friend_List_Creator& Rows() const {
+    return *Camp->Object().Find_Child("Online_Window/Friend_List/Friend_Rows")->Get_Component<Friend_List_Creator>();
+  }
+  Camp_Offline_GUI* Camp = nullptr;
+};
+
+TEST_F(Camp_Online_Window, TheOwnCatNeedsLevelThreeAPartnerOrKittenGoesAtAnyLevel) {
+  Hub()->Manager_Character->Level = 2;
+  Camp->Button_Online_Open();
+  EXPECT_TRUE(Shown("Message"));
+  EXPECT_EQ(Camp->Object().Find_Child("Message/Text_Message")->Get_Component<UI_Text>()->Text, "Level required : 3+");
+  EXPECT_FALSE(Shown("Online_Window"));
+
+  Camp->Button_Back();
+  EXPECT_FALSE(Shown("Message"));
+  Hub()->Manager_Cats_Family->Controlled_Character = 1;
+  Camp->Button_Online_Open();
+  EXPECT_TRUE(Shown("Online_Window/Mode_List"));
+  EXPECT_FALSE(Shown("Main_Interface"));
+}
+
+TEST_F(Camp_Online_Window, TheLanguageChoiceComesFromTheStoreAndIsStoredByTheModeButtons) {
+  // First visit: any language, and that is stored.
+  Camp->Button_Online_Open();
+  auto* any = Camp->Toggle_Any_Language->Get_Component<UI_Toggle>();
+  auto* own = Camp->Toggle_Own_Language->Get_Component<UI_Toggle>();
+  EXPECT_TRUE(any->Is_On);
+  EXPECT_FALSE(own->Is_On);
+  EXPECT_EQ(Store->Get_Int("Preferred_Language", -1), 0);
+
+  any->Is_On = false;
+  own->Is_On = true;
+  Camp->Button_Online_Mode(1);
+  EXPECT_EQ(Store->Get_Int("Preferred_Language", -1), 1);
+  EXPECT_TRUE(Shown("Online_Window/Battle_Maps"));
+  EXPECT_FALSE(Shown("Online_Window/Mode_List"));
+
+  // Back to the modes, out of the window, and in again: the choice is kept.
+  Camp->Button_Back();
+  EXPECT_TRUE(Shown("Online_Window/Mode_List"));
+  Camp->Button_Back();
+  EXPECT_FALSE(Shown("Online_Window"));
+  EXPECT_TRUE(Shown("Main_Interface"));
+  Camp->Button_Online_Open();
+  EXPECT_FALSE(any->Is_On);
+  EXPECT_TRUE(own->Is_On);
+}
+
+TEST_F(Camp_Online_Window, AMapButtonShowsTheLoadingWindowAndGoesOnlineAfterTheDelay) {
+  Camp->Button_Online_Open();
+  Camp->Button_Online_Mode(2);
+  UI_Button* beach = Camp->Object().Find_Child("Online_Window/Battleground_Maps/Button_Map_94")->Get_Component<UI_Button>();
+  ASSERT_TRUE(beach->Click());
+  EXPECT_TRUE(Shown("Loading"));
+  EXPECT_EQ(Scenes()->Area_Tier, 0) << "online codes have no area tier";
+  EXPECT_EQ(Scenes()->Online_Scene_Name, "") << "not before the delay";
+  engine->Step_Seconds(0.3);
+  EXPECT_EQ(Scenes()->Online_Scene_Name, "05_Beach_Online_Battleground");
+  EXPECT_EQ(Scenes()->Max_Players, 10);
+  // The connection answers: the loading window goes, the message comes, and
+  // the back key does nothing while a load is shown.
+  Hub()->Scene_GUI->Send_Message("Hide_Loading_Indicator");
+  EXPECT_FALSE(Shown("Loading"));
+  Hub()->Scene_GUI->Send_Message("Show_Message_Panel", std::string("Something went wrong..."));
+  EXPECT_TRUE(Shown("Message"));
+  EXPECT_EQ(Camp->Object().Find_Child("Message/Text_Message")->Get_Component<UI_Text>()->Text,
+            "Something went wrong...");
+}
+
+TEST_F(Camp_Online_Window, TheBackKeyIsIgnoredWhileTheLoadingWindowIsUp) {
+  Camp->Button_Online_Open();
+  Camp->Button_Friend_List_Open();
+  EXPECT_TRUE(Shown("Loading"));
+  EXPECT_EQ(Camp->Object().Find_Child("Loading/Text_Loading")->Get_Component<UI_Text>()->Text, "Loading friend list...");
+  Camp->Button_Back();
+  EXPECT_TRUE(Shown("Loading"));
+  EXPECT_TRUE(Shown("Online_Window"));
+}
+
+TEST_F(Camp_Online_Window, FriendRowsShowTheirStateAndOnlyTheButtonsThatApply) {
+  Camp->Button_Online_Open();
+  Friend_List_Creator& rows = Rows();
+  rows.Button_Create("id-1", "Kit", 1, 0);
+  rows.Button_Create("id-2", "<b>Rex</b>", 2, 1);
+  rows.Button_Create("FREEID", "FREENAME", 0, 2);
+  Hub()->Scene_GUI->Send_Message("Hide_Loading_Indicator");
+  Hub()->Scene_GUI->Send_Message("Show_Friend_List_Panel");
+  EXPECT_TRUE(Shown("Online_Window/Friend_List"));
+  EXPECT_FALSE(Shown("Online_Window/Mode_List"));
+
+  struct Case {
+    int Slot;
+    const char* Name;
+    const char* Status;
+    bool Join, Delete;
+  };
+  for (Case c : {Case{0, "Kit", "ONLINE", true, true}, Case{1, "<b>Rex</b>", "OFFLINE", false, true},
+                 Case{2, "", "FREE SLOT", false, false}}) {
+    Scene_Object* row = Row(c.Slot);
+    ASSERT_NE(row, nullptr) << c.Slot;
+    auto* name = row->Find_Child("Text_Name")->Get_Component<UI_Text>();
+    EXPECT_EQ(name->Plain_Text(), c.Name) << "a name is shown as written, markup and all";
+    EXPECT_EQ(row->Find_Child("Text_Status")->Get_Component<UI_Text>()->Text, c.Status);
+    UI_Button* join = Button(row, "Button_Join");
+    UI_Button* remove = Button(row, "Button_Delete");
+    EXPECT_EQ(join && join->Usable(), c.Join) << c.Slot;
+    EXPECT_EQ(remove && remove->Usable(), c.Delete) << c.Slot;
+  }
+  // A row made again for a slot replaces the old one.
+  rows.Button_Create("id-1", "Kit", 2, 0);
+  engine->Step_Frames(1);
+  EXPECT_EQ(Camp->Object().Find_Child("Online_Window/Friend_List/Friend_Rows")->Children().size(), 3u);
+  EXPECT_EQ(Row(0)->Find_Child("Text_Status")->Get_Component<UI_Text>()->Text, "OFFLINE");
+}
+
+TEST_F(Camp_Online_Window, JoiningAFriendGoesThroughTheLoadingPathWithItsSlot) {
+  Camp->Button_Online_Open();
+  Rows().Button_Create("id-1", "Kit", 1, 0);
+  Rows().Button_Create("id-2", "Rex", 1, 1);
+  Hub()->Scene_GUI->Send_Message("Show_Friend_List_Panel");
+  ASSERT_TRUE(Button(Row(1), "Button_Join")->Click());
+  EXPECT_EQ(Camp->Chosen_Friend, 1);
+  EXPECT_EQ(Camp->Chosen_Location, Camp_Offline_GUI::Friend_Code);
+  EXPECT_TRUE(Shown("Loading"));
+}
+
+TEST_F(Camp_Online_Window, DeletingAFriendRemovesOnlyThatFriendAndKeepsTheListsPaired) {
+  Manager_Friends& friends = *Hub()->Manager_Friends.Get();
+  friends.Friend_Ids = {"id-1", "id-2", "id-3"};
+  friends.Friend_Names = {"Kit", "Kit", "Rex"};
+  friends.Update_Friend_List();
+  Camp->Button_Online_Open();
+  for (std::size_t slot = 0; slot < 3; ++slot)
+    Rows().Button_Create(friends.Slot_Ids[slot], friends.Slot_Names[slot], 2, static_cast<int>(slot));
+  Hub()->Scene_GUI->Send_Message("Show_Friend_List_Panel");
+
+  // Two deletions in one visit, the slots not refreshed in between.
+  ASSERT_TRUE(Button(Row(1), "Button_Delete")->Click());
+  ASSERT_TRUE(Button(Row(2), "Button_Delete")->Click());
+  EXPECT_EQ(friends.Friend_Ids, (std::vector<std::string>{"id-1"}));
+  EXPECT_EQ(friends.Friend_Names, (std::vector<std::string>{"Kit"}));
+  EXPECT_EQ(friends.Slot_Ids[1], "0");
+  EXPECT_EQ(friends.Slot_Names[2], "NONE");
+  engine->Step_Frames(1);
+  EXPECT_EQ(Row(1), nullptr);
+  EXPECT_EQ(Row(2), nullptr);
+  EXPECT_NE(Row(0), nullptr) << "the other rows keep their slots";
+}
+
+}  // namespace
+}  // namespace wh
