@@ -486,6 +486,22 @@ TEST_F(Online_Friend_Test, AnAnswerCountsOnlyForAnOpenRequestOfOurs) {
   EXPECT_EQ(Friends(*A).Friend_Ids, std::vector<std::string>{"user-b"}) << "the open one counts";
 }
 
+// B kept A from an earlier friendship that A no longer holds.
+TEST_F(Online_Friend_Test, AcceptingAPlayerWhoIsAlreadyAFriendKeepsTheQuestionOpen) {
+  Friends(*B).Friend_Ids = {"user-a"};
+  Friends(*B).Friend_Names = {"Tom"};
+  A_Asks_B();
+  ASSERT_TRUE(Pump([&] { return Interface_Of(*B).Is_Friend_Request_Shown(); }));
+  Interface_Of(*B).Button_Friend_Request_Accept();
+  EXPECT_EQ(Interface_Of(*B).Calls.Count("Show_Friend_Already_Added"), 1);
+  EXPECT_TRUE(Interface_Of(*B).Is_Friend_Request_Shown()) << "open until declined";
+  EXPECT_TRUE(Cat_A->Has_Open_Friend_Request(B->Client->Local_Actor())) << "nothing was answered";
+  Interface_Of(*B).Button_Friend_Request_Decline();
+  ASSERT_TRUE(Pump([&] { return !Cat_A->Has_Open_Friend_Request(B->Client->Local_Actor()); }));
+  EXPECT_TRUE(Friends(*A).Friend_Ids.empty());
+  EXPECT_EQ(Friends(*B).Friend_Ids.size(), 1u);
+}
+
 TEST_F(Online_Friend_Test, WithNoFreeSlotTheAnswerShowsTheNoSlotMessage) {
   A_Asks_B();
   ASSERT_TRUE(Pump([&] { return Interface_Of(*B).Is_Friend_Request_Shown(); }));
