@@ -15,6 +15,7 @@
 #include "engine/ui/Widgets.h"
 #include "localisation/Text_Tables.h"
 #include "platform/rooms/Room_Client.h"
+#include "services/Manager_Ads.h"
 #include "services/Friend_List_Creator.h"
 #include "services/Manager_Friends.h"
 
@@ -31,8 +32,8 @@ constexpr const char* Map_List_Names[3] = {"Peaceful_Maps", "Battle_Maps", "Batt
 void Camp_Offline_GUI::Awake() {
   Record_Messages(*this, Calls,
                   {"Update_Player_HP", "Update_Player_Money", "Update_Player_EXP_And_Level",
-                   "Update_Food_Bonus_Indicators", "Disable_Controls", "Interstitial_Ad_Close",
-                   "Rewarded_Ad_Closed"});
+                   "Update_Food_Bonus_Indicators", "Disable_Controls", "Rewarded_Ad_Closed"});
+  Register_Message_Void("Interstitial_Ad_Close", [this] { Interstitial_Ad_Close(); });
   Register_Message("Button_Load_Level", [this](const Message_Arg& a) { Button_Load_Level(Arg_Int(a)); });
   Register_Message_Void("Button_Online_Open", [this] { Button_Online_Open(); });
   Register_Message_Void("Button_Peaceful_Server", [this] { Button_Online_Mode(0); });
@@ -118,9 +119,36 @@ void Camp_Offline_GUI::Button_Load_Level(int location_code) {
   }
   if (location_code < Peaceful_Codes) return;  // no control passes such a code
   // Going online: the loading window stays up until the room's scene comes
-  // or the connection answers.
+  // or the connection answers; an interstitial that is due comes first.
+  Manager_Ads* ads = hub->Manager_Ads.Get();
+  if (ads && !ads->No_Interstitials && ads->Interstitial_Countdown <= Interstitial_Due_S) {
+    Show_Loading(Text(Table::Texts_Main_Menu, 1));
+    Waiting_For_Ad_ = true;
+    Start_Routine(Show_Interstitial_Then_Load(Ad_Delay_S));
+    return;
+  }
   Show_Loading(Text(Table::Texts_Main_Menu, 0));
   Start_Routine(Load_Level_Delayed(Load_Delay_S));
+}
+
+Routine Camp_Offline_GUI::Show_Interstitial_Then_Load(double wait_s) {
+  co_await Wait_Seconds(wait_s);
+  Manager_DB* hub = Hub_.Get();
+  Manager_Ads* ads = hub ? hub->Manager_Ads.Get() : nullptr;
+  if (ads) {
+    ads->Interstitial_Ad_Show();
+    co_return;
+  }
+  Interstitial_Ad_Close();  // no advert service: go on as if it had closed
+}
+
+void Camp_Offline_GUI::Interstitial_Ad_Close() {
+  Calls.Add("Interstitial_Ad_Close");
+  // Only a load that waited for the advert goes on.
+  if (!Waiting_For_Ad_) return;
+  Waiting_For_Ad_ = false;
+  Show_Loading(Text(Table::Texts_Main_Menu, 0));
+  Start_Routine(Load_Level_Delayed(After_Ad_Delay_S));
 }
 
 Routine Camp_Offline_GUI::Load_Level_Delayed(double wait_s) {

@@ -28,8 +28,12 @@ class Camp_Offline_GUI : public Component {
   static constexpr int Server_Room_Size = 16, Battleground_Room_Size = 10;
   // The own cat goes online from this level on. [Units: levels]
   static constexpr int Online_Level = 3;
-  // From the choice to the load. [Units: s]
+  // From the choice to the load; to the advert, when one is due (at most
+  // this long before the next may show); and from its close to the load. [Units: s]
   static constexpr double Load_Delay_S = 0.25;
+  static constexpr double Ad_Delay_S = 0.5;
+  static constexpr double Interstitial_Due_S = 1.0;
+  static constexpr double After_Ad_Delay_S = 1.25;
   static constexpr const char* Preference_Key = "Preferred_Language";
 
   // The windows, found by name below the interface object at start.
@@ -69,17 +73,21 @@ class Camp_Offline_GUI : public Component {
   void Hide_Loading_Indicator();
   void Show_Message_Panel(const std::string& text);
   void Show_Friend_List_Panel();
+  // The advert service: an interstitial has closed (or none could show).
+  void Interstitial_Ad_Close();
 
   Call_Record Calls;
 
  private:
   void Bind();
   Routine Load_Level_Delayed(double wait_s);
+  Routine Show_Interstitial_Then_Load(double wait_s);
   void Show_Loading(const std::string& text);
   void Store_Language_Preference();
   static void Show(const Object_Ref& o, bool shown);
   static bool Shown(const Object_Ref& o);
   Component_Ref<Manager_DB> Hub_;
+  bool Waiting_For_Ad_ = false;
 };
 
 }  // namespace wh

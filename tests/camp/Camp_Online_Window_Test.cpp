@@ -11,6 +11,7 @@
 #include "core/Scene_Names.h"
 #include "engine/ui/Widgets.h"
 #include "services/Friend_List_Creator.h"
+#include "services/Manager_Ads.h"
 #include "services/Manager_Friends.h"
 
 namespace wh {
@@ -103,6 +104,7 @@ TEST_F(Camp_Online_Window, TheLanguageChoiceComesFromTheStoreAndIsStoredByTheMod
 }
 
 TEST_F(Camp_Online_Window, AMapButtonShowsTheLoadingWindowAndGoesOnlineAfterTheDelay) {
+  Hub()->Manager_Ads->No_Interstitials = true;
   Camp->Button_Online_Open();
   Camp->Button_Online_Mode(2);
   UI_Button* beach = Camp->Object().Find_Child("Online_Window/Battleground_Maps/Button_Map_94")->Get_Component<UI_Button>();
@@ -121,6 +123,42 @@ TEST_F(Camp_Online_Window, AMapButtonShowsTheLoadingWindowAndGoesOnlineAfterTheD
   EXPECT_TRUE(Shown("Message"));
   EXPECT_EQ(Camp->Object().Find_Child("Message/Text_Message")->Get_Component<UI_Text>()->Text,
             "Something went wrong...");
+}
+
+TEST_F(Camp_Online_Window, AnInterstitialThatIsDueComesBeforeTheOnlineLoad) {
+  struct Case {
+    const char* What;
+    bool No_Ads;
+    int Countdown;
+    const char* First_Text;
+    double Not_Yet, Loaded;  // [s] after the choice
+    int Ads;
+  };
+  const Case cases[] = {
+      {"adverts removed", true, 0, "Loading level...", 0.2, 0.3, 0},
+      {"an advert due now", false, 0, "Loading ad...", 1.65, 1.85, 1},
+      {"an advert due in a second", false, 1, "Loading ad...", 1.65, 1.85, 1},
+      {"no advert due yet", false, 2, "Loading level...", 0.2, 0.3, 0},
+  };
+  for (const Case& c : cases) {
+    Manager_Ads& ads = *Hub()->Manager_Ads.Get();
+    ads.No_Interstitials = c.No_Ads;
+    ads.Interstitial_Countdown = c.Countdown;
+    ads.Calls.Clear();
+    Scenes()->Online_Scene_Name.clear();
+    Camp->Button_Load_Level(81);
+    EXPECT_EQ(Camp->Object().Find_Child("Loading/Text_Loading")->Get_Component<UI_Text>()->Text, c.First_Text) << c.What;
+    engine->Step_Seconds(c.Not_Yet);
+    EXPECT_EQ(Scenes()->Online_Scene_Name, "") << c.What;
+    engine->Step_Seconds(c.Loaded - c.Not_Yet);
+    EXPECT_EQ(Scenes()->Online_Scene_Name, "05_Farm_Online_Battle") << c.What;
+    EXPECT_EQ(ads.Calls.Count("Interstitial_Ad_Show"), c.Ads) << c.What;
+  }
+  // An advert closing with no load waiting for it starts nothing.
+  Scenes()->Online_Scene_Name.clear();
+  Hub()->Scene_GUI->Send_Message("Interstitial_Ad_Close");
+  engine->Step_Seconds(2);
+  EXPECT_EQ(Scenes()->Online_Scene_Name, "");
 }
 
 TEST_F(Camp_Online_Window, TheBackKeyIsIgnoredWhileTheLoadingWindowIsUp) {
