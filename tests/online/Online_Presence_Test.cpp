@@ -8,6 +8,7 @@
 
 #include "Online_Presence_Fixture.h"
 #include "core/Manager_Inventory.h"
+#include "core/Manager_Character.h"
 #include "engine/Log.h"
 #include "online/Online_Battleground_Server.h"
 #include "player/FloatingText.h"
@@ -207,6 +208,44 @@ TEST_F(Online_Hit_Test, APeerThatPublishedNoHighestHitIsHeldToANewCatsHit) {
   peer.Call(Cat_A->View, "Damage_RPC", Rpc_Target::All, {255, 3});
   ASSERT_TRUE(Pump([&] { return Cat_A->Current_HP < 1000; }));
   EXPECT_EQ(Cat_A->Current_HP, 1000 - Player_Initialization_MP::Default_Max_Hit);
+}
+
+// Every call a cat answers, with every shape of argument, from a peer on a
+// cat that is not its own: nothing breaks, and only what that peer may do
+// (hit within its stats, ask, complain once) changes anything.
+TEST_F(Online_Hit_Test, AFloodOfOddArgumentsOnEveryCallBreaksNothing) {
+  const std::vector<const char*> calls{"Load_Appearance_RPC", "Max_Hit_RPC", "Invulnerable_Change",
+                                       "HP_Refresh", "HP_Refresh_Safe_Zone", "Show_Speech_Balloon_RPC",
+                                       "Emotion_Show", "Damage_RPC", "Add_Meat_For_Frag",
+                                       "Friend_Add_Request_RPC", "Friend_Add_Request_Response_RPC",
+                                       "Report_Player_RPC", "Unknown_RPC"};
+  const std::vector<Room_Args> shapes{{},
+                                      {-1},
+                                      {std::int64_t{1} << 40},
+                                      {"x"},
+                                      {nullptr},
+                                      {true},
+                                      {2.5},
+                                      {Vec3{1, 2, 3}},
+                                      {Room_Value(Room_Value::Array_Type{1, 2})},
+                                      {1, 1},
+                                      {1, 1, 1}};
+  const int meat = A->Hub()->Manager_Inventory->Currencies[Manager_Inventory::Meat];
+  for (const char* call : calls)
+    for (const Room_Args& args : shapes) {
+      B->Client->Call(A_On_B->View, call, Rpc_Target::All, args);
+      B->Client->Call(A_On_B->View, call, Rpc_Target::Player, args, A->Client->Local_Actor());
+    }
+  Settle(0.3);
+  for (Player_Initialization_MP* cat : {Cat_A, A_On_B}) {
+    EXPECT_EQ(cat->Player_Name, "Tom");
+    EXPECT_FALSE(cat->Is_Invulnerable);
+    EXPECT_GE(cat->Current_HP, 1000 - 255);
+    EXPECT_LE(cat->Current_HP, 1000);
+  }
+  EXPECT_EQ(A->Hub()->Manager_Inventory->Currencies[Manager_Inventory::Meat], meat);
+  EXPECT_TRUE(A->Hub()->Manager_Friends->Friend_Ids.empty());
+  EXPECT_LE(A->Hub()->Manager_Account_Status->Report_Points, 1);
 }
 
 // ------------------------------------------------------------ knock-outs
