@@ -45,6 +45,9 @@ void Camp_Offline_GUI::Awake() {
   Register_Message(Friend_List_Creator::Delete_Handler,
                    [this](const Message_Arg& a) { Button_Friend_List_Friend_Delete(Arg_Int(a)); });
   Register_Message_Void("Button_Back", [this] { Button_Back(); });
+  // The two language toggles are a pair: turning one on turns the other off.
+  Register_Message("Toggle_Language_Any", [this](const Message_Arg& a) { Set_Language_Toggles(!Arg_Bool(a)); });
+  Register_Message("Toggle_Language_Own", [this](const Message_Arg& a) { Set_Language_Toggles(Arg_Bool(a)); });
   Register_Message_Void("Hide_Loading_Indicator", [this] { Hide_Loading_Indicator(); });
   Register_Message("Show_Message_Panel", [this](const Message_Arg& a) { Show_Message_Panel(Arg_String(a)); });
   Register_Message_Void("Show_Friend_List_Panel", [this] { Show_Friend_List_Panel(); });
@@ -187,8 +190,18 @@ void Camp_Offline_GUI::Button_Online_Open() {
   auto* store = Get_Engine().Service<Key_Value_Store>();
   const bool own = store && store->Has(Preference_Key) && store->Get_Int(Preference_Key, 0) != 0;
   if (store && !store->Has(Preference_Key)) store->Set_Int(Preference_Key, 0);
+  Set_Language_Toggles(own);
+}
+
+void Camp_Offline_GUI::Set_Language_Toggles(bool own) {
+  Bind();
   if (auto* t = Toggle_Any_Language ? Toggle_Any_Language->Get_Component<UI_Toggle>() : nullptr) t->Is_On = !own;
   if (auto* t = Toggle_Own_Language ? Toggle_Own_Language->Get_Component<UI_Toggle>() : nullptr) t->Is_On = own;
+}
+
+// The device's back key works as the windows' back buttons do.
+void Camp_Offline_GUI::Update() {
+  if (Get_Engine().Get_Input().Back_Pressed()) Button_Back();
 }
 
 void Camp_Offline_GUI::Store_Language_Preference() {

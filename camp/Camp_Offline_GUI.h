@@ -45,6 +45,7 @@ class Camp_Offline_GUI : public Component {
 
   void Awake() override;
   void Start() override;
+  void Update() override;
 
   // The strength tier of a location code: 1, 2 or 3 for the three locations
   // of each adventure map (codes 1 to 21), 0 for every other code.
@@ -84,6 +85,7 @@ class Camp_Offline_GUI : public Component {
   Routine Show_Interstitial_Then_Load(double wait_s);
   void Show_Loading(const std::string& text);
   void Store_Language_Preference();
+  void Set_Language_Toggles(bool own);
   static void Show(const Object_Ref& o, bool shown);
   static bool Shown(const Object_Ref& o);
   Component_Ref<Manager_DB> Hub_;

@@ -38,9 +38,14 @@ void Button(Engine& e, const std::string& name, Scene_Object& parent, Scene_Obje
   Label(e, "Text", o, caption);
 }
 
-void Toggle(Engine& e, const std::string& name, Scene_Object& parent, const std::string& caption, bool on) {
+// The toggle tells the interface its new state under its own name.
+void Toggle(Engine& e, const std::string& name, Scene_Object& parent, Scene_Object& gui, const std::string& caption,
+            bool on) {
   Scene_Object& o = e.Create_Object(name, &parent);
-  o.Add_Component<UI_Toggle>().Is_On = on;
+  auto& toggle = o.Add_Component<UI_Toggle>();
+  toggle.Is_On = on;
+  toggle.Change_Handler = name;
+  toggle.Target = Object_Ref(gui);
   Label(e, "Text", o, caption);
 }
 
@@ -50,8 +55,8 @@ void Build_Online_Window(Engine& e, Scene_Object& gui) {
   Scene_Object& window = Panel(e, "Online_Window", gui, false, true);
   Scene_Object& modes = Panel(e, "Mode_List", window, true);
   Label(e, "Text_Language", modes, Text(Table::Texts_Language, 0));
-  Toggle(e, "Toggle_Language_Any", modes, Text(Table::Texts_Language, 1), true);
-  Toggle(e, "Toggle_Language_Own", modes, Text(Table::Texts_Language, 2), false);
+  Toggle(e, "Toggle_Language_Any", modes, gui, Text(Table::Texts_Language, 1), true);
+  Toggle(e, "Toggle_Language_Own", modes, gui, Text(Table::Texts_Language, 2), false);
   Button(e, "Button_Peaceful_Server", modes, gui, "Button_Peaceful_Server", Text(Table::Texts_Online_Modes, 0));
   Button(e, "Button_Battle_Server", modes, gui, "Button_Battle_Server", Text(Table::Texts_Online_Modes, 1));
   Button(e, "Button_Battleground_Server", modes, gui, "Button_Battleground_Server",

@@ -85,15 +85,22 @@ TEST_F(Camp_Online_Window, TheLanguageChoiceComesFromTheStoreAndIsStoredByTheMod
   EXPECT_FALSE(own->Is_On);
   EXPECT_EQ(Store->Get_Int("Preferred_Language", -1), 0);
 
-  any->Is_On = false;
-  own->Is_On = true;
+  // The two are a pair, whichever the player touches.
+  ASSERT_TRUE(own->Set_By_Player(true));
+  EXPECT_FALSE(any->Is_On);
+  ASSERT_TRUE(any->Set_By_Player(true));
+  EXPECT_FALSE(own->Is_On);
+  ASSERT_TRUE(any->Set_By_Player(false));
+  EXPECT_TRUE(own->Is_On);
   Camp->Button_Online_Mode(1);
   EXPECT_EQ(Store->Get_Int("Preferred_Language", -1), 1);
   EXPECT_TRUE(Shown("Online_Window/Battle_Maps"));
   EXPECT_FALSE(Shown("Online_Window/Mode_List"));
 
-  // Back to the modes, out of the window, and in again: the choice is kept.
-  Camp->Button_Back();
+  // Back to the modes (the device's back key), out of the window, and in
+  // again: the choice is kept.
+  engine->Get_Input().Tap("back");
+  engine->Step_Frames(1);
   EXPECT_TRUE(Shown("Online_Window/Mode_List"));
   Camp->Button_Back();
   EXPECT_FALSE(Shown("Online_Window"));
