@@ -200,6 +200,8 @@ Routine Online_Cat_Spawner::Spawn_Local_Player() {
   }
   Local_View_ = view;
   Scene_Object& cat = Build_Cat("Player_Local_Cat", prefab, view, actor, at.Position, at.Rotation, true);
+  if (Respawn_Point)
+    if (auto* presence = cat.Get_Component<Player_Initialization_MP>()) presence->Respawn_Point = Respawn_Point;
   Local_Player = Object_Ref(cat);
   client->Set_State(view, Encode_Pose(at.Position, at.Rotation));
   client->Send_State_Now();

@@ -56,6 +56,9 @@ class Online_Cat_Spawner : public Component {
   // The battleground's bases of team 0 and team 1: a player of a team comes
   // in at its own base.
   std::vector<Online_Spawn_Point> Team_Spawn_Points[2];
+  // Where the own cat comes back after a knock-out on the battle server, for
+  // maps that have no safe zone to say so; empty: the mode's own place.
+  Object_Ref Respawn_Point;
   // The cat this game made; empty until the spawn succeeded.
   Object_Ref Local_Player;
   Component_Ref<Manager_DB> Hub;

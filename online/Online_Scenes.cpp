@@ -30,6 +30,8 @@ constexpr const char* Map_File = "maps/online.map";
 constexpr std::string_view Player_Spawn_Prefix = "Player_Spawn_";
 constexpr std::string_view Team_Spawn_Prefix[2] = {"Team_0_Spawn_", "Team_1_Spawn_"};
 constexpr const char* Spawner_Name = "Online_Spawner";
+// The stand-in map's way back after a knock-out on the battle server.
+constexpr const char* Respawn_Point_Name = "Respawn_Point";
 // The camera behind and above the cat, looking down a little. [Units: m, degrees]
 constexpr Vec3 Camera_Offset{0, 2.6f, -5.0f};
 constexpr float Camera_Pitch = 15.0f;
@@ -77,6 +79,7 @@ void Build_Online_Scene(Engine& engine, const Map_Data* map, Online_Mode mode) {
   if (mode == Online_Mode::Battleground)
     for (std::size_t team = 0; team < 2; ++team)
       spawner.Team_Spawn_Points[team] = Points_Named(map, Team_Spawn_Prefix[team]);
+  if (mode == Online_Mode::Battle) spawner.Respawn_Point = Object_Ref(engine.Find(Respawn_Point_Name));
   if (!spawner.Spawn_Points.empty()) {
     spawner_object.Set_Position(spawner.Spawn_Points.front().Position);
     spawner_object.Set_Rotation(spawner.Spawn_Points.front().Rotation);

@@ -142,6 +142,10 @@ TEST_F(Online_Spawner_Test, EachGameMakesItsOwnCatAndACopyOfTheOtherBuiltAsAnOnl
     EXPECT_EQ(presence->Owner, a.Client->Local_Actor());
   }
   EXPECT_EQ(a.Client->Objects().at(Spawner(a)->Local_View()).Prefab, "Cat/Player_Male_Online");
+  // Knocked out on the battle server, the own cat comes back on this map.
+  Scene_Object* back = own.Get_Component<Player_Initialization_MP>()->Respawn_Point.Get();
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->Name(), "Respawn_Point");
   // The look and name reach the copy, so the other player sees who it is.
   ASSERT_TRUE(Pump([&] { return copy.Get_Component<Player_Initialization_MP>()->Appearance_Received; }));
   EXPECT_EQ(copy.Get_Component<Player_Initialization_MP>()->Player_Name, "Tom");
