@@ -267,6 +267,7 @@ void Engine::Flush_Destroyed() {
       }
       if (c->Awoken_) c->On_Destroy();
       Unregister_Component(*c);
+      ++Destruction_Count_;
       auto& list = c->Owner_->Components_;
       list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; }), list.end());
     }
@@ -279,6 +280,7 @@ void Engine::Flush_Destroyed() {
 }
 
 void Engine::Free_Object(Scene_Object* o) {
+  ++Destruction_Count_;
   while (!o->Children_.empty()) Free_Object(o->Children_.back());
   for (std::size_t i = 0; i < o->Components_.size(); ++i) {
     Component& c = *o->Components_[i];

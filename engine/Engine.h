@@ -89,6 +89,10 @@ class Engine {
   // Flags the object and its children; they go at the end of the frame.
   void Destroy(Scene_Object* object);
   void Destroy(Component* component);
+  // Rises each time an object or a component is freed, so that whoever keeps
+  // plain pointers into the scene between frames (the interface's layout) can
+  // tell that they may be stale.
+  std::uint64_t Destruction_Count() const { return Destruction_Count_; }
   // Destroys the object after `delay_s` seconds of game time.
   void Destroy_After(Scene_Object* object, double delay_s);
   Scene_Object* Resolve(Object_Id id) const;
@@ -237,6 +241,7 @@ class Engine {
   bool Updating_Has_Holes_ = false;
   std::vector<Component*> Pending_Start_;
   std::vector<Scene_Object*> Destroy_Queue_;
+  std::uint64_t Destruction_Count_ = 0;
   std::vector<Component*> Component_Destroy_Queue_;
   std::uint64_t Next_Serial_ = 1;
   std::unordered_map<std::uint64_t, Component*> Live_Components_;  // by serial

@@ -69,6 +69,11 @@ class Input {
   Vec2 Mouse_Delta() const { return Mouse_Delta_; }
   void Move_Mouse(Vec2 position);
   void Add_Mouse_Delta(Vec2 delta);
+  // The mouse button or finger held down now was taken by the interface (a
+  // slider being dragged, a list being scrolled, a button being pressed), so
+  // dragging it must not also turn the cat or the camera. Set by the window.
+  bool Pointer_Held_By_Interface() const { return Pointer_Held_By_Interface_; }
+  void Set_Pointer_Held_By_Interface(bool held) { Pointer_Held_By_Interface_ = held; }
 
   // --- touch: fingers in the order they came down
   int Touch_Count() const { return static_cast<int>(Touches_.size()); }
@@ -107,6 +112,7 @@ class Input {
   void Begin_Touches();
   Vec2 Left_, Right_;
   Vec2 Mouse_Position_, Mouse_Delta_, Pending_Mouse_Delta_;
+  bool Pointer_Held_By_Interface_ = false;
   std::vector<Finger> Fingers_;
   std::vector<Touch> Touches_;
   On_Screen_Stick Touch_Stick_;

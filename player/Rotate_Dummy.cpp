@@ -9,7 +9,7 @@ void Rotate_Dummy_By_Mouse::Awake() { Register_Message_Void("Reset_Position", [t
 
 void Rotate_Dummy_By_Mouse::Update() {
   const Input& input = Get_Engine().Get_Input();
-  if (!input.Get_Mouse_Button(0)) return;
+  if (!input.Get_Mouse_Button(0) || input.Pointer_Held_By_Interface()) return;
   Target_Yaw += input.Mouse_Delta().x * Drag_Rate;
   Scene_Object& dummy = Object();
   dummy.Set_Local_Rotation(
@@ -22,7 +22,7 @@ void Rotate_Dummy_With_Touch::Awake() { Register_Message_Void("Reset_Position", 
 
 void Rotate_Dummy_With_Touch::Update() {
   const Input& input = Get_Engine().Get_Input();
-  if (input.Touch_Count() != 1) return;
+  if (input.Touch_Count() != 1 || input.Pointer_Held_By_Interface()) return;
   const Touch* touch = input.Get_Touch(0);
   if (touch->Phase == Touch_Phase::Moved) {
     Scene_Object& dummy = Object();

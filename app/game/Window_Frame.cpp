@@ -19,8 +19,11 @@ void Window_Frame::Late_Step(float) {
     Open_ = false;
     return;
   }
-  // The interface as it was drawn last frame takes the pointer.
+  // The interface as it was drawn last frame takes the pointer, unless a
+  // scene change or a closed panel freed some of it since.
+  Refresh_Stale_Layout();
   for (const UI_Pointer_Event& event : Window_.Pointer_Events()) Pointer_.Handle(Layout_, event);
+  Engine_.Get_Input().Set_Pointer_Held_By_Interface(Pointer_.Holding());
   if (!Window_.Typed_Text().empty()) Pointer_.Type(Window_.Typed_Text());
   for (int i = 0; i < Window_.Erased(); ++i) Pointer_.Erase_Last();
 
@@ -32,6 +35,7 @@ void Window_Frame::Late_Step(float) {
 
 bool Window_Frame::Screenshot(const std::string& path, bool* blank) {
   // The back buffer holds nothing after a present; draw the frame again.
+  Refresh_Stale_Layout();
   Scene_.Draw(Render_List::Of(Engine_), Scene_View(Engine_), Window_.Width(), Window_.Height());
   Interface_.Draw(Layout_, Window_.Width(), Window_.Height(), Pointer_.Focus(), Shown_Stick());
   const auto pixels = Scene_.Read_Pixels(Window_.Width(), Window_.Height());
@@ -46,6 +50,15 @@ bool Window_Frame::Screenshot(const std::string& path, bool* blank) {
 const On_Screen_Stick* Window_Frame::Shown_Stick() const {
   const Input& input = Engine_.Get_Input();
   return input.Device() == Input_Device::Touch && input.Touch_Stick().Enabled ? &input.Touch_Stick() : nullptr;
+}
+
+void Window_Frame::Refresh_Stale_Layout() {
+  if (Layout_.Is_Stale(Engine_)) Layout_.Compute(Engine_, float(Window_.Width()), float(Window_.Height()));
+}
+
+const UI_Layout& Window_Frame::Layout() {
+  Refresh_Stale_Layout();
+  return Layout_;
 }
 
 void Window_Frame::Push_Click(float x, float y) { Window_.Push_Click(x, y); }

@@ -28,7 +28,9 @@ class Window_Frame final : public Engine_System {
   bool Screenshot(const std::string& path, bool* blank);
   // A press and release of the mouse at a pixel, as the window system sends it.
   void Push_Click(float x, float y);
-  const UI_Layout& Layout() const { return Layout_; }
+  // The layout as last drawn, laid out again first when anything it points
+  // at may have been freed since.
+  const UI_Layout& Layout();
   // The quality setting's real-time shadows.
   void Set_Shadows(bool on) { Scene_.Set_Shadows(on); }
   Game_Window& Window() { return Window_; }
@@ -36,6 +38,7 @@ class Window_Frame final : public Engine_System {
  private:
   // The on-screen stick while the player steers by touch, else null.
   const On_Screen_Stick* Shown_Stick() const;
+  void Refresh_Stale_Layout();
 
   Engine& Engine_;
   Game_Window Window_;

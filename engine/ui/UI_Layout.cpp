@@ -218,7 +218,13 @@ void UI_Layout::Place_Column(const Scene_Object& parent, UI_Box inside, int canv
   });
 }
 
+bool UI_Layout::Is_Stale(const Engine& engine) const {
+  return Computed_For_ != &engine || Computed_At_Destruction_ != engine.Destruction_Count();
+}
+
 void UI_Layout::Compute(const Engine& engine, float width, float height) {
+  Computed_For_ = &engine;
+  Computed_At_Destruction_ = engine.Destruction_Count();
   // Texts of screens long gone are forgotten now and then.
   if (Measured_.size() > 4 * Items_.size() + 64) Measured_.clear();
   Items_.clear();

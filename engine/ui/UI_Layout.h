@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -85,6 +86,10 @@ class UI_Layout {
   // Lays out every visible widget; items come in drawing order (canvases by
   // sort order, each tree depth first). Reuses its storage between calls.
   void Compute(const Engine& engine, float width, float height);
+  // The items point at widgets as they were at the last Compute; once the
+  // engine has freed anything since, they may dangle and the layout must be
+  // computed again before it is read.
+  bool Is_Stale(const Engine& engine) const;
   const std::vector<UI_Layout_Item>& Items() const { return Items_; }
   // The usable widget drawn on top at a point, or null.
   UI_Widget* Widget_At(float x, float y) const;
@@ -123,6 +128,8 @@ class UI_Layout {
   };
   mutable std::unordered_map<const UI_Text*, Measured_Text> Measured_;
   std::vector<UI_Layout_Item> Items_;
+  const Engine* Computed_For_ = nullptr;
+  std::uint64_t Computed_At_Destruction_ = 0;
   std::vector<UI_Scroll_Area> Scroll_Areas_;
   Text_Measure Measure_Text_;
   std::vector<const Scene_Object*> Canvases_;

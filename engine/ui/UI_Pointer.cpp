@@ -153,6 +153,8 @@ void UI_Pointer::End_Press() {
   Scrolling_ = false;
 }
 
+bool UI_Pointer::Holding() const { return Held_ && (Pressed_ || Slider_ || Scroller_); }
+
 bool UI_Pointer::Dragging() const { return Slider_.Get() != nullptr || Scrolling_; }
 
 UI_Scroll_View* UI_Pointer::Scroll_Focus() const {

@@ -65,6 +65,9 @@ class UI_Pointer {
   UI_Scroll_View* Scroll_Focus() const;
   // A slider is being dragged, or a view's content.
   bool Dragging() const;
+  // The press under way belongs to the interface (a button, a toggle, a
+  // slider or a view took it): the game beneath should not act on it.
+  bool Holding() const;
 
  private:
   void End_Press();

@@ -58,5 +58,25 @@ TEST(Rotate_Dummy_By_Mouse, ADragEasesTowardsTheDraggedYaw) {
   EXPECT_FLOAT_EQ(rotate.Target_Yaw, 30);  // the next drag continues from here
 }
 
+// Dragging a settings slider or scrolling a list beside the cat turns nothing.
+TEST(Rotate_Dummy, APressTheInterfaceHoldsTurnsNothing) {
+  Engine engine;
+  Scene_Object& dummy = engine.Create_Object("Dummy");
+  auto& mouse = dummy.Add_Component<Rotate_Dummy_By_Mouse>();
+  dummy.Add_Component<Rotate_Dummy_With_Touch>();
+  Input& input = engine.Get_Input();
+  engine.Step_Frame(Frame);
+  const float rest = Yaw(dummy);
+  input.Set_Pointer_Held_By_Interface(true);
+  input.Press(Input::Mouse_Button_Name(0));
+  input.Add_Mouse_Delta({-6, 0});
+  input.Touch_Down(1, {100, 100});
+  engine.Step_Frame(Frame);
+  input.Touch_Move(1, {150, 100});
+  engine.Step_Frame(Frame);
+  EXPECT_FLOAT_EQ(mouse.Target_Yaw, 0);
+  EXPECT_NEAR(Yaw(dummy), rest, 1e-3);
+}
+
 }  // namespace
 }  // namespace wh
