@@ -27,19 +27,15 @@ class Friend_List_Creator : public Component {
 
   // Where the buttons send their calls (the camp interface); its own object when unset.
   Object_Ref Buttons_Target;
-  // The row objects, by slot; an entry is empty once its row was deleted.
+  // The row objects in the order they were made (the friends' rows in slot
+  // order, then the free ones); an entry is empty once its row was deleted.
   std::vector<Object_Ref> Friend_Rows;
 
-  // Status 1 online, 2 offline, anything else a free slot. A row for a slot
-  // that already has one replaces it.
+  // Adds a row at the end of the list. Status 1 online, 2 offline, anything
+  // else a free slot; `row` is the slot the row's buttons pass on.
   void Button_Create(const std::string& id, const std::string& name, int status, int row) {
     Calls.Add("Button_Create " + id + " " + name + " " + std::to_string(status) + " " + std::to_string(row));
-    if (row < 0) return;
-    const auto slot = static_cast<std::size_t>(row);
-    if (Friend_Rows.size() <= slot) Friend_Rows.resize(slot + 1);
-    if (Scene_Object* old = Friend_Rows[slot].Get()) Get_Engine().Destroy(old);
-
-    Scene_Object& o = Get_Engine().Create_Object("Friend_Row_" + std::to_string(row), &Object());
+    Scene_Object& o = Get_Engine().Create_Object("Friend_Row_" + std::to_string(Friend_Rows.size()), &Object());
     o.Add_Component<UI_Panel>();
     const bool free_slot = status != Status_Online && status != Status_Offline;
     auto& name_text = Get_Engine().Create_Object("Text_Name", &o).Add_Component<UI_Text>(free_slot ? "" : name);
@@ -57,10 +53,10 @@ class Friend_List_Creator : public Component {
       remove.Add_Component<UI_Button>(Delete_Handler, row, target);
       Get_Engine().Create_Object("Text", &remove).Add_Component<UI_Text>(Text(Table::Texts_Friends, 6));
     }
-    Friend_Rows[slot] = Object_Ref(o);
+    Friend_Rows.push_back(Object_Ref(o));
   }
 
-  // The row of a slot goes; the others keep their slots.
+  // The row at `row` in the list goes; the others keep their places.
   void Delete_Row(int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= Friend_Rows.size()) return;
     if (Scene_Object* o = Friend_Rows[static_cast<std::size_t>(row)].Get()) Get_Engine().Destroy(o);

@@ -207,11 +207,12 @@ TEST_F(Camp_Online_Window, FriendRowsShowTheirStateAndOnlyTheButtonsThatApply) {
     EXPECT_EQ(join && join->Usable(), c.Join) << c.Slot;
     EXPECT_EQ(remove && remove->Usable(), c.Delete) << c.Slot;
   }
-  // A row made again for a slot replaces the old one.
-  rows.Button_Create("id-1", "Kit", 2, 0);
+  // Leaving the list empties it; the next visit builds it anew.
+  Camp->Button_Back();
   engine->Step_Frames(1);
-  EXPECT_EQ(Camp->Object().Find_Child("Online_Window/Friend_List/Friend_Rows")->Children().size(), 3u);
-  EXPECT_EQ(Row(0)->Find_Child("Text_Status")->Get_Component<UI_Text>()->Text, "OFFLINE");
+  EXPECT_TRUE(rows.Friend_Rows.empty());
+  EXPECT_EQ(Row(0), nullptr);
+  EXPECT_TRUE(Shown("Online_Window/Mode_List"));
 }
 
 TEST_F(Camp_Online_Window, JoiningAFriendGoesThroughTheLoadingPathWithItsSlot) {
