@@ -61,7 +61,15 @@ using namespace wh;
 using namespace wh::remote_call_fuzz;
 using Cat = Player_Initialization_MP;
 
-constexpr const char* Online_Scene_Name = "05_Beach_Online_Battle";
+// The two games of the process, each with its own room: a battle server (the
+// boss) and a battleground (teams: the own cat's, the near peer's the other,
+// the far peer's the same).
+struct Mode {
+  const char* Scene;
+  std::array<int, 3> Teams;  // own, near peer, far peer; -1: no team
+};
+constexpr std::array<Mode, 2> Modes{{{"05_Beach_Online_Battle", {-1, -1, -1}},
+                                     {"05_Beach_Online_Battleground", {0, 1, 0}}}};
 constexpr const char* Peer_Version = "whiskerholt-142";
 constexpr int App_Version = 142;
 constexpr float Frame_S = 1.0f / 30;
@@ -191,6 +199,7 @@ Room_Args Shaped_Args(Reader& in, std::string_view method) {
 }
 
 struct Game_World {
+  Mode Of;
   std::unique_ptr<Room_Server> Server;
   std::unique_ptr<Engine> Game;
   std::shared_ptr<Room_Client> Client = std::make_shared<Room_Client>();
@@ -207,6 +216,9 @@ struct Game_World {
   std::map<Cat*, Vec3> Baseline_At;
   std::vector<std::string> Friend_Ids, Friend_Names;
   std::array<int, Manager_Inventory::Currency_Count> Currencies{};
+  // The peers' team properties as every input starts; a step may change them.
+  std::array<Room_Properties, 2> Peer_Properties;
+  bool Properties_Changed = false;
 
   Actor_Id Local() const { return Client->Local_Actor(); }
   Actor_Id Peer_Actor(int i) const { return Peers[static_cast<std::size_t>(i)]->Local_Actor(); }
@@ -235,7 +247,28 @@ struct Game_World {
   }
 };
 
-void Start_Game(Game_World& w) {
+// Sets a peer's own properties and waits (a little) until the game sees them.
+bool Set_Peer_Properties(Game_World& w, int peer, const Room_Properties& changes) {
+  Room_Client& p = *w.Peers[static_cast<std::size_t>(peer)];
+  if (!p.Set_Player_Properties(No_Actor, changes)) return false;
+  const Actor_Id actor = p.Local_Actor();
+  return w.Pump(
+      [&] {
+        const Room_Player* seen = w.Client->Find_Player(actor);
+        if (!seen) return false;
+        for (const auto& [name, value] : changes) {
+          auto it = seen->Properties.find(name);
+          if (value.Is_Null() ? it != seen->Properties.end() : it == seen->Properties.end() || !(it->second == value))
+            return false;
+        }
+        return true;
+      },
+      0.2);
+}
+
+void Start_Game(Game_World& w, const Mode& mode) {
+  w.Of = mode;
+  const char* Online_Scene_Name = mode.Scene;
   Room_Server_Config config;
   // This server stands in for the service; it holds nobody to its rates, so
   // that only the game's own rules decide.
@@ -310,6 +343,21 @@ void Start_Game(Game_World& w) {
     if (!p->Join_Room(w.Client->Room_Name()) || !w.Pump([&] { return p->In_Room(); })) Fail("a peer did not join");
   }
   if (!w.Pump([&] { return w.Client->Players().size() == 3; })) Fail("the game does not see both peers");
+  if (mode.Teams[0] >= 0) {
+    w.Client->Set_Team(w.Local(), mode.Teams[0]);
+    for (int i = 0; i < 2; ++i) {
+      const Room_Properties team{{Team_Property, Room_Value(mode.Teams[static_cast<std::size_t>(i + 1)])}};
+      if (!Set_Peer_Properties(w, i, team) && !Set_Peer_Properties(w, i, team)) Fail("a peer's team did not arrive");
+    }
+    if (!w.Pump([&] { return w.Client->Team_Of(w.Local()) == mode.Teams[0]; })) Fail("the own team did not arrive");
+    // The own cat came before the teams: its look goes again with its team, as
+    // a cat that joins a team after coming would send it.
+    const Online_Appearance own = Cat::Gather_Appearance(*hub, *w.Game, Online_Scene_Name, mode.Teams[0]);
+    w.Client->Call(w.Own->View, std::string(Cat::Appearance_Call), Rpc_Target::All_Buffered, Cat::Encode(own));
+    if (w.Own->Team != mode.Teams[0]) Fail("the own cat did not take its team");
+  }
+  for (int i = 0; i < 2; ++i)
+    if (const Room_Player* seen = w.Client->Find_Player(w.Peer_Actor(i))) w.Peer_Properties[static_cast<std::size_t>(i)] = seen->Properties;
   for (int i = 0; i < 2; ++i) {
     Room_Client& p = *w.Peers[static_cast<std::size_t>(i)];
     const View_Id view = p.Instantiate("Cat/Player_Male_Online", peer_at[i], Quat{});
@@ -351,13 +399,16 @@ void Start_Game(Game_World& w) {
   w.Currencies = hub->Manager_Inventory->Currencies;
 }
 
-Game_World& World() {
-  static Game_World* world = [] {
-    auto* w = new Game_World;
-    Start_Game(*w);
+Game_World& World(std::size_t mode) {
+  static std::array<Game_World*, Modes.size()> worlds = [] {
+    std::array<Game_World*, Modes.size()> w{};
+    for (std::size_t i = 0; i < Modes.size(); ++i) {
+      w[i] = new Game_World;
+      Start_Game(*w[i], Modes[i]);
+    }
     return w;
   }();
-  return *world;
+  return *worlds[mode];
 }
 
 // What the harness knows of the input so far, to tell which rewards may come.
@@ -369,6 +420,17 @@ struct Input_Facts {
 
 void Reset(Game_World& w) {
   w.Step_Network();
+  if (w.Properties_Changed) {
+    for (int i = 0; i < 2; ++i) {
+      // Back to the first properties: each changed one set again, each new one removed.
+      Room_Properties back = w.Peer_Properties[static_cast<std::size_t>(i)];
+      if (const Room_Player* seen = w.Client->Find_Player(w.Peer_Actor(i)))
+        for (const auto& [name, value] : seen->Properties)
+          if (!back.count(name)) back[name] = Room_Value();
+      Set_Peer_Properties(w, i, back);
+    }
+    w.Properties_Changed = false;
+  }
   if (!w.Client->In_Room()) Fail("the game is no longer in its room");
   for (auto& p : w.Peers)
     if (!p->In_Room()) Fail("a peer is no longer in the room");
@@ -629,6 +691,15 @@ void Run_Step(Game_World& w, Reader& in, Input_Facts& facts) {
       break;
     }
     case Step::Queue_Flood: Flood_Queue(w, in.Byte() * 4); break;
+    case Step::Peer_Property: {
+      const int peer = in.Pick(2);
+      static const std::array<const char*, 3> names{Team_Property, Score_Property, "colour"};
+      const Room_Properties change{{names[static_cast<std::size_t>(in.Pick(3))], in.Value(0)}};
+      w.Properties_Changed = true;
+      Set_Peer_Properties(w, peer, change);
+      for (Cat* c : w.Cats()) Check_Ranges(*c, c == w.Own.Get(), "a cat after a peer's property changed");
+      break;
+    }
     case Step::Count: break;
   }
 }
@@ -638,17 +709,27 @@ void Run_Step(Game_World& w, Reader& in, Input_Facts& facts) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // WH_FUZZ_LOG=1 prints the game's log, to follow a finding.
   if (!std::getenv("WH_FUZZ_LOG")) Log::Set_Sink({});
-  World();
+  for (std::size_t i = 0; i < Modes.size(); ++i) World(i);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Game_World& w = World();
-  Reset(w);
   Reader in(data, size);
+  Game_World& w = World(static_cast<std::size_t>(in.Pick(static_cast<int>(Modes.size()))));
+  Reset(w);
   Input_Facts facts;
   for (int i = 0; i < Max_Steps && !in.At_End(); ++i) Run_Step(w, in, facts);
   w.Step_Network();
+  static int inputs = 0;
+  if (std::getenv("WH_FUZZ_STATS") && ++inputs % 200 == 0) {
+    std::map<std::string, int> names;
+    for (Scene_Object* o : w.Game->Live_Objects()) ++names[o->Name()];
+    std::string top;
+    for (auto& [n, k] : names)
+      if (k > 20) top += n + "=" + std::to_string(k) + " ";
+    std::fprintf(stderr, "after %d inputs: %zu objects, %zu routines; %s\n", inputs, w.Game->Object_Count(),
+                 w.Game->Running_Routines(), top.c_str());
+  }
   if (std::getenv("WH_FUZZ_LOG")) {
     Manager_DB& hub = *w.Hub.Get();
     for (Cat* c : w.Cats())

@@ -157,6 +157,16 @@ std::vector<Seed> Seeds() {
     add("local_player", w);
   }
   {
+    Writer w;  // the near peer leaves its team and takes a text for one
+    w.Step_Of(Step::Peer_Property);
+    w.Byte(0);
+    w.Byte(0);
+    w.Byte(static_cast<int>(Value_Kind::String));
+    w.Byte(1);
+    w.Step_Of(Step::Attack);
+    add("team_property", w);
+  }
+  {
     Writer w;
     w.Call(View_Choice::Unknown_1, Sender_Choice::Peer_2, "Load_Appearance_RPC");
     w.Raw_Args(1);
@@ -176,15 +186,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
     return 2;
   }
+  // Each seed in both games: the first byte chooses the game.
   for (const Seed& s : Seeds()) {
-    const std::string path = std::string(argv[1]) + "/seed-" + s.Name;
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f || std::fwrite(s.Bytes.data(), 1, s.Bytes.size(), f) != s.Bytes.size()) {
-      std::fprintf(stderr, "cannot write %s\n", path.c_str());
-      if (f) std::fclose(f);
-      return 1;
+    for (int mode = 0; mode < 2; ++mode) {
+      const std::string path = std::string(argv[1]) + "/seed-" + s.Name + (mode ? "-battleground" : "");
+      const std::string bytes = std::string(1, static_cast<char>(mode)) + s.Bytes;
+      std::FILE* f = std::fopen(path.c_str(), "wb");
+      if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        if (f) std::fclose(f);
+        return 1;
+      }
+      std::fclose(f);
     }
-    std::fclose(f);
   }
   return 0;
 }

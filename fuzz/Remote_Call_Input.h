@@ -2,8 +2,9 @@
 // and its writer, with which the seeds program spells well-formed inputs. An
 // input is a list of steps: a remote call on one of the room's objects, time
 // passing, or something the local player does (walk, attack, ask a friend,
-// complain, emote, speak). A reader past the end reads zeros, so every byte
-// string is an input.
+// complain, emote, speak). The first byte chooses the game (a battle server
+// or a battleground). A reader past the end reads zeros, so every byte string
+// is an input.
 #pragma once
 
 #include <array>
@@ -31,6 +32,7 @@ enum class Step : std::uint8_t {
   Balloon,         // the player speaks: text
   Boss_Hit,        // the boss bites the own cat: damage int
   Queue_Flood,     // calls for an object not made here: count byte * 4, then they are taken in
+  Peer_Property,   // a peer sets its own property: peer byte, name byte (team, score, other), value
   Count
 };
 
