@@ -223,6 +223,11 @@ struct Game_World {
   Actor_Id Local() const { return Client->Local_Actor(); }
   Actor_Id Peer_Actor(int i) const { return Peers[static_cast<std::size_t>(i)]->Local_Actor(); }
   std::vector<Cat*> Cats() const { return {Own.Get(), Copies[0].Get(), Copies[1].Get()}; }
+  Cat* Cat_With_View(View_Id view) const {
+    for (Cat* c : Cats())
+      if (c && c->View == view) return c;
+    return nullptr;
+  }
   Cat* Cat_Of(Actor_Id actor) const {
     for (Cat* c : Cats())
       if (c && c->Owner == actor) return c;
@@ -235,11 +240,12 @@ struct Game_World {
     for (auto& p : Peers)
       if (p) p->Step();
   }
-  bool Pump(const std::function<bool()>& done, double seconds = 20) {
+  // Steps the network and, with `frames`, the game until `done`.
+  bool Pump(const std::function<bool()>& done, double seconds = 20, bool frames = true) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < end) {
       Step_Network();
-      Game->Step_Frame(Frame_S);
+      if (frames) Game->Step_Frame(Frame_S);
       if (done()) return true;
       std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
@@ -258,12 +264,16 @@ bool Set_Peer_Properties(Game_World& w, int peer, const Room_Properties& changes
         if (!seen) return false;
         for (const auto& [name, value] : changes) {
           auto it = seen->Properties.find(name);
-          if (value.Is_Null() ? it != seen->Properties.end() : it == seen->Properties.end() || !(it->second == value))
+          // Compared as written, so that a NaN is the NaN sent.
+          if (value.Is_Null() ? it != seen->Properties.end()
+                              : it == seen->Properties.end() || it->second.Describe() != value.Describe())
             return false;
         }
         return true;
       },
-      0.2);
+      // Over the loopback a change is seen within a few steps; one the server
+      // refuses (too long) is never seen.
+      0.03, false);
 }
 
 void Start_Game(Game_World& w, const Mode& mode) {
@@ -322,7 +332,13 @@ void Start_Game(Game_World& w, const Mode& mode) {
         Cat* c = o ? o->Get_Component<Cat>() : nullptr;
         return c && c->Appearance_Received && c->Max_Hit >= 0;
       }))
-    Fail("the own cat did not come");
+  {
+    Scene_Object* o = spawner->Local_Player.Get();
+    Cat* c = o ? o->Get_Component<Cat>() : nullptr;
+    Fail(std::string("the own cat did not come: ") + (o ? "made" : "not made") + (c ? ", presence" : ", no presence") +
+         (c && c->Appearance_Received ? ", dressed" : ", not dressed") +
+         (c ? ", highest hit " + std::to_string(c->Max_Hit) : std::string()));
+  }
   w.Own = spawner->Local_Player.Get()->Get_Component<Cat>();
   const Vec3 at = w.Own->Object().Position();
 
@@ -347,7 +363,9 @@ void Start_Game(Game_World& w, const Mode& mode) {
     w.Client->Set_Team(w.Local(), mode.Teams[0]);
     for (int i = 0; i < 2; ++i) {
       const Room_Properties team{{Team_Property, Room_Value(mode.Teams[static_cast<std::size_t>(i + 1)])}};
-      if (!Set_Peer_Properties(w, i, team) && !Set_Peer_Properties(w, i, team)) Fail("a peer's team did not arrive");
+      bool seen = false;
+      for (int tries = 0; tries < 100 && !seen; ++tries) seen = Set_Peer_Properties(w, i, team);
+      if (!seen) Fail("a peer's team did not arrive");
     }
     if (!w.Pump([&] { return w.Client->Team_Of(w.Local()) == mode.Teams[0]; })) Fail("the own team did not arrive");
     // The own cat came before the teams: its look goes again with its team, as
@@ -610,6 +628,18 @@ void Deliver(Game_World& w, const Remote_Call& call, Input_Facts& facts) {
     Check(call.Method == Cat::Report_Call && new_points == points + 1 && facts.Reported_By.insert(call.Sender).second,
           what + ": complaint points went from " + std::to_string(points) + " to " + std::to_string(new_points));
   }
+  // Calls on no cat: one line for each one dropped, none for one kept.
+  const std::size_t lines = Warnings_Since(sequence);
+  const bool on_cat = w.Cat_With_View(call.View) != nullptr;
+  if (on_cat) Check(lines <= 3, what + ": " + std::to_string(lines) + " log lines for one call");
+  if (call.View == No_View) Check(lines == 1, what + ": a call on the room left " + std::to_string(lines) + " log lines");
+  if (call.View == w.Boss_View && !on_cat) {
+    const bool hit = call.Method == Online_Battle_Server_Boss::Damage_Call && call.Args.size() == 2 &&
+                     call.Args[0].Get_Type() == Room_Value::Type::Int && call.Args[1].Get_Type() == Room_Value::Type::Int;
+    Check(lines <= 1 && (hit || lines == 1), what + ": the boss left " + std::to_string(lines) + " log lines");
+  }
+  if (!on_cat && call.View != No_View && call.View != w.Boss_View)
+    Check(lines <= 1, what + ": a call waiting for its object left " + std::to_string(lines) + " log lines");
   const int boss_hp = w.Boss->Boss_HP;
   Check(boss_hp >= 0 && boss_hp <= Online_Battle_Server_Boss::Start_HP, what + ": the boss's health out of range");
 }
