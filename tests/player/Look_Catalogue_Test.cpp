@@ -14,6 +14,7 @@
 #include "player/Cat_Dresser.h"
 #include "player/Cat_Look.h"
 #include "player/Cat_Model.h"
+#include "player/Player_Initialization_MP.h"
 #include "tests/support/Scratch_Dir.h"
 
 namespace wh {
@@ -56,6 +57,16 @@ TEST_F(Shipped_Catalogue, EveryLookIndexResolves) {
   for (const char* path : {"Prefabs/Trails/shop_Trail_1", "Prefabs/Trails/shop_Trail_31", "UI/Currency_NONE",
                            "UI/Exclamation_Mark", "UI/Question_Mark"})
     EXPECT_TRUE(resources.Has(path)) << path;
+}
+
+// Every emote an online cat can be asked to show has a template to show.
+TEST_F(Shipped_Catalogue, EveryEmoteResolves) {
+  for (int i = 0; i < Player_Initialization_MP::Emote_Count; ++i) {
+    const std::string path = std::string(Player_Initialization_MP::Emote_Path_Prefix) + std::to_string(i);
+    Scene_Object* emote = engine.Get_Resources().Instantiate(engine, path);
+    ASSERT_NE(emote, nullptr) << path;
+    EXPECT_NE(emote->Get_Component_In_Children<Stand_In_Shape>(true), nullptr) << path;
+  }
 }
 
 TEST_F(Shipped_Catalogue, CatModelsCarryEveryPointAndLayer) {
