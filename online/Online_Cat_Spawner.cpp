@@ -8,6 +8,7 @@
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Scene.h"
+#include "core/Scene_Names.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
@@ -165,6 +166,8 @@ Routine Online_Cat_Spawner::Spawn_Local_Player() {
   }
   Room_Client* client = Client();
   if (!client || !client->In_Room()) {
+    // Loaded without going online (a developer's load, a test): the scene
+    // stays to be looked at. A lost connection reaches the interface anyway.
     Log::Warning("Online: the scene \"" + Get_Engine().Active_Scene() + "\" was loaded outside a room; no cat is made");
     co_return;
   }
@@ -177,6 +180,7 @@ Routine Online_Cat_Spawner::Spawn_Local_Player() {
   const std::string prefab = Cat_Template(controlled, character ? character->Gender : 0, kitten_level);
   if (prefab.empty()) {
     Log::Error("Online: no cat template for controlled character " + std::to_string(controlled) + "; no cat is made");
+    Back_To_Camp();
     co_return;
   }
 
@@ -196,6 +200,7 @@ Routine Online_Cat_Spawner::Spawn_Local_Player() {
   const View_Id view = client->Instantiate(prefab, at.Position, at.Rotation);
   if (view == No_View) {
     Log::Error("Online: the room refused our cat; no cat is made");
+    Back_To_Camp();
     co_return;
   }
   Local_View_ = view;
@@ -207,6 +212,15 @@ Routine Online_Cat_Spawner::Spawn_Local_Player() {
   client->Send_State_Now();
   if (Scene_Object* rig = Get_Engine().Find(Player_Controller_SP::Camera_Rig_Name))
     if (auto* free_look = rig->Get_Component<Free_Look_Camera_Controller>()) free_look->Set_New_Target(&cat);
+}
+
+// With no cat to play there is nothing to do online: the room is left (as
+// asked, so nothing is shown) and the camp comes back.
+void Online_Cat_Spawner::Back_To_Camp() {
+  if (Room_Client* client = Client(); client && client->In_Room()) client->Disconnect();
+  Manager_DB* hub = Hub.Get();
+  Manager_Scene* scenes = hub ? hub->Manager_Scene.Get() : nullptr;
+  if (scenes) scenes->Load_Level_Offline(std::string(Scene_Camp));
 }
 
 Scene_Object& Online_Cat_Spawner::Build_Cat(const std::string& name, const std::string& prefab, View_Id view,

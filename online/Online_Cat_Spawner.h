@@ -5,7 +5,9 @@
 // presence and controller; it is tagged "Player_Local". Every other player's
 // cat in the room gets a copy here, tagged "Player", with the same parts but
 // never steered: it shows the pose its owner streams, smoothed between the
-// updates. A copy goes when its networked object goes.
+// updates. A copy goes when its networked object goes. When no cat can be
+// made in the room (no template for the steered member, the room refuses
+// it), the game leaves the room and goes back to the camp.
 #pragma once
 
 #include <cstddef>
@@ -98,6 +100,7 @@ class Online_Cat_Spawner : public Component {
   };
 
   Routine Spawn_Local_Player();
+  void Back_To_Camp();
   void Hook_Callbacks(Room_Client& client);
   void Unhook_Callbacks();
   // Copies for every other player's cat the room holds, and none for a gone one.

@@ -9,6 +9,8 @@
 #include <limits>
 
 #include "Online_Test_Support.h"
+#include "camp/Camp_Offline_GUI.h"
+#include "camp/family/Manager_Cats_Family.h"
 #include "engine/Input.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Character_Controller.h"
@@ -244,6 +246,24 @@ TEST_F(Online_Spawner_Test, MalformedPosesMoveNothingAndOtherObjectsGetNoCopy) {
   Settle(0.1);
   EXPECT_EQ(Spawner(a)->Copy_Of(other), nullptr);
   EXPECT_EQ(Spawner(a)->Copy_Count(), 1u);
+}
+
+TEST_F(Online_Spawner_Test, WithNoCatForTheSteeredMemberTheGameLeavesTheRoomForTheCamp) {
+  Online_Game& a = New_Game("user-a", "Tom");
+  a.Enter_Camp();
+  a.Hub()->Manager_Cats_Family->Controlled_Character = 5;
+  a.Scenes()->Load_Level_Online(Beach_Battle, 16);
+  bool was_there = false;
+  ASSERT_TRUE(Pump([&] {
+    was_there = was_there || (a.Client->In_Room() && a.engine->Active_Scene() == Beach_Battle);
+    return was_there && a.engine->Active_Scene() == Scene_Camp && !a.engine->Is_Loading();
+  }));
+  EXPECT_EQ(Tagged(a, "Player_Local"), 0u);
+  EXPECT_FALSE(a.Client->Is_Connected());
+  Camp_Offline_GUI* camp = a.engine->Find_Component<Camp_Offline_GUI>();
+  ASSERT_NE(camp, nullptr);
+  a.Step();
+  EXPECT_EQ(camp->Calls.Count("Show_Message_Panel"), 0) << "no message: the game left on its own";
 }
 
 }  // namespace
