@@ -562,7 +562,7 @@ void Deliver(Game_World& w, const Remote_Call& call, Input_Facts& facts) {
   std::vector<Before> before;
   for (Cat* c : w.Cats()) before.push_back({c, State_Of(*c), c->Refused_Calls});
   const int meat = hub.Manager_Inventory->Currencies[Manager_Inventory::Meat];
-  const std::size_t friends = hub.Manager_Friends->Friend_Ids.size();
+  const std::vector<std::string> friends = hub.Manager_Friends->Friend_Ids;
   const int points = hub.Manager_Account_Status->Report_Points;
   const Cat* attacker = w.Cat_Of(call.Sender);
   const float reach = std::sqrt(Cat::Hit_Distance_Squared) + Cat::Hit_Reach_Slack;
@@ -617,11 +617,19 @@ void Deliver(Game_World& w, const Remote_Call& call, Input_Facts& facts) {
           what + ": a frag reward from a player whose cat we did not hit just now");
     facts.Own_Hits_At.erase(hit);
   }
-  const std::size_t new_friends = hub.Manager_Friends->Friend_Ids.size();
-  if (new_friends != friends) {
+  const std::vector<std::string>& now_friends = hub.Manager_Friends->Friend_Ids;
+  if (now_friends.size() > friends.size()) {
     Check(call.Method == Cat::Friend_Response_Call && facts.Asked.count(call.Sender) == 1,
           what + ": a friend added without our open request");
     facts.Asked.erase(call.Sender);
+  } else if (now_friends.size() < friends.size()) {
+    // A complaint takes the complaining player out of the friends, and no one else.
+    const Room_Player* reporter = w.Client->Find_Player(call.Sender);
+    Check(call.Method == Cat::Report_Call && call.View == w.Own->View && reporter, what + ": a friend went");
+    std::vector<std::string> kept;
+    for (const std::string& id : friends)
+      if (id != reporter->User_Id) kept.push_back(id);
+    Check(kept == now_friends, what + ": a complaint took out another friend than the complaining player");
   }
   const int new_points = hub.Manager_Account_Status->Report_Points;
   if (new_points != points) {
