@@ -403,10 +403,15 @@ TEST_F(Online_Battle_Test, EmotesShowFromTheOwnerOnlyOnceTheCooldownIsNearlyDown
   B->Client->Call(A_On_B->View, "Emotion_Show", Rpc_Target::All, {4});
   A->Client->Call(Cat_A->View, "Emotion_Show", Rpc_Target::All, {"4"});
   ASSERT_TRUE(Pump([&] { return A_On_B->Refused_Calls >= refused + 2; }));
-  Log_Capture log;
+  // An index past the last emote shows the last one.
+  int built_last = 0;
+  A->engine->Get_Resources().Register_Template("Emotes/Emote_11", [&built_last](Engine& e) -> Scene_Object& {
+    ++built_last;
+    return e.Create_Object("Emote");
+  });
   Cat_A->Emote_Cooldown = 0;
   A->Client->Call(Cat_A->View, "Emotion_Show", Rpc_Target::All, {99});
-  EXPECT_TRUE(log.Contains("Emotes/Emote_11")) << "clamped to the last emote, whose template is missing";
+  EXPECT_EQ(built_last, 1) << "clamped to the last emote";
 }
 
 TEST_F(Online_Battle_Test, TheEmotionButtonPausesThreeSecondsBetweenEmotes) {
