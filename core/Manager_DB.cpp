@@ -30,6 +30,19 @@ Manager_DB* Manager_DB::Find_Hub(const Engine& engine) {
   return o ? o->Get_Component<Manager_DB>() : nullptr;
 }
 
+bool Manager_DB::Ensure_Account_Ids() {
+  bool changed = false;
+  if (Account_Id == No_Account_Id) {
+    Account_Id = Get_Engine().Rng().Guid_V4();
+    changed = true;
+  }
+  if (Account_Id_Old == No_Account_Id) {
+    Account_Id_Old = Account_Id;
+    changed = true;
+  }
+  return changed;
+}
+
 void Manager_DB::Save_Data(bool to_cloud) {
   Save_To_Cloud = to_cloud;
   ++Save_Requests_;

@@ -100,6 +100,10 @@ class Manager_DB : public Component {
   Routine Load_Data(std::string saved_game);
   // Resets the player's progress in memory; the next Save_Data writes it.
   void Delete_All_Progress();
+  // Gives an account that has none its identifiers: a new random one when
+  // `Account_Id` is "NONE", and that one as the first (`Account_Id_Old`) when
+  // that is "NONE" too. True when anything changed (the caller saves).
+  bool Ensure_Account_Ids();
 
   // Save_Data calls so far, and the last text a load was started with.
   int Save_Requests() const { return Save_Requests_; }

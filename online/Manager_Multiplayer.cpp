@@ -136,6 +136,9 @@ void Manager_Multiplayer::Connect_To_Service() {
   Matchmaking_Routine_ = {};
   Pending_ = Pending_Join::None;
 
+  // A cat made in this session has no account identifiers until a saved game
+  // is loaded; "NONE" is nobody's user id, so they are made (and kept) now.
+  if (hub->Ensure_Account_Ids()) hub->Save_Data(false);
   Nickname_ = Controlled_Nickname(Nickname_);
   Manager_Version* version = hub->Manager_Version.Get();
   Room_Client_Config config;

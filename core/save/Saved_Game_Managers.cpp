@@ -62,9 +62,8 @@ void Apply_Account(Manager_DB& hub, const Saved_Account& s) {
   hub.Account_Type = s.Account_Type;
   hub.Account_Status = s.Account_Status;
   if (s.Account_Id) hub.Account_Id = *s.Account_Id;
-  if (hub.Account_Id == Manager_DB::No_Account_Id) hub.Account_Id = hub.Get_Engine().Rng().Guid_V4();
   if (s.Account_Id_Old) hub.Account_Id_Old = *s.Account_Id_Old;
-  if (hub.Account_Id_Old == Manager_DB::No_Account_Id) hub.Account_Id_Old = hub.Account_Id;
+  hub.Ensure_Account_Ids();
   if (auto* a = hub.Manager_Account_Status.Get()) {
     a->Day_When_Rewarded = s.Day_When_Rewarded;
     a->Report_Points = s.Report_Counter;

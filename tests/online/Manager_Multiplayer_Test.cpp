@@ -56,6 +56,23 @@ TEST_F(Online_Test, PlayersOfOneSceneAndLanguageShareARoomAndOthersGetTheirOwn) 
   EXPECT_EQ(a.Client->Players().size(), 2u);
 }
 
+// Cats made in this session have no account identifiers yet: each player
+// goes online under an id of its own, never "NONE", and keeps it.
+TEST_F(Online_Test, NewPlayersGoOnlineUnderIdsOfTheirOwn) {
+  Online_Game& a = New_Game("NONE", "Tom");
+  Online_Game& b = New_Game("NONE", "Kit");
+  b.engine->Rng().Seed(2);  // two games, as two players' games are seeded apart
+  for (Online_Game* g : {&a, &b}) g->Enter_Camp();
+  const int saves_before = a.Hub()->Save_Requests();
+  ASSERT_TRUE(Go_Online(a, Beach_Battle));
+  ASSERT_TRUE(Go_Online(b, Beach_Battle)) << "the second new player was refused";
+  ASSERT_EQ(a.Client->Players().size(), 2u);
+  for (const Room_Player& p : a.Client->Players()) EXPECT_NE(p.User_Id, "NONE");
+  EXPECT_NE(a.Hub()->Account_Id_Old, b.Hub()->Account_Id_Old);
+  EXPECT_EQ(a.Hub()->Account_Id_Old, a.Hub()->Account_Id);
+  EXPECT_GT(a.Hub()->Save_Requests(), saves_before) << "the new ids are kept";
+}
+
 TEST_F(Online_Test, ARoomOfAnotherPlayerLimitIsNotJoined) {
   Online_Game& a = New_Game("user-a", "Tom");
   Online_Game& b = New_Game("user-b", "Kit");
