@@ -262,6 +262,19 @@ void Player_Initialization_MP::Update() {
     Next_Max_Hit_Check_ = Time().Time + Max_Hit_Check_S;
     Publish_Max_Hit();
   }
+  if (Health_Sync_Due_ && Time().Time >= Next_Health_Sync_) Sync_Health();
+}
+
+// Every copy applies a hit by its own view of reach and cooldown, which can
+// differ from this game's by a send interval; this game's health is the one
+// that counts, so it tells the others after hits, coalesced so that a flood
+// of calls never becomes a flood of answers.
+void Player_Initialization_MP::Sync_Health() {
+  Health_Sync_Due_ = false;
+  Next_Health_Sync_ = Time().Time + Health_Sync_Interval_S;
+  if (!Is_Mine()) return;
+  if (Room_Client* client = Client())
+    client->Call(View, std::string(HP_Refresh_Call), Rpc_Target::Others, {std::max(Current_HP, 0)});
 }
 
 Manager_DB* Player_Initialization_MP::Find_Hub() const {
@@ -367,7 +380,11 @@ void Player_Initialization_MP::Receive_Call(const Remote_Call& call) {
     if (damage < 0 || damage > Max_Hit_Damage || (kind != Hit_Normal && kind != Hit_Critical))
       return Refuse(call, "damage or hit kind out of range");
     if (call.Sender == Owner) return Refuse(call, "a cat does not hit itself");
-    if (const char* why = Attacker_May_Hit(call.Sender)) return Refuse(call, why);
+    if (const char* why = Attacker_May_Hit(call.Sender)) {
+      // Copies elsewhere may have taken the hit that this game refuses.
+      if (Is_Mine()) Health_Sync_Due_ = true;
+      return Refuse(call, why);
+    }
     // No more than the attacker's own stats can deal.
     const Player_Initialization_MP* attacker = Cat_Of(call.Sender);
     const int cap = attacker && attacker->Max_Hit >= 0 ? attacker->Max_Hit : Default_Max_Hit;
@@ -377,6 +394,7 @@ void Player_Initialization_MP::Receive_Call(const Remote_Call& call) {
       damage = cap;
     }
     Apply_Damage(static_cast<int>(damage), static_cast<int>(kind), call.Sender);
+    if (Is_Mine() && damage > 0) Health_Sync_Due_ = true;
     if (damage > 0 && !Is_Invulnerable)
       if (Room_Client* client = Client(); client && call.Sender == client->Local_Actor()) Note_Own_Hit_On(Owner);
     return;

@@ -104,6 +104,9 @@ class Player_Initialization_MP : public Component {
   // How often the owner looks whether its highest hit rose (a level gained
   // online). [Units: s]
   static constexpr double Max_Hit_Check_S = 1;
+  // The owner tells the other copies its health after hits at most this
+  // often. [Units: s]
+  static constexpr double Health_Sync_Interval_S = 0.25;
   // Health when the steered member is unknown.
   static constexpr int Default_HP = 100;
   // The highest hit allowed from an attacker that published none: a new
@@ -255,6 +258,7 @@ class Player_Initialization_MP : public Component {
   void Tell_Interface_HP();
   // Publishes the steered member's highest hit when it is above the last one.
   void Publish_Max_Hit();
+  void Sync_Health();
   // The calls received only on the owner's copy.
   void Receive_Frag_Reward(const Remote_Call& call);
   void Receive_Friend_Request(const Remote_Call& call);
@@ -281,6 +285,8 @@ class Player_Initialization_MP : public Component {
   int Published_Max_Hit_ = -1;
   bool Appearance_Sent_ = false;
   double Next_Max_Hit_Check_ = 0;
+  bool Health_Sync_Due_ = false;
+  double Next_Health_Sync_ = 0;
 };
 
 }  // namespace wh

@@ -64,6 +64,23 @@ TEST_F(Online_Cat_Test, AHitLandsOnlyFromTheAttackersCatInReachAndNotFasterThanI
   EXPECT_EQ(Cat_A->Current_HP, 90);
 }
 
+// The attacker's game sees A's cat in reach and takes the hit on its copy;
+// A's own game sees B far away and refuses it. A's health is the one that
+// counts, and B's copy comes back to it.
+TEST_F(Online_Cat_Test, TheOwnersHealthWinsOverACopyThatTookARefusedHit) {
+  B->Client->Call(A_On_B->View, "Damage_RPC", Rpc_Target::All, {30, 0});
+  ASSERT_TRUE(Pump([&] { return Cat_A->Current_HP == 90 && A_On_B->Current_HP == 90; }));
+  A->engine->Step_Seconds(1);
+  B->engine->Step_Seconds(1);
+  B_On_A->Object().Set_Position({10, 0, 0});
+  const int refused = Cat_A->Refused_Calls;
+  B->Client->Call(A_On_B->View, "Damage_RPC", Rpc_Target::All, {30, 0});
+  EXPECT_EQ(A_On_B->Current_HP, 60) << "the attacker's copy took it at once";
+  ASSERT_TRUE(Pump([&] { return Cat_A->Refused_Calls > refused; }));
+  ASSERT_TRUE(Pump([&] { return A_On_B->Current_HP == 90; })) << A_On_B->Current_HP;
+  EXPECT_EQ(Cat_A->Current_HP, 90);
+}
+
 TEST_F(Online_Cat_Test, AKnockOutRefillsHealthAndScoresForTheVerifiedAttacker) {
   Cat_A->Current_HP = 20;
   B->Client->Call(A_On_B->View, "Damage_RPC", Rpc_Target::All, {255, 3});
