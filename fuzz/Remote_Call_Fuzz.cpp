@@ -765,8 +765,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string top;
     for (auto& [n, k] : names)
       if (k > 20) top += n + "=" + std::to_string(k) + " ";
-    std::fprintf(stderr, "after %d inputs: %zu objects, %zu routines; %s\n", inputs, w.Game->Object_Count(),
-                 w.Game->Running_Routines(), top.c_str());
+    long pages = 0, resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+      if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+      std::fclose(statm);
+    }
+    std::fprintf(stderr, "after %d inputs: %zu objects, %zu routines, %ld MB resident; %s\n", inputs,
+                 w.Game->Object_Count(), w.Game->Running_Routines(), resident * 4096 / (1024 * 1024), top.c_str());
   }
   if (std::getenv("WH_FUZZ_LOG")) {
     Manager_DB& hub = *w.Hub.Get();
