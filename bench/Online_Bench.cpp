@@ -21,6 +21,7 @@
 // WH_BENCH_LOG=1 shows the game's warnings.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -300,8 +301,14 @@ struct Round {
   long Game_Allocations = 0, Game_Client_Allocations = 0, Bare_Allocations = 0;
 };
 
-// The frames with nobody else in the room, for the cost each other adds.
-std::map<int, double> Game_Frame_By_Others, Bare_Frame_By_Others;
+// The frames of each room size so far (repetitions too), for the cost each
+// other player adds over the median frame with nobody else.
+std::map<int, std::vector<double>> Game_Frames_By_Others, Bare_Frames_By_Others;
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
 
 void BM_Online_Battle_Frame(benchmark::State& state) {
   const int others = static_cast<int>(state.range(0));
@@ -349,8 +356,8 @@ void BM_Online_Battle_Frame(benchmark::State& state) {
   scene.Tear_Down();
 
   const double per_frame = total.Game_S / frames, bare_per_frame = total.Bare_S / frames;
-  Game_Frame_By_Others[others] = per_frame;
-  Bare_Frame_By_Others[others] = bare_per_frame;
+  Game_Frames_By_Others[others].push_back(per_frame);
+  Bare_Frames_By_Others[others].push_back(bare_per_frame);
   state.counters["others"] = others;
   state.counters["copies"] = static_cast<double>(copies);
   state.counters["scene_objects"] = static_cast<double>(scene_objects);
@@ -360,10 +367,10 @@ void BM_Online_Battle_Frame(benchmark::State& state) {
   state.counters["own_health_lost"] = health_lost;
   state.counters["bare_ms_per_frame"] = bare_per_frame * 1e3;
   state.counters["ratio_vs_bare"] = total.Bare_S > 0 ? total.Game_S / total.Bare_S : 0;
-  const auto game_none = Game_Frame_By_Others.find(0), bare_none = Bare_Frame_By_Others.find(0);
-  if (game_none != Game_Frame_By_Others.end() && bare_none != Bare_Frame_By_Others.end() && others > 0) {
-    const double game_added = (per_frame - game_none->second) / others;
-    const double bare_added = (bare_per_frame - bare_none->second) / others;
+  const auto game_none = Game_Frames_By_Others.find(0), bare_none = Bare_Frames_By_Others.find(0);
+  if (game_none != Game_Frames_By_Others.end() && bare_none != Bare_Frames_By_Others.end() && others > 0) {
+    const double game_added = (per_frame - Median(game_none->second)) / others;
+    const double bare_added = (bare_per_frame - Median(bare_none->second)) / others;
     state.counters["ms_per_other_added"] = game_added * 1e3;
     state.counters["bare_ms_per_other_added"] = bare_added * 1e3;
     if (bare_added > 0) state.counters["ratio_per_other_vs_bare"] = game_added / bare_added;
