@@ -16,8 +16,10 @@
 // others, about the same for every room size when the cost grows with the
 // number of cats) for both and their ratio; the allocations per frame of
 // both in the steady state, counted on the main thread only by the replaced
-// global operator new; and, to show the traffic did what it should, the
-// copies made, the calls the game refused and the health its cat lost.
+// global operator new; the 99th percentile and the slowest game frame; the
+// time of one scan of the scene for the cats' presences (cat_scan_us), as a
+// hit does; and, to show the traffic did what it should, the copies made,
+// the calls the game refused and the health its cat lost.
 // WH_BENCH_LOG=1 shows the game's warnings.
 #include <benchmark/benchmark.h>
 
@@ -320,6 +322,7 @@ void BM_Online_Battle_Frame(benchmark::State& state) {
   }
   Round total;
   int frames = 0;
+  std::vector<double> frame_times;
   for (auto _ : state) {
     Round r;
     for (int i = 0; i < Measured_Frames; ++i) {
@@ -328,8 +331,10 @@ void BM_Online_Battle_Frame(benchmark::State& state) {
       r.Game_Client_Allocations += Count_Allocations([&] { scene.Game_Client->Step(); });
       const double client_s = Seconds_Since(t);
       r.Game_Allocations += Count_Allocations([&] { scene.Game.engine->Step_Frame(Frame); });
-      r.Game_S += Seconds_Since(t);
+      const double game_s = Seconds_Since(t);
+      r.Game_S += game_s;
       r.Game_Client_S += client_s;
+      frame_times.push_back(game_s);
       t = Clock::now();
       r.Bare_Allocations += Count_Allocations([&] { scene.Step_Bare(); });
       r.Bare_S += Seconds_Since(t);
@@ -348,6 +353,14 @@ void BM_Online_Battle_Frame(benchmark::State& state) {
   // reach or too soon, say) and the health the game's own cat lost.
   const std::size_t copies = scene.Spawner() ? scene.Spawner()->Copy_Count() : 0;
   const std::size_t scene_objects = scene.Game.engine->Object_Count();
+  // What finding the cats' presences by a scan of the scene costs in the
+  // full room (a hit on a cat looks up the attacker's cat so).
+  constexpr int Lookups = 200;
+  std::size_t found = 0;
+  const auto lookup_start = Clock::now();
+  for (int i = 0; i < Lookups; ++i) found += scene.Game.engine->Find_Components<Player_Initialization_MP>().size();
+  const double lookup_s = Seconds_Since(lookup_start) / Lookups;
+  benchmark::DoNotOptimize(found);
   int refused = 0, health_lost = 0;
   for (auto* cat : scene.Game.engine->Find_Components<Player_Initialization_MP>()) {
     refused += cat->Refused_Calls;
@@ -362,6 +375,12 @@ void BM_Online_Battle_Frame(benchmark::State& state) {
   state.counters["copies"] = static_cast<double>(copies);
   state.counters["scene_objects"] = static_cast<double>(scene_objects);
   state.counters["ms_per_frame"] = per_frame * 1e3;
+  std::sort(frame_times.begin(), frame_times.end());
+  if (!frame_times.empty()) {
+    state.counters["p99_ms_per_frame"] = frame_times[frame_times.size() * 99 / 100] * 1e3;
+    state.counters["max_ms_per_frame"] = frame_times.back() * 1e3;
+  }
+  state.counters["cat_scan_us"] = lookup_s * 1e6;
   state.counters["room_client_ms_per_frame"] = total.Game_Client_S / frames * 1e3;
   state.counters["refused_calls"] = refused;
   state.counters["own_health_lost"] = health_lost;
