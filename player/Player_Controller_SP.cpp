@@ -191,7 +191,12 @@ std::shared_ptr<const Animator_Controller> Cat_Animator_Controller() {
     using M = Condition_Mode;
     const std::string moving(Player_Controller_SP::Moving_Parameter), jump(Player_Controller_SP::Jump_Parameter),
         attack_trigger(Player_Controller_SP::Attack_Parameter);
-    c->Transitions = {{"", "A_punch_R", {{attack_trigger, M::If, 0}}, false, 1, true},
+    // An attack starts again only once its hit frame has passed: a trigger
+    // set before (a held attack sets it every frame) waits for it, so every
+    // attack lands, and a player tapping fast still starts the next one at
+    // once after the hit.
+    c->Transitions = {{"", "A_punch_R", {{attack_trigger, M::If, 0}}, false, 1, false},
+                      {"A_punch_R", "A_punch_R", {{attack_trigger, M::If, 0}}, true, Hit_Frame / Attack_Length, false},
                       {"", "Jump", {{jump, M::If, 0}}, false, 1, false},
                       {"Jump", "Idle", {{jump, M::If_Not, 0}}, false, 1, false},
                       {"A_punch_R", "Idle", {}, true, 1, false},

@@ -269,5 +269,18 @@ TEST_F(Player_Controller_Test, TheAttackClipHitsAtItsHitFrame) {
   EXPECT_EQ(animal.Hits.size(), 1u);
 }
 
+// Holding the attack (a key or the pad's trigger) sets the attack every
+// frame: each attack still reaches its hit frame (0.3 s in) before the next
+// one starts, so hits come one per hit frame, never none.
+TEST_F(Player_Controller_Test, AHeldAttackLandsAHitEveryAttack) {
+  Test_Animal& animal = Add_Animal(cat->Position() + Vec3{0.6f, 0, 0});
+  engine.Step_Frames(2);
+  In().Press(Player_Controller_SP::Attack_Button);
+  engine.Step_Seconds(2.05);
+  In().Release(Player_Controller_SP::Attack_Button);
+  EXPECT_GE(animal.Hits.size(), 5u);
+  EXPECT_LE(animal.Hits.size(), 7u);  // at most one each 0.3 s
+}
+
 }  // namespace
 }  // namespace wh
