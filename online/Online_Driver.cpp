@@ -3,18 +3,21 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 
 #include "core/Manager_DB.h"
 #include "core/Manager_Scene.h"
 #include "core/Scene_Names.h"
+#include "services/Manager_Friends.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Key_Value_Store.h"
 #include "engine/driver/Script_Runner.h"
 #include "online/Manager_Multiplayer.h"
 #include "online/Online_Cat_Spawner.h"
+#include "online/Online_Interface.h"
 #include "platform/rooms/Room_Client.h"
 #include "player/Player_Initialization_MP.h"
 
@@ -96,6 +99,7 @@ struct Condition_Shape {
 constexpr Condition_Shape Conditions[] = {
     {"scene", 1, false}, {"players", 1, true}, {"cats", 1, true}, {"cat", 1, false},   {"no_cat", 1, false},
     {"score", 2, true},  {"hp", 2, true},      {"skin", 2, true},   {"match", 1, false}, {"offline", 0, false},
+    {"asked", 0, false}, {"friend", 1, false},
 };
 
 std::string Format_Vec(Vec3 v) {
@@ -193,6 +197,20 @@ bool Online_Condition_Holds(Engine& engine, const std::vector<std::string>& w, s
     }
     why = "skin " + std::to_string(cat->Look.Skin);
     return cat->Look.Skin == std::stoi(w[2]);
+  }
+  if (kind == "asked") {
+    const auto* gui = engine.Find_Component<Online_Interface>();
+    why = "no friend request is shown";
+    return gui && gui->Is_Friend_Request_Shown();
+  }
+  if (kind == "friend") {
+    const Manager_DB* hub = Manager_DB::Find_Hub(engine);
+    const Manager_Friends* friends = hub ? hub->Manager_Friends.Get() : nullptr;
+    why = w[1] + " is not in the friend list";
+    if (!friends) return false;
+    for (const std::string& name : friends->Friend_Names)
+      if (name == w[1]) return true;
+    return false;
   }
   if (kind == "match") {
     const std::string match = client->In_Room() ? Match_Text_Of(*client) : std::string();
@@ -322,6 +340,53 @@ void Register_Online_Driver(Script_Runner& runner) {
       std::string what;
       for (const std::string& w : c.Args) what += " " + w;
       runner.Fail(c.Line, "expect_online" + what + ": " + why);
+    }
+  });
+
+  // What a player does to the others through the online interface's buttons:
+  // show an emote, ask the player next to the cat to become friends (the
+  // add-friend button), answer an open friend request, complain about a player.
+  Script_Command_Spec act_spec{1, 2, [](const Script_Command& c) -> std::optional<std::string> {
+                                 const std::string& a = c.Args[0];
+                                 const bool one = c.Args.size() == 1, two = c.Args.size() == 2;
+                                 if (a == "emote" && two && Is_Number(c.Args[1])) return std::nullopt;
+                                 if (a == "befriend" && one) return std::nullopt;
+                                 if (a == "answer" && two && (c.Args[1] == "yes" || c.Args[1] == "no"))
+                                   return std::nullopt;
+                                 if (a == "report" && two) return std::nullopt;
+                                 return std::string("online takes: emote N | befriend | answer yes|no | report NAME");
+                               }};
+  runner.Register_Command("online", act_spec, [&runner, &engine](const Script_Command& c) {
+    auto* gui = engine.Find_Component<Online_Interface>();
+    const std::string& a = c.Args[0];
+    if (!gui) {
+      runner.Fail(c.Line, "online " + a + ": no online interface in this scene");
+      return;
+    }
+    if (a == "emote") {
+      gui->Button_Emotion_Show(std::atoi(c.Args[1].c_str()));
+    } else if (a == "befriend") {
+      if (!gui->Add_Friend_Button_Shown) {
+        runner.Fail(c.Line, "online befriend: no other cat close enough for the add-friend button");
+        return;
+      }
+      gui->Button_Add_Player_To_Friend_List();
+    } else if (a == "answer") {
+      if (!gui->Is_Friend_Request_Shown()) {
+        runner.Fail(c.Line, "online answer: no friend request is shown");
+        return;
+      }
+      if (c.Args[1] == "yes")
+        gui->Button_Friend_Request_Accept();
+      else
+        gui->Button_Friend_Request_Decline();
+    } else if (a == "report") {
+      Player_Initialization_MP* cat = Shown_Cat(engine, c.Args[1]);
+      if (!cat || cat->Is_Mine()) {
+        runner.Fail(c.Line, "online report: no other player's cat named " + c.Args[1]);
+        return;
+      }
+      if (!cat->Send_Report()) runner.Print("online: report not sent");
     }
   });
 

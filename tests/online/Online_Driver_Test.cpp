@@ -44,6 +44,16 @@ TEST(Online_Driver, ScriptLinesAreCheckedBeforeAnythingRuns) {
       {"expect_online no_cat Tom", true},
       {"expect_online hp Kit", false},
       {"expect_online cats 1 2", false},
+      {"online emote 3", true},
+      {"online emote", false},
+      {"online befriend", true},
+      {"online answer yes", true},
+      {"online answer maybe", false},
+      {"online report Kit", true},
+      {"online dance", false},
+      {"wait_online asked 30", true},
+      {"wait_online friend Kit 30", true},
+      {"wait_online friend 30", false},
   };
   for (const Case& c : cases) {
     Script_Error error;
