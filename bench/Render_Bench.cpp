@@ -10,12 +10,10 @@
 // xvfb-run (Mesa's software renderer); with no display it says so and skips.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "core/Game.h"
@@ -36,45 +34,7 @@
 #include "platform/Frame_Rate_Manager.h"
 #include "platform/Legacy_Store_Import.h"
 
-// The address sanitizer brings its own operator new, which ours cannot stand
-// beside, so a sanitized build draws and times but counts no allocations.
-#if defined(__SANITIZE_ADDRESS__)
-#define WH_COUNT_ALLOCATIONS 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define WH_COUNT_ALLOCATIONS 0
-#endif
-#endif
-#ifndef WH_COUNT_ALLOCATIONS
-#define WH_COUNT_ALLOCATIONS 1
-#endif
-
-namespace {
-
-// Only the thread that draws counts, and only while it is asked to: the
-// software renderer's worker threads and the benchmark's own bookkeeping are
-// not the game's allocations.
-std::atomic<long> Allocations{0};
-thread_local bool Counting = false;
-
-#if WH_COUNT_ALLOCATIONS
-void* Allocate(std::size_t n) {
-  if (Counting) Allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-#endif
-
-}  // namespace
-
-#if WH_COUNT_ALLOCATIONS
-void* operator new(std::size_t n) { return Allocate(n); }
-void* operator new[](std::size_t n) { return Allocate(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#endif
+#include "bench/Counting_Allocator.h"
 
 namespace wh {
 namespace {
@@ -90,15 +50,7 @@ double Seconds_Since(std::chrono::steady_clock::time_point t) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
 }
 
-// Counts the allocations of one piece of a frame.
-template <typename F>
-long Count_Allocations(F&& step) {
-  const long before = Allocations.load(std::memory_order_relaxed);
-  Counting = true;
-  step();
-  Counting = false;
-  return Allocations.load(std::memory_order_relaxed) - before;
-}
+using bench_allocations::Count_Allocations;
 
 // The game on an engine with a window, drawn the way the windowed client
 // draws it.
@@ -202,7 +154,7 @@ void Draw_Frames(benchmark::State& state, const std::string& scene) {
   state.counters["scene_ms"] = scene_s / n * 1e3;
   state.counters["interface_ms"] = interface_s / n * 1e3;
   state.counters["scene_share"] = scene_s / (scene_s + interface_s);
-  if (WH_COUNT_ALLOCATIONS) {
+  if (bench_allocations::Counts_Allocations) {
     state.counters["scene_allocs_per_frame"] = double(scene_allocations) / n;
     state.counters["layout_allocs_per_frame"] = double(layout_allocations) / n;
     state.counters["interface_allocs_per_frame"] = double(interface_allocations) / n;
@@ -269,7 +221,7 @@ void BM_Scroll_List(benchmark::State& state) {
   if (frames == 0) return;
   const double n = double(frames);
   state.counters["interface_ms"] = interface_s / n * 1e3;
-  if (WH_COUNT_ALLOCATIONS) {
+  if (bench_allocations::Counts_Allocations) {
     state.counters["layout_allocs_per_frame"] = double(layout_allocations) / n;
     state.counters["interface_allocs_per_frame"] = double(interface_allocations) / n;
   }
