@@ -11,8 +11,6 @@
 #include "core/Tags.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/effects/Camera.h"
-#include "engine/effects/Follow_Camera_Rig.h"
 #include "engine/maps/Map_Builder.h"
 #include "engine/maps/Map_Data.h"
 #include "online/Online_Battle_Server_GUI.h"
@@ -21,7 +19,6 @@
 #include "online/Online_Peaceful_Server_GUI.h"
 #include "player/Free_Look_Camera_Controller.h"
 #include "player/Look_Catalogue.h"
-#include "player/Player_Controller_SP.h"
 
 namespace wh {
 namespace {
@@ -33,8 +30,6 @@ constexpr const char* Spawner_Name = "Online_Spawner";
 // The stand-in map's way back after a knock-out on the battle server.
 constexpr const char* Respawn_Point_Name = "Respawn_Point";
 // The camera behind and above the cat, looking down a little. [Units: m, degrees]
-constexpr Vec3 Camera_Offset{0, 2.6f, -5.0f};
-constexpr float Camera_Pitch = 15.0f;
 
 void Add_Interface(Scene_Object& gui, Online_Mode mode) {
   switch (mode) {
@@ -42,17 +37,6 @@ void Add_Interface(Scene_Object& gui, Online_Mode mode) {
     case Online_Mode::Battle: gui.Add_Component<Online_Battle_Server_GUI>(); break;
     case Online_Mode::Battleground: gui.Add_Component<Online_Battleground_GUI>(); break;
   }
-}
-
-void Add_Camera(Engine& engine) {
-  Scene_Object& rig = engine.Create_Object(std::string(Player_Controller_SP::Camera_Rig_Name));
-  rig.Add_Component<Follow_Camera_Rig>();
-  rig.Add_Component<Free_Look_Camera_Controller>();
-  Scene_Object& camera = engine.Create_Object("Main_Camera", &rig);
-  camera.Set_Tag(std::string(Camera::Main_Camera_Tag));
-  camera.Set_Local_Position(Camera_Offset);
-  camera.Set_Local_Rotation(Quat::Euler(Camera_Pitch, 0, 0));
-  camera.Add_Component<Camera>();
 }
 
 std::vector<Online_Spawn_Point> Points_Named(const Map_Data* map, std::string_view prefix) {
@@ -68,7 +52,7 @@ std::vector<Online_Spawn_Point> Points_Named(const Map_Data* map, std::string_vi
 void Build_Online_Scene(Engine& engine, const Map_Data* map, Online_Mode mode) {
   if (map) Map_Builder::Build(engine, *map);
   Ensure_Managers(engine);
-  Add_Camera(engine);
+  Add_Cat_Camera_Rig(engine);
   Scene_Object& gui = engine.Create_Object("GUI");
   gui.Set_Tag(std::string(GUI_Tag));
   Add_Interface(gui, mode);

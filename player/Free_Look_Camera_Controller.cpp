@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/effects/Follow_Camera_Rig.h"
+#include "engine/effects/Camera.h"
+#include "player/Player_Controller_SP.h"
 
 namespace wh {
 namespace {
@@ -50,6 +52,21 @@ void Free_Look_Camera_Controller::Update() {
     Object().Set_Position(centre + rotation * Vec3{0, 0, -Orbit_Distance});
     Object().Look_At(centre);
   }
+}
+
+Scene_Object& Add_Cat_Camera_Rig(Engine& engine) {
+  // Where the camera sits on the rig. [Units: m, degrees down]
+  constexpr Vec3 Camera_Offset{0, 2.6f, -5.0f};
+  constexpr float Camera_Pitch = 15.0f;
+  Scene_Object& rig = engine.Create_Object(std::string(Player_Controller_SP::Camera_Rig_Name));
+  rig.Add_Component<Follow_Camera_Rig>();
+  rig.Add_Component<Free_Look_Camera_Controller>();
+  Scene_Object& camera = engine.Create_Object("Main_Camera", &rig);
+  camera.Set_Tag(std::string(Camera::Main_Camera_Tag));
+  camera.Set_Local_Position(Camera_Offset);
+  camera.Set_Local_Rotation(Quat::Euler(Camera_Pitch, 0, 0));
+  camera.Add_Component<Camera>();
+  return rig;
 }
 
 }  // namespace wh

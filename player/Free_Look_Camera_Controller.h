@@ -37,4 +37,9 @@ class Free_Look_Camera_Controller : public Component {
   Routine_Id Search_;
 };
 
+// The camera rig every scene with a steered cat has: the follow rig with the
+// free look on it, and the main camera behind and above the cat, looking
+// down a little.
+Scene_Object& Add_Cat_Camera_Rig(Engine& engine);
+
 }  // namespace wh

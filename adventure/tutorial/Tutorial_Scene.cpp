@@ -15,8 +15,6 @@
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio_Source.h"
-#include "engine/effects/Camera.h"
-#include "engine/effects/Follow_Camera_Rig.h"
 #include "engine/maps/Map_Builder.h"
 #include "engine/maps/Map_Data.h"
 #include "engine/navigation/Nav_Agent.h"
@@ -29,7 +27,6 @@
 #include "player/FloatingText.h"
 #include "player/Free_Look_Camera_Controller.h"
 #include "player/Look_Catalogue.h"
-#include "player/Player_Controller_SP.h"
 
 namespace wh {
 namespace {
@@ -152,22 +149,13 @@ void Place_Rooster(Engine& engine, const Map_Entry& spawn) {
 }
 
 // Where the camera sits behind and above the cat. [Units: world units, degrees]
-constexpr Vec3 Camera_Offset{0, 2.6f, -5.0f};
-constexpr float Camera_Pitch = 15.0f;
 
 }  // namespace
 
 std::string Tutorial_Map_Path() { return Find_Assets_Folder() + "/" + Map_File; }
 
 void Set_Up_Tutorial_Scene(Engine& engine, const Map_Data& map) {
-  Scene_Object& rig = engine.Create_Object(std::string(Player_Controller_SP::Camera_Rig_Name));
-  rig.Add_Component<Follow_Camera_Rig>();
-  rig.Add_Component<Free_Look_Camera_Controller>();
-  Scene_Object& camera = engine.Create_Object("Main_Camera", &rig);
-  camera.Set_Tag(std::string(Camera::Main_Camera_Tag));
-  camera.Set_Local_Position(Camera_Offset);
-  camera.Set_Local_Rotation(Quat::Euler(Camera_Pitch, 0, 0));
-  camera.Add_Component<Camera>();
+  Add_Cat_Camera_Rig(engine);
   Add_Floating_Text(engine);
 
   Scene_Object& gui_object = engine.Create_Object(Interface_Name);
