@@ -95,7 +95,15 @@ class Online_Battle_Server_Boss : public Component {
       Log::Warning("Boss: a hit from player " + std::to_string(call.Sender) + " dropped: damage or kind out of range");
       return;
     }
-    Damage_RPC(static_cast<int>(damage), static_cast<int>(kind));
+    // As on a cat: only a player's cat beside the boss, at its own pace and
+    // strength, hits it.
+    const Online_Hit_Check::Verdict hit =
+        Hit_Check_.Check(Get_Engine(), call.Sender, Object().Position(), static_cast<int>(damage), Time().Time);
+    if (hit.Refusal) {
+      Log::Warning("Boss: a hit from player " + std::to_string(call.Sender) + " dropped: " + hit.Refusal);
+      return;
+    }
+    Damage_RPC(hit.Damage, static_cast<int>(kind));
   }
   Call_Record Calls;
 
@@ -115,6 +123,7 @@ class Online_Battle_Server_Boss : public Component {
     return scenes ? scenes->Object().Get_Component<Manager_Multiplayer>() : nullptr;
   }
   bool Registered_ = false;
+  Online_Hit_Check Hit_Check_;
 };
 
 }  // namespace wh

@@ -320,8 +320,9 @@ void Player_Initialization_MP::Refuse(const Remote_Call& call, std::string_view 
                std::to_string(View) + " dropped: " + std::string(why));
 }
 
-Player_Initialization_MP* Player_Initialization_MP::Cat_Of(Actor_Id actor) const {
-  for (Player_Initialization_MP* cat : Get_Engine().Find_Components<Player_Initialization_MP>())
+Player_Initialization_MP* Player_Initialization_MP::Cat_Of_Player(const Engine& engine, Actor_Id actor) {
+  if (actor == No_Actor) return nullptr;
+  for (Player_Initialization_MP* cat : engine.Find_Components<Player_Initialization_MP>())
     if (cat->Owner == actor) return cat;
   return nullptr;
 }
@@ -380,19 +381,14 @@ void Player_Initialization_MP::Receive_Call(const Remote_Call& call) {
     if (damage < 0 || damage > Max_Hit_Damage || (kind != Hit_Normal && kind != Hit_Critical))
       return Refuse(call, "damage or hit kind out of range");
     if (call.Sender == Owner) return Refuse(call, "a cat does not hit itself");
-    if (const char* why = Attacker_May_Hit(call.Sender)) {
+    const Online_Hit_Check::Verdict hit =
+        Hit_Check_.Check(Get_Engine(), call.Sender, Object().Position(), static_cast<int>(damage), Time().Time);
+    if (hit.Refusal) {
       // Copies elsewhere may have taken the hit that this game refuses.
       if (Is_Mine()) Health_Sync_Due_ = true;
-      return Refuse(call, why);
+      return Refuse(call, hit.Refusal);
     }
-    // No more than the attacker's own stats can deal.
-    const Player_Initialization_MP* attacker = Cat_Of(call.Sender);
-    const int cap = attacker && attacker->Max_Hit >= 0 ? attacker->Max_Hit : Default_Max_Hit;
-    if (damage > cap) {
-      Log::Warning("Online: a hit of " + std::to_string(damage) + " from player " + std::to_string(call.Sender) +
-                   " on cat " + std::to_string(View) + " is held to its highest hit " + std::to_string(cap));
-      damage = cap;
-    }
+    damage = hit.Damage;
     Apply_Damage(static_cast<int>(damage), static_cast<int>(kind), call.Sender);
     if (Is_Mine() && damage > 0) Health_Sync_Due_ = true;
     if (damage > 0 && !Is_Invulnerable)
@@ -408,18 +404,27 @@ void Player_Initialization_MP::Receive_Call(const Remote_Call& call) {
 
 // Only the hitting player's own cat, close enough and not faster than its
 // cooldown, lands a hit; every copy checks the same, so all agree.
-const char* Player_Initialization_MP::Attacker_May_Hit(Actor_Id attacker) {
-  Player_Initialization_MP* cat = Cat_Of(attacker);
-  if (!cat) return "the attacker has no cat here";
-  const Vec3 d = cat->Object().Position() - Object().Position();
+Online_Hit_Check::Verdict Online_Hit_Check::Check(const Engine& engine, Actor_Id attacker, Vec3 target, int damage,
+                                                  double now) {
+  const Player_Initialization_MP* cat = Player_Initialization_MP::Cat_Of_Player(engine, attacker);
+  if (!cat) return {"the attacker has no cat here", 0};
+  const Vec3 d = cat->Object().Position() - target;
   const float d2 = d.x * d.x + d.y * d.y + d.z * d.z;
-  const float reach = std::sqrt(Hit_Distance_Squared) + Hit_Reach_Slack;
-  if (d2 > reach * reach) return "the attacker's cat is out of reach";
-  const double now = Time().Time;
+  const float reach =
+      std::sqrt(Player_Initialization_MP::Hit_Distance_Squared) + Player_Initialization_MP::Hit_Reach_Slack;
+  if (d2 > reach * reach) return {"the attacker's cat is out of reach", 0};
   auto it = Last_Hit_At_.find(attacker);
-  if (it != Last_Hit_At_.end() && now - it->second < Min_Hit_Interval_S) return "the attacker's cooldown has not passed";
+  if (it != Last_Hit_At_.end() && now - it->second < Player_Initialization_MP::Min_Hit_Interval_S)
+    return {"the attacker's cooldown has not passed", 0};
   Last_Hit_At_[attacker] = now;
-  return nullptr;
+  // No more than the attacker's own stats can deal.
+  const int cap = cat->Max_Hit >= 0 ? cat->Max_Hit : Player_Initialization_MP::Default_Max_Hit;
+  if (damage > cap) {
+    Log::Warning("Online: a hit of " + std::to_string(damage) + " from player " + std::to_string(attacker) +
+                 " is held to its highest hit " + std::to_string(cap));
+    damage = cap;
+  }
+  return {nullptr, damage};
 }
 
 void Player_Initialization_MP::Damage_From_Boss(int damage) {

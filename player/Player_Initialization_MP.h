@@ -54,6 +54,22 @@ struct Online_Appearance {
   bool operator==(const Online_Appearance&) const = default;
 };
 
+// Whether a hit that another player's game says its cat dealt lands here:
+// only from a player whose cat is in this scene, within reach of the target,
+// not faster than its cooldown, and no harder than its published highest hit.
+// Each target (a cat, the boss) keeps one, for the attackers' last hit times.
+class Online_Hit_Check {
+ public:
+  struct Verdict {
+    const char* Refusal = nullptr;  // why not, or null when the hit lands
+    int Damage = 0;                 // what lands: the damage held to the highest hit
+  };
+  Verdict Check(const Engine& engine, Actor_Id attacker, Vec3 target, int damage, double now);
+
+ private:
+  std::map<Actor_Id, double> Last_Hit_At_;
+};
+
 class Player_Initialization_MP : public Component {
  public:
   static constexpr std::string_view Appearance_Call = "Load_Appearance_RPC";
@@ -180,6 +196,8 @@ class Player_Initialization_MP : public Component {
   void On_Destroy() override;
 
   bool Is_Mine() const;
+  // The cat of a player in this scene (its own or a copy), or null.
+  static Player_Initialization_MP* Cat_Of_Player(const Engine& engine, Actor_Id actor);
 
   // The owner's record of the steered member (the look checked against the
   // categories, the name replaced when unfit).
@@ -269,13 +287,13 @@ class Player_Initialization_MP : public Component {
   void Save_With_Cloud();
   Manager_DB* Find_Hub() const;
   // Null when the hit may land, else why not.
-  const char* Attacker_May_Hit(Actor_Id attacker);
+
   void Refuse(const Remote_Call& call, std::string_view why);
   Room_Client* Client() const;
   Manager_Multiplayer* Multiplayer() const;
-  Player_Initialization_MP* Cat_Of(Actor_Id actor) const;
+  Player_Initialization_MP* Cat_Of(Actor_Id actor) const { return Cat_Of_Player(Get_Engine(), actor); }
 
-  std::map<Actor_Id, double> Last_Hit_At_;
+  Online_Hit_Check Hit_Check_;
   // On the own cat: this player's last real hit on each player's cat.
   std::map<Actor_Id, double> Own_Hits_At_;
   // On the own cat: friend requests sent, by the asked player, and when.

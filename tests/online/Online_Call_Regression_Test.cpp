@@ -98,11 +98,9 @@ TEST_F(Call_Routing_Test, ANewRoomOrALostConnectionDropsTheCallsThatWait) {
   EXPECT_TRUE(Received.empty());
 }
 
-// The boss takes its hits from anyone: a player with no cat in the room, a
-// cat across the map, a hundred hits a second, each of the highest damage.
-// The cats hold an attacker to its reach, its cooldown and its published
-// highest hit (Player_Initialization_MP); the boss should hold it to the
-// same. Enable once it does.
+// The boss, like a cat, takes a hit only from a player whose cat stands
+// beside it, at that cat's pace and no harder than its published highest hit:
+// never from a player with no cat here, a cat across the map, or a flood.
 class Boss_Hit_Test : public ::testing::Test {
  protected:
   Engine engine;
@@ -123,7 +121,7 @@ class Boss_Hit_Test : public ::testing::Test {
   }
 };
 
-TEST_F(Boss_Hit_Test, DISABLED_OnlyACatInReachLandsAHitAndNoFasterOrHarderThanItCan) {
+TEST_F(Boss_Hit_Test, OnlyACatInReachLandsAHitAndNoFasterOrHarderThanItCan) {
   Cat_At(2, {1, 0, 0}, 21);
   Cat_At(3, {40, 0, 0}, 21);
   engine.Step_Frames(2);
