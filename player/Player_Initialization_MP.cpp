@@ -348,7 +348,8 @@ void Player_Initialization_MP::Receive_Call(const Remote_Call& call) {
     if (!from_owner) return Refuse(call, "only the cat's owner changes its invulnerability");
     if (call.Args.size() != 1 || !Is_Int(call.Args[0])) return Refuse(call, "wants one whole number");
     const std::int64_t v = call.Args[0].As_Int();
-    if (v == 0 || v == 1) Is_Invulnerable = v == 1;
+    if (v != 0 && v != 1) return Refuse(call, "wants 0 (leave) or 1 (enter)");
+    Is_Invulnerable = v == 1;
     return;
   }
   if (m == HP_Refresh_Call || m == HP_Refresh_Safe_Zone_Call) {

@@ -145,6 +145,10 @@ TEST_F(Online_Cat_Test, MalformedCallsAreDroppedWithALineAndTheGameGoesOn) {
   // The owner's own copy cannot be handed an unpublished highest hit of the wrong kind either.
   A->Client->Call(Cat_A->View, "Max_Hit_RPC", Rpc_Target::All, {"255"});
   EXPECT_EQ(Cat_A->Refused_Calls, refused + static_cast<int>(bad.size()) + 1);
+  // Nor an invulnerability that is neither entering (1) nor leaving (0).
+  A->Client->Call(Cat_A->View, "Invulnerable_Change", Rpc_Target::All, {2});
+  EXPECT_EQ(Cat_A->Refused_Calls, refused + static_cast<int>(bad.size()) + 2);
+  EXPECT_FALSE(Cat_A->Is_Invulnerable);
   EXPECT_EQ(Cat_A->Current_HP, 120);
   // The owner's own invulnerability still works afterwards.
   A->Client->Call(Cat_A->View, "Invulnerable_Change", Rpc_Target::All_Buffered, {1});
