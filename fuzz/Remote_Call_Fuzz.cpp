@@ -29,6 +29,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/Pump_Until.h"
 #include "Remote_Call_Input.h"
 #include "camp/family/Manager_Cats_Family.h"
 #include "core/Game.h"
@@ -242,14 +243,12 @@ struct Game_World {
   }
   // Steps the network and, with `frames`, the game until `done`.
   bool Pump(const std::function<bool()>& done, double seconds = 20, bool frames = true) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-      Step_Network();
-      if (frames) Game->Step_Frame(Frame_S);
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return done();
+    return testing_support::Pump_Until(
+        [&] {
+          Step_Network();
+          if (frames) Game->Step_Frame(Frame_S);
+        },
+        done, seconds);
   }
 };
 

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/Pump_Until.h"
 #include "camp/family/Manager_Cats_Family.h"
 #include "core/Call_Record.h"
 #include "core/Game_Fixture.h"
@@ -117,13 +118,7 @@ class Online_Test : public ::testing::Test {
     for (auto& c : Others) c->Step();
   }
   bool Pump(const std::function<bool()>& done, double seconds = 5.0) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-      Step_All();
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return done();
+    return testing_support::Pump_Until([this] { Step_All(); }, done, seconds);
   }
   void Settle(double seconds = 0.1) { Pump([] { return false; }, seconds); }
   // Goes online from the camp and waits for the room's scene.

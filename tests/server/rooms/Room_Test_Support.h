@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/Pump_Until.h"
 #include "engine/Log.h"
 #include "platform/rooms/Room_Client.h"
 #include "platform/rooms/protocol/Room_Protocol.h"
@@ -189,13 +190,7 @@ class Room_Service_Test : public ::testing::Test {
 
   // Steps everybody until `done` holds, for at most `seconds`.
   bool Pump(const std::function<bool()>& done, double seconds = 3.0) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-      Step_All();
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return done();
+    return testing_support::Pump_Until([this] { Step_All(); }, done, seconds);
   }
   // Steps everybody for a while, for checking that something does not happen.
   void Settle(double seconds = 0.1) { Pump([] { return false; }, seconds); }
