@@ -17,31 +17,15 @@
 #include "localisation/Language_Texts.h"
 #include "localisation/Manager_Localization.h"
 #include "tests/core/Game_Fixture.h"
+#include "tests/localisation/Locale_Variables.h"
 
 namespace wh {
 namespace {
 
-// The locale variables as they were, put back when the test ends.
-class Saved_Locale {
- public:
-  Saved_Locale() {
-    for (const char* name : Names) {
-      const char* v = std::getenv(name);
-      Saved_.push_back(v ? std::optional<std::string>(v) : std::nullopt);
-    }
-  }
-  ~Saved_Locale() {
-    for (std::size_t i = 0; i < Names.size(); ++i) Put(Names[i], Saved_[i] ? Saved_[i]->c_str() : nullptr);
-    Manager_Localization::Choose_Language_For("en_US.UTF-8", false);
-  }
-  static void Put(const char* name, const char* value) {
-    if (value) setenv(name, value, 1);
-    else unsetenv(name);
-  }
-  const std::vector<const char*> Names{"LC_ALL", "LC_MESSAGES", "LANG"};
-
- private:
-  std::vector<std::optional<std::string>> Saved_;
+// The locale variables as they were and the game's language English again,
+// put back when the test ends.
+struct Saved_Locale : testing_support::Locale_Variables {
+  ~Saved_Locale() { Manager_Localization::Choose_Language_For("en_US.UTF-8", false); }
 };
 
 struct Device_Case {

@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "localisation/Language_Texts.h"
 #include "platform/testing/Fixed_System_Info.h"
+#include "tests/localisation/Locale_Variables.h"
 
 namespace wh {
 namespace {
@@ -64,27 +65,7 @@ TEST_F(Manager_Localization_Test, RowsNoLanguageFillsShowAMarkerNotABlank) {
   EXPECT_EQ(log.Count("Texts_Maps.9"), 1u) << "one log line per missing row, not one per read";
 }
 
-// Sets the locale variables for one case and puts them back after.
-class Locale_Variables {
- public:
-  Locale_Variables() {
-    for (const char* name : Names) {
-      const char* v = std::getenv(name);
-      Saved_.push_back(v ? std::optional<std::string>(v) : std::nullopt);
-    }
-  }
-  ~Locale_Variables() {
-    for (std::size_t i = 0; i < Names.size(); ++i) Put(Names[i], Saved_[i] ? Saved_[i]->c_str() : nullptr);
-  }
-  static void Put(const char* name, const char* value) {
-    if (value) setenv(name, value, 1);
-    else unsetenv(name);
-  }
-  const std::vector<const char*> Names{"LC_ALL", "LC_MESSAGES", "LANG"};
-
- private:
-  std::vector<std::optional<std::string>> Saved_;
-};
+using testing_support::Locale_Variables;
 
 std::string Main_Menu_Play_Text(Language_Id language) {
   Text_Tables tables;
