@@ -7,12 +7,17 @@
 //      an object for a claimed size it has not checked);
 //   2. the real unpack into a reused zone, with the same limits;
 //   3. a field reader that checks each field's type, range and size and fails
-//      closed on the first mismatch.
+//      closed on the first mismatch. It walks the same field list per message
+//      as the writer (see "field lists" below).
 #include "platform/rooms/protocol/Room_Protocol.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <type_traits>
+#include <utility>
+#include <variant>
 #include <msgpack.hpp>
 
 namespace wh::rooms {
@@ -108,217 +113,6 @@ void Put_Names(Packer& p, const std::vector<std::string>& names) {
   p.pack_array(static_cast<std::uint32_t>(names.size()));
   for (const auto& n : names) p.pack(n);
 }
-
-void Put_Options(Packer& p, const Room_Options& o) {
-  p.pack_array(5);
-  p.pack_int32(o.Max_Players);
-  p.pack(o.Visible);
-  p.pack(o.Open);
-  Put_Props(p, o.Properties);
-  Put_Names(p, o.Lobby_Properties);
-}
-
-void Put_Player(Packer& p, const Room_Player& pl) {
-  p.pack_array(4);
-  p.pack_int32(pl.Actor);
-  p.pack(pl.Nickname);
-  p.pack(pl.User_Id);
-  Put_Props(p, pl.Properties);
-}
-
-void Put_Object(Packer& p, const Room_Object& o) {
-  p.pack_array(6);
-  p.pack_int32(o.View);
-  p.pack_int32(o.Owner);
-  p.pack(o.Prefab);
-  Put_Floats(p, {o.Position.x, o.Position.y, o.Position.z});
-  Put_Floats(p, {o.Rotation.x, o.Rotation.y, o.Rotation.z, o.Rotation.w});
-  Put_Args(p, o.Data);
-}
-
-void Put_Listing(Packer& p, const Room_Listing& l) {
-  p.pack_array(5);
-  p.pack(l.Name);
-  p.pack_int32(l.Players);
-  p.pack_int32(l.Max_Players);
-  p.pack(l.Open);
-  Put_Props(p, l.Lobby_Properties);
-}
-
-void Put_Friend(Packer& p, const Friend_Presence& f) {
-  p.pack_array(3);
-  p.pack(f.User_Id);
-  p.pack(f.Online);
-  p.pack(f.Room);
-}
-
-// Each message's fields after the kind; Head writes the array header and kind.
-struct Writer {
-  Packer& P;
-  void Head(Kind k, std::uint32_t fields) {
-    P.pack_array(fields + 1);
-    P.pack_uint8(static_cast<std::uint8_t>(k));
-  }
-  void operator()(const Msg_Hello& m) {
-    Head(m.K, 5);
-    P.pack_uint32(m.Protocol);
-    P.pack(m.Game_Version);
-    P.pack(m.User_Id);
-    P.pack(m.Nickname);
-    P.pack(m.Token);
-  }
-  void operator()(const Msg_Join_Lobby& m) { Head(m.K, 0); }
-  void operator()(const Msg_Leave_Lobby& m) { Head(m.K, 0); }
-  void operator()(const Msg_Create_Room& m) {
-    Head(m.K, 3);
-    P.pack(m.Name);
-    Put_Options(P, m.Options);
-    Put_Props(P, m.Player_Props);
-  }
-  void operator()(const Msg_Join_Room& m) {
-    Head(m.K, 2);
-    P.pack(m.Name);
-    Put_Props(P, m.Player_Props);
-  }
-  void operator()(const Msg_Join_Random& m) {
-    Head(m.K, 5);
-    Put_Props(P, m.Expected);
-    P.pack_int32(m.Expected_Max_Players);
-    P.pack(m.Create_If_None);
-    Put_Options(P, m.Options);
-    Put_Props(P, m.Player_Props);
-  }
-  void operator()(const Msg_Leave_Room& m) { Head(m.K, 0); }
-  void operator()(const Msg_Instantiate& m) {
-    Head(m.K, 1);
-    Put_Object(P, m.Object);
-  }
-  void operator()(const Msg_Destroy& m) {
-    Head(m.K, 1);
-    P.pack_int32(m.View);
-  }
-  void operator()(const Msg_State& m) {
-    Head(m.K, 2);
-    P.pack_int32(m.View);
-    Put_Args(P, m.Values);
-  }
-  void operator()(const Msg_Rpc& m) {
-    Head(m.K, 5);
-    P.pack_int32(m.View);
-    P.pack(m.Method);
-    P.pack_uint8(static_cast<std::uint8_t>(m.Target));
-    P.pack_int32(m.Target_Actor);
-    Put_Args(P, m.Args);
-  }
-  void operator()(const Msg_Set_Player_Props& m) {
-    Head(m.K, 2);
-    P.pack_int32(m.Actor);
-    Put_Props(P, m.Props);
-  }
-  void operator()(const Msg_Set_Room_Props& m) {
-    Head(m.K, 1);
-    Put_Props(P, m.Props);
-  }
-  void operator()(const Msg_Set_Room_Flags& m) {
-    Head(m.K, 2);
-    P.pack(m.Open);
-    P.pack(m.Visible);
-  }
-  void operator()(const Msg_Set_Master& m) {
-    Head(m.K, 1);
-    P.pack_int32(m.Actor);
-  }
-  void operator()(const Msg_Find_Friends& m) {
-    Head(m.K, 1);
-    Put_Names(P, m.User_Ids);
-  }
-  void operator()(const Msg_Get_Room_List& m) { Head(m.K, 0); }
-  void operator()(const Msg_Welcome& m) {
-    Head(m.K, 1);
-    P.pack(m.Token);
-  }
-  void operator()(const Msg_Refused& m) {
-    Head(m.K, 2);
-    P.pack_uint8(static_cast<std::uint8_t>(m.Cause));
-    P.pack(m.Reason);
-  }
-  void operator()(const Msg_Lobby_Joined& m) { Head(m.K, 0); }
-  void operator()(const Msg_Room_List& m) {
-    Head(m.K, 1);
-    P.pack_array(static_cast<std::uint32_t>(m.Rooms.size()));
-    for (const auto& r : m.Rooms) Put_Listing(P, r);
-  }
-  void operator()(const Msg_Joined_Room& m) {
-    Head(m.K, 10);
-    P.pack(m.Name);
-    P.pack_int32(m.Actor);
-    P.pack_int32(m.Master);
-    P.pack_int32(m.Max_Players);
-    P.pack(m.Open);
-    P.pack(m.Visible);
-    Put_Props(P, m.Props);
-    Put_Names(P, m.Lobby_Props);
-    P.pack_array(static_cast<std::uint32_t>(m.Players.size()));
-    for (const auto& pl : m.Players) Put_Player(P, pl);
-    P.pack_array(static_cast<std::uint32_t>(m.Objects.size()));
-    for (const auto& o : m.Objects) Put_Object(P, o);
-  }
-  void operator()(const Msg_Join_Failed& m) {
-    Head(m.K, 2);
-    P.pack_uint8(static_cast<std::uint8_t>(m.Failure));
-    P.pack(m.Reason);
-  }
-  void operator()(const Msg_Left_Room& m) { Head(m.K, 0); }
-  void operator()(const Msg_Player_Entered& m) {
-    Head(m.K, 1);
-    Put_Player(P, m.Player);
-  }
-  void operator()(const Msg_Player_Left& m) {
-    Head(m.K, 1);
-    P.pack_int32(m.Actor);
-  }
-  void operator()(const Msg_Master_Changed& m) {
-    Head(m.K, 1);
-    P.pack_int32(m.Actor);
-  }
-  void operator()(const Msg_Player_Props_Changed& m) {
-    Head(m.K, 2);
-    P.pack_int32(m.Actor);
-    Put_Props(P, m.Props);
-  }
-  void operator()(const Msg_Room_Props_Changed& m) {
-    Head(m.K, 3);
-    Put_Props(P, m.Props);
-    P.pack(m.Open);
-    P.pack(m.Visible);
-  }
-  void operator()(const Msg_Object_Instantiated& m) {
-    Head(m.K, 1);
-    Put_Object(P, m.Object);
-  }
-  void operator()(const Msg_Object_Destroyed& m) {
-    Head(m.K, 1);
-    P.pack_int32(m.View);
-  }
-  void operator()(const Msg_State_Relay& m) {
-    Head(m.K, 3);
-    P.pack_int32(m.Sender);
-    P.pack_int32(m.View);
-    Put_Args(P, m.Values);
-  }
-  void operator()(const Msg_Rpc_Relay& m) {
-    Head(m.K, 4);
-    P.pack_int32(m.Sender);
-    P.pack_int32(m.View);
-    P.pack(m.Method);
-    Put_Args(P, m.Args);
-  }
-  void operator()(const Msg_Friends_Result& m) {
-    Head(m.K, 1);
-    P.pack_array(static_cast<std::uint32_t>(m.Friends.size()));
-    for (const auto& f : m.Friends) Put_Friend(P, f);
-  }
-};
 
 // ------------------------------------------------------------------ validating
 
@@ -634,325 +428,344 @@ class Reader {
   std::uint32_t Count_ = 0, Index_ = 0;
 };
 
-bool Read_Options(Reader& r, Room_Options& o) {
-  Reader in(r);
-  if (!r.Entry(in, 5)) return false;
-  in.Int_As(o.Max_Players, 0, r.Limits().Max_Players_Per_Room);
-  in.Bool(o.Visible);
-  in.Bool(o.Open);
-  in.Props(o.Properties);
-  in.Names(o.Lobby_Properties, r.Limits().Max_Lobby_Properties);
-  return in.Ok();
-}
+// ------------------------------------------------------------------ field lists
 
-bool Read_Player(Reader& in, Room_Player& p) {
-  in.Int_As(p.Actor, 0);
-  in.Name(p.Nickname);
-  in.Name(p.User_Id);
-  in.Props(p.Properties);
-  return in.Ok();
-}
+// Every message and every entry inside one is a MessagePack array whose fields
+// are listed once below, in wire order. The writer walks the list to pack a
+// message and the bounded reader walks the same list to check and read it, so
+// the two cannot disagree on a field's place, type or bounds. A codec says how
+// one field travels: Put writes it, Get reads it back within the limits.
 
-bool Read_Object(Reader& in, Room_Object& o) {
-  in.Int_As(o.View, 0);
-  in.Int_As(o.Owner, 0);
-  in.Name(o.Prefab);
-  in.Vec(o.Position);
-  in.Rot(o.Rotation);
-  in.Args(o.Data);
-  return in.Ok();
-}
-
-bool Read_Listing(Reader& in, Room_Listing& l) {
-  in.Name(l.Name);
-  in.Int_As(l.Players, 0);
-  in.Int_As(l.Max_Players, 0);
-  in.Bool(l.Open);
-  in.Props(l.Lobby_Properties);
-  return in.Ok();
-}
-
-bool Read_Friend(Reader& in, Friend_Presence& f) {
-  in.Name(f.User_Id);
-  in.Bool(f.Online);
-  in.Str(f.Room, in.Limits().Max_Name_Bytes);
-  return in.Ok();
-}
-
-// Reads a list of entries with `fields` fields each.
-template <class T, class Fn>
-bool Read_List(Reader& r, std::vector<T>& out, std::size_t fields, Fn read_one) {
-  const msgpack::object* items = nullptr;
-  std::uint32_t count = 0;
-  if (!r.List(items, count, r.Limits().Max_List_Items)) return false;
-  out.clear();
-  out.reserve(count);
-  for (std::uint32_t i = 0; i < count; ++i) {
-    Reader in(r);
-    in.Reset(items[i]);
-    if (!in.Expect(fields)) return false;
-    T item;
-    if (!read_one(in, item)) return false;
-    out.push_back(std::move(item));
+// An integer, packed in MessagePack's shortest form, read within [Lo, Hi].
+template <class T, std::int64_t Lo = std::numeric_limits<T>::min(), std::int64_t Hi = std::numeric_limits<T>::max()>
+struct As_Int {
+  static void Put(Packer& p, T v) {
+    if constexpr (std::is_same_v<T, std::uint32_t>)
+      p.pack_uint32(v);
+    else if constexpr (std::is_same_v<T, std::uint8_t>)
+      p.pack_uint8(v);
+    else
+      p.pack_int32(v);
   }
+  static bool Get(Reader& r, T& v) { return r.Int_As(v, Lo, Hi); }
+};
+
+// An integer whose upper bound is one of the limits.
+template <class T, std::int64_t Lo, auto Limit>
+struct As_Int_Up_To_Limit {
+  static void Put(Packer& p, T v) { p.pack_int32(v); }
+  static bool Get(Reader& r, T& v) { return r.Int_As(v, Lo, r.Limits().*Limit); }
+};
+
+// An enumeration as its number, read up to its last value.
+template <class E, E Last>
+struct As_Enum {
+  static void Put(Packer& p, E v) { p.pack_uint8(static_cast<std::uint8_t>(v)); }
+  static bool Get(Reader& r, E& v) {
+    std::uint8_t n = 0;
+    if (!r.Int_As(n, 0, static_cast<std::int64_t>(Last))) return false;
+    v = static_cast<E>(n);
+    return true;
+  }
+};
+
+struct As_Bool {
+  static void Put(Packer& p, bool v) { p.pack(v); }
+  static bool Get(Reader& r, bool& v) { return r.Bool(v); }
+};
+
+// A name: bounded by Max_Name_Bytes and free of control characters.
+struct As_Name {
+  static void Put(Packer& p, const std::string& v) { p.pack(v); }
+  static bool Get(Reader& r, std::string& v) { return r.Name(v); }
+};
+
+// A name that must not be empty.
+template <const char* Empty_Error>
+struct As_Nonempty_Name : As_Name {
+  static bool Get(Reader& r, std::string& v) { return r.Name(v) && (!v.empty() || r.Fail(Empty_Error)); }
+};
+
+// Free text bounded by one of the limits.
+template <auto Limit>
+struct As_Text {
+  static void Put(Packer& p, const std::string& v) { p.pack(v); }
+  static bool Get(Reader& r, std::string& v) { return r.Str(v, r.Limits().*Limit); }
+};
+
+struct As_Props {
+  static void Put(Packer& p, const Room_Properties& v) { Put_Props(p, v); }
+  static bool Get(Reader& r, Room_Properties& v) { return r.Props(v); }
+};
+
+struct As_Args {
+  static void Put(Packer& p, const Room_Args& v) { Put_Args(p, v); }
+  static bool Get(Reader& r, Room_Args& v) { return r.Args(v); }
+};
+
+template <auto Limit>
+struct As_Names {
+  static void Put(Packer& p, const std::vector<std::string>& v) { Put_Names(p, v); }
+  static bool Get(Reader& r, std::vector<std::string>& v) { return r.Names(v, r.Limits().*Limit); }
+};
+
+struct As_Vec3 {
+  static void Put(Packer& p, const Vec3& v) { Put_Floats(p, {v.x, v.y, v.z}); }
+  static bool Get(Reader& r, Vec3& v) { return r.Vec(v); }
+};
+
+struct As_Quat {
+  static void Put(Packer& p, const Quat& v) { Put_Floats(p, {v.x, v.y, v.z, v.w}); }
+  static bool Get(Reader& r, Quat& v) { return r.Rot(v); }
+};
+
+// One field: where it lives in its struct and how it travels.
+template <auto Member, class Codec>
+struct Field {
+  template <class S>
+  static void Put(Packer& p, const S& s) {
+    Codec::Put(p, s.*Member);
+  }
+  template <class S>
+  static bool Get(Reader& r, S& s) {
+    return Codec::Get(r, s.*Member);
+  }
+};
+
+template <class... F>
+struct Fields {
+  static constexpr std::uint32_t Count = sizeof...(F);
+  template <class S>
+  static void Put(Packer& p, const S& s) {
+    (F::Put(p, s), ...);
+  }
+  // Reads every field in order; the first failure stops the rest.
+  template <class S>
+  static bool Get(Reader& r, S& s) {
+    return (F::Get(r, s) && ...);
+  }
+};
+
+// The field list of each message and entry; the kind precedes a message's.
+template <class S>
+struct Layout;
+
+constexpr char Empty_Method_Error[] = "empty method name";
+
+template <class S>
+struct As_Entry;
+template <class S>
+struct As_List;
+
+// ---- entries inside messages
+
+template <>
+struct Layout<Room_Options>
+    : Fields<Field<&Room_Options::Max_Players, As_Int_Up_To_Limit<std::int32_t, 0, &Room_Limits::Max_Players_Per_Room>>,
+             Field<&Room_Options::Visible, As_Bool>, Field<&Room_Options::Open, As_Bool>,
+             Field<&Room_Options::Properties, As_Props>,
+             Field<&Room_Options::Lobby_Properties, As_Names<&Room_Limits::Max_Lobby_Properties>>> {};
+template <>
+struct Layout<Room_Player>
+    : Fields<Field<&Room_Player::Actor, As_Int<Actor_Id, 0>>, Field<&Room_Player::Nickname, As_Name>,
+             Field<&Room_Player::User_Id, As_Name>, Field<&Room_Player::Properties, As_Props>> {};
+template <>
+struct Layout<Room_Object>
+    : Fields<Field<&Room_Object::View, As_Int<View_Id, 0>>, Field<&Room_Object::Owner, As_Int<Actor_Id, 0>>,
+             Field<&Room_Object::Prefab, As_Name>, Field<&Room_Object::Position, As_Vec3>,
+             Field<&Room_Object::Rotation, As_Quat>, Field<&Room_Object::Data, As_Args>> {};
+template <>
+struct Layout<Room_Listing>
+    : Fields<Field<&Room_Listing::Name, As_Name>, Field<&Room_Listing::Players, As_Int<std::int32_t, 0>>,
+             Field<&Room_Listing::Max_Players, As_Int<std::int32_t, 0>>, Field<&Room_Listing::Open, As_Bool>,
+             Field<&Room_Listing::Lobby_Properties, As_Props>> {};
+template <>
+struct Layout<Friend_Presence>
+    : Fields<Field<&Friend_Presence::User_Id, As_Name>, Field<&Friend_Presence::Online, As_Bool>,
+             Field<&Friend_Presence::Room, As_Text<&Room_Limits::Max_Name_Bytes>>> {};
+
+// One entry as a nested array of its own fields.
+template <class S>
+struct As_Entry {
+  static void Put(Packer& p, const S& s) {
+    p.pack_array(Layout<S>::Count);
+    Layout<S>::Put(p, s);
+  }
+  static bool Get_From(Reader& in, S& s) { return in.Expect(Layout<S>::Count) && Layout<S>::Get(in, s); }
+  static bool Get(Reader& r, S& s) {
+    Reader in(r);
+    return r.Entry(in, Layout<S>::Count) && Layout<S>::Get(in, s);
+  }
+};
+
+// A list of entries, at most Max_List_Items long.
+template <class S>
+struct As_List {
+  static void Put(Packer& p, const std::vector<S>& v) {
+    p.pack_array(static_cast<std::uint32_t>(v.size()));
+    for (const S& s : v) As_Entry<S>::Put(p, s);
+  }
+  static bool Get(Reader& r, std::vector<S>& v) {
+    const msgpack::object* items = nullptr;
+    std::uint32_t count = 0;
+    if (!r.List(items, count, r.Limits().Max_List_Items)) return false;
+    v.clear();
+    v.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+      Reader in(r);
+      in.Reset(items[i]);
+      S s;
+      if (!As_Entry<S>::Get_From(in, s)) return false;
+      v.push_back(std::move(s));
+    }
+    return true;
+  }
+};
+
+// ---- client -> server
+
+template <> struct Layout<Msg_Join_Lobby> : Fields<> {};
+template <> struct Layout<Msg_Leave_Lobby> : Fields<> {};
+template <> struct Layout<Msg_Leave_Room> : Fields<> {};
+template <> struct Layout<Msg_Get_Room_List> : Fields<> {};
+// The hello's layout is that of every protocol version so far: a client of
+// another version must still be read far enough to be told it is refused.
+template <>
+struct Layout<Msg_Hello>
+    : Fields<Field<&Msg_Hello::Protocol, As_Int<std::uint32_t>>, Field<&Msg_Hello::Game_Version, As_Name>,
+             Field<&Msg_Hello::User_Id, As_Name>, Field<&Msg_Hello::Nickname, As_Name>,
+             Field<&Msg_Hello::Token, As_Name>> {};
+template <>
+struct Layout<Msg_Create_Room>
+    : Fields<Field<&Msg_Create_Room::Name, As_Name>, Field<&Msg_Create_Room::Options, As_Entry<Room_Options>>,
+             Field<&Msg_Create_Room::Player_Props, As_Props>> {};
+template <>
+struct Layout<Msg_Join_Room>
+    : Fields<Field<&Msg_Join_Room::Name, As_Name>, Field<&Msg_Join_Room::Player_Props, As_Props>> {};
+template <>
+struct Layout<Msg_Join_Random>
+    : Fields<Field<&Msg_Join_Random::Expected, As_Props>,
+             Field<&Msg_Join_Random::Expected_Max_Players,
+                   As_Int_Up_To_Limit<std::int32_t, 0, &Room_Limits::Max_Players_Per_Room>>,
+             Field<&Msg_Join_Random::Create_If_None, As_Bool>,
+             Field<&Msg_Join_Random::Options, As_Entry<Room_Options>>,
+             Field<&Msg_Join_Random::Player_Props, As_Props>> {};
+template <>
+struct Layout<Msg_Instantiate> : Fields<Field<&Msg_Instantiate::Object, As_Entry<Room_Object>>> {};
+template <>
+struct Layout<Msg_Destroy> : Fields<Field<&Msg_Destroy::View, As_Int<View_Id, 1>>> {};
+template <>
+struct Layout<Msg_State>
+    : Fields<Field<&Msg_State::View, As_Int<View_Id, 1>>, Field<&Msg_State::Values, As_Args>> {};
+template <>
+struct Layout<Msg_Rpc>
+    : Fields<Field<&Msg_Rpc::View, As_Int<View_Id, 0>>, Field<&Msg_Rpc::Method, As_Nonempty_Name<Empty_Method_Error>>,
+             Field<&Msg_Rpc::Target, As_Enum<Rpc_Target, static_cast<Rpc_Target>(Rpc_Target_Count - 1)>>,
+             Field<&Msg_Rpc::Target_Actor, As_Int<Actor_Id, 0>>, Field<&Msg_Rpc::Args, As_Args>> {};
+template <>
+struct Layout<Msg_Set_Player_Props>
+    : Fields<Field<&Msg_Set_Player_Props::Actor, As_Int<Actor_Id, 0>>,
+             Field<&Msg_Set_Player_Props::Props, As_Props>> {};
+template <>
+struct Layout<Msg_Set_Room_Props> : Fields<Field<&Msg_Set_Room_Props::Props, As_Props>> {};
+template <>
+struct Layout<Msg_Set_Room_Flags>
+    : Fields<Field<&Msg_Set_Room_Flags::Open, As_Bool>, Field<&Msg_Set_Room_Flags::Visible, As_Bool>> {};
+template <>
+struct Layout<Msg_Set_Master> : Fields<Field<&Msg_Set_Master::Actor, As_Int<Actor_Id, 1>>> {};
+template <>
+struct Layout<Msg_Find_Friends>
+    : Fields<Field<&Msg_Find_Friends::User_Ids, As_Names<&Room_Limits::Max_Friends_Per_Query>>> {};
+
+// ---- server -> client
+
+template <> struct Layout<Msg_Lobby_Joined> : Fields<> {};
+template <> struct Layout<Msg_Left_Room> : Fields<> {};
+template <>
+struct Layout<Msg_Welcome> : Fields<Field<&Msg_Welcome::Token, As_Name>> {};
+// Like the hello, the refusal keeps its layout across protocol versions.
+template <>
+struct Layout<Msg_Refused>
+    : Fields<Field<&Msg_Refused::Cause, As_Enum<Disconnect_Cause, Disconnect_Cause::Connect_Failed>>,
+             Field<&Msg_Refused::Reason, As_Text<&Room_Limits::Max_String_Bytes>>> {};
+template <>
+struct Layout<Msg_Room_List> : Fields<Field<&Msg_Room_List::Rooms, As_List<Room_Listing>>> {};
+template <>
+struct Layout<Msg_Joined_Room>
+    : Fields<Field<&Msg_Joined_Room::Name, As_Name>, Field<&Msg_Joined_Room::Actor, As_Int<Actor_Id, 1>>,
+             Field<&Msg_Joined_Room::Master, As_Int<Actor_Id, 0>>,
+             Field<&Msg_Joined_Room::Max_Players, As_Int<std::int32_t, 0>>, Field<&Msg_Joined_Room::Open, As_Bool>,
+             Field<&Msg_Joined_Room::Visible, As_Bool>, Field<&Msg_Joined_Room::Props, As_Props>,
+             Field<&Msg_Joined_Room::Lobby_Props, As_Names<&Room_Limits::Max_List_Items>>,
+             Field<&Msg_Joined_Room::Players, As_List<Room_Player>>,
+             Field<&Msg_Joined_Room::Objects, As_List<Room_Object>>> {};
+template <>
+struct Layout<Msg_Join_Failed>
+    : Fields<Field<&Msg_Join_Failed::Failure, As_Enum<Join_Failure, Join_Failure::Too_Many_Rooms>>,
+             Field<&Msg_Join_Failed::Reason, As_Text<&Room_Limits::Max_String_Bytes>>> {};
+template <>
+struct Layout<Msg_Player_Entered> : Fields<Field<&Msg_Player_Entered::Player, As_Entry<Room_Player>>> {};
+template <>
+struct Layout<Msg_Player_Left> : Fields<Field<&Msg_Player_Left::Actor, As_Int<Actor_Id, 1>>> {};
+template <>
+struct Layout<Msg_Master_Changed> : Fields<Field<&Msg_Master_Changed::Actor, As_Int<Actor_Id, 0>>> {};
+template <>
+struct Layout<Msg_Player_Props_Changed>
+    : Fields<Field<&Msg_Player_Props_Changed::Actor, As_Int<Actor_Id, 1>>,
+             Field<&Msg_Player_Props_Changed::Props, As_Props>> {};
+template <>
+struct Layout<Msg_Room_Props_Changed>
+    : Fields<Field<&Msg_Room_Props_Changed::Props, As_Props>, Field<&Msg_Room_Props_Changed::Open, As_Bool>,
+             Field<&Msg_Room_Props_Changed::Visible, As_Bool>> {};
+template <>
+struct Layout<Msg_Object_Instantiated>
+    : Fields<Field<&Msg_Object_Instantiated::Object, As_Entry<Room_Object>>> {};
+template <>
+struct Layout<Msg_Object_Destroyed> : Fields<Field<&Msg_Object_Destroyed::View, As_Int<View_Id, 1>>> {};
+template <>
+struct Layout<Msg_State_Relay>
+    : Fields<Field<&Msg_State_Relay::Sender, As_Int<Actor_Id, 1>>, Field<&Msg_State_Relay::View, As_Int<View_Id, 1>>,
+             Field<&Msg_State_Relay::Values, As_Args>> {};
+template <>
+struct Layout<Msg_Rpc_Relay>
+    : Fields<Field<&Msg_Rpc_Relay::Sender, As_Int<Actor_Id, 0>>, Field<&Msg_Rpc_Relay::View, As_Int<View_Id, 0>>,
+             Field<&Msg_Rpc_Relay::Method, As_Name>, Field<&Msg_Rpc_Relay::Args, As_Args>> {};
+template <>
+struct Layout<Msg_Friends_Result> : Fields<Field<&Msg_Friends_Result::Friends, As_List<Friend_Presence>>> {};
+
+// ---- whole messages
+
+template <class M>
+void Write_Message(Packer& p, const M& m) {
+  p.pack_array(Layout<M>::Count + 1);
+  p.pack_uint8(static_cast<std::uint8_t>(M::K));
+  Layout<M>::Put(p, m);
+}
+
+template <class M>
+bool Read_As(Reader& r, Message& out) {
+  M m;
+  if (!r.Expect(Layout<M>::Count) || !Layout<M>::Get(r, m)) return false;
+  out = std::move(m);
   return true;
 }
 
+// Each kind's reader, found by the kind's number.
+using Message_Reader = bool (*)(Reader&, Message&);
+template <std::size_t... I>
+constexpr std::array<Message_Reader, 256> Make_Readers(std::index_sequence<I...>) {
+  std::array<Message_Reader, 256> readers{};
+  ((readers[static_cast<std::uint8_t>(std::variant_alternative_t<I, Message>::K)] =
+        &Read_As<std::variant_alternative_t<I, Message>>),
+   ...);
+  return readers;
+}
+constexpr std::array<Message_Reader, 256> Readers = Make_Readers(std::make_index_sequence<std::variant_size_v<Message>>{});
+
 bool Read_Message(Kind kind, Reader& r, Message& out) {
-  const Room_Limits& L = r.Limits();
-  switch (kind) {
-    case Kind::Hello: {
-      Msg_Hello m;
-      if (!r.Expect(5)) return false;
-      r.Int_As(m.Protocol);
-      r.Name(m.Game_Version);
-      r.Name(m.User_Id);
-      r.Name(m.Nickname);
-      r.Name(m.Token);
-      out = std::move(m);
-      break;
-    }
-    case Kind::Join_Lobby: r.Expect(0); out = Msg_Join_Lobby{}; break;
-    case Kind::Leave_Lobby: r.Expect(0); out = Msg_Leave_Lobby{}; break;
-    case Kind::Create_Room: {
-      Msg_Create_Room m;
-      if (!r.Expect(3)) return false;
-      r.Name(m.Name);
-      Read_Options(r, m.Options);
-      r.Props(m.Player_Props);
-      out = std::move(m);
-      break;
-    }
-    case Kind::Join_Room: {
-      Msg_Join_Room m;
-      if (!r.Expect(2)) return false;
-      r.Name(m.Name);
-      r.Props(m.Player_Props);
-      out = std::move(m);
-      break;
-    }
-    case Kind::Join_Random: {
-      Msg_Join_Random m;
-      if (!r.Expect(5)) return false;
-      r.Props(m.Expected);
-      r.Int_As(m.Expected_Max_Players, 0, L.Max_Players_Per_Room);
-      r.Bool(m.Create_If_None);
-      Read_Options(r, m.Options);
-      r.Props(m.Player_Props);
-      out = std::move(m);
-      break;
-    }
-    case Kind::Leave_Room: r.Expect(0); out = Msg_Leave_Room{}; break;
-    case Kind::Instantiate: {
-      Msg_Instantiate m;
-      Reader in(r);
-      if (!r.Expect(1) || !r.Entry(in, 6)) return false;
-      Read_Object(in, m.Object);
-      out = std::move(m);
-      break;
-    }
-    case Kind::Destroy: {
-      Msg_Destroy m;
-      if (!r.Expect(1)) return false;
-      r.Int_As(m.View, 1);
-      out = m;
-      break;
-    }
-    case Kind::State: {
-      Msg_State m;
-      if (!r.Expect(2)) return false;
-      r.Int_As(m.View, 1);
-      r.Args(m.Values);
-      out = std::move(m);
-      break;
-    }
-    case Kind::Rpc: {
-      Msg_Rpc m;
-      std::uint8_t target = 0;
-      if (!r.Expect(5)) return false;
-      r.Int_As(m.View, 0);
-      r.Name(m.Method);
-      r.Int_As(target, 0, Rpc_Target_Count - 1);
-      r.Int_As(m.Target_Actor, 0);
-      r.Args(m.Args);
-      if (m.Method.empty()) r.Fail("empty method name");
-      m.Target = static_cast<Rpc_Target>(target);
-      out = std::move(m);
-      break;
-    }
-    case Kind::Set_Player_Props: {
-      Msg_Set_Player_Props m;
-      if (!r.Expect(2)) return false;
-      r.Int_As(m.Actor, 0);
-      r.Props(m.Props);
-      out = std::move(m);
-      break;
-    }
-    case Kind::Set_Room_Props: {
-      Msg_Set_Room_Props m;
-      if (!r.Expect(1)) return false;
-      r.Props(m.Props);
-      out = std::move(m);
-      break;
-    }
-    case Kind::Set_Room_Flags: {
-      Msg_Set_Room_Flags m;
-      if (!r.Expect(2)) return false;
-      r.Bool(m.Open);
-      r.Bool(m.Visible);
-      out = m;
-      break;
-    }
-    case Kind::Set_Master: {
-      Msg_Set_Master m;
-      if (!r.Expect(1)) return false;
-      r.Int_As(m.Actor, 1);
-      out = m;
-      break;
-    }
-    case Kind::Find_Friends: {
-      Msg_Find_Friends m;
-      if (!r.Expect(1)) return false;
-      r.Names(m.User_Ids, L.Max_Friends_Per_Query);
-      out = std::move(m);
-      break;
-    }
-    case Kind::Get_Room_List: r.Expect(0); out = Msg_Get_Room_List{}; break;
-    case Kind::Welcome: {
-      Msg_Welcome m;
-      if (!r.Expect(1)) return false;
-      r.Name(m.Token);
-      out = std::move(m);
-      break;
-    }
-    case Kind::Refused: {
-      Msg_Refused m;
-      std::uint8_t cause = 0;
-      if (!r.Expect(2)) return false;
-      r.Int_As(cause, 0, static_cast<std::int64_t>(Disconnect_Cause::Connect_Failed));
-      r.Str(m.Reason, L.Max_String_Bytes);
-      m.Cause = static_cast<Disconnect_Cause>(cause);
-      out = std::move(m);
-      break;
-    }
-    case Kind::Lobby_Joined: r.Expect(0); out = Msg_Lobby_Joined{}; break;
-    case Kind::Room_List: {
-      Msg_Room_List m;
-      if (!r.Expect(1)) return false;
-      Read_List(r, m.Rooms, 5, Read_Listing);
-      out = std::move(m);
-      break;
-    }
-    case Kind::Joined_Room: {
-      Msg_Joined_Room m;
-      if (!r.Expect(10)) return false;
-      r.Name(m.Name);
-      r.Int_As(m.Actor, 1);
-      r.Int_As(m.Master, 0);
-      r.Int_As(m.Max_Players, 0);
-      r.Bool(m.Open);
-      r.Bool(m.Visible);
-      r.Props(m.Props);
-      r.Names(m.Lobby_Props, L.Max_List_Items);
-      Read_List(r, m.Players, 4, Read_Player);
-      Read_List(r, m.Objects, 6, Read_Object);
-      out = std::move(m);
-      break;
-    }
-    case Kind::Join_Failed: {
-      Msg_Join_Failed m;
-      std::uint8_t failure = 0;
-      if (!r.Expect(2)) return false;
-      r.Int_As(failure, 0, static_cast<std::int64_t>(Join_Failure::Too_Many_Rooms));
-      r.Str(m.Reason, L.Max_String_Bytes);
-      m.Failure = static_cast<Join_Failure>(failure);
-      out = std::move(m);
-      break;
-    }
-    case Kind::Left_Room: r.Expect(0); out = Msg_Left_Room{}; break;
-    case Kind::Player_Entered: {
-      Msg_Player_Entered m;
-      Reader in(r);
-      if (!r.Expect(1) || !r.Entry(in, 4)) return false;
-      Read_Player(in, m.Player);
-      out = std::move(m);
-      break;
-    }
-    case Kind::Player_Left: {
-      Msg_Player_Left m;
-      if (!r.Expect(1)) return false;
-      r.Int_As(m.Actor, 1);
-      out = m;
-      break;
-    }
-    case Kind::Master_Changed: {
-      Msg_Master_Changed m;
-      if (!r.Expect(1)) return false;
-      r.Int_As(m.Actor, 0);
-      out = m;
-      break;
-    }
-    case Kind::Player_Props_Changed: {
-      Msg_Player_Props_Changed m;
-      if (!r.Expect(2)) return false;
-      r.Int_As(m.Actor, 1);
-      r.Props(m.Props);
-      out = std::move(m);
-      break;
-    }
-    case Kind::Room_Props_Changed: {
-      Msg_Room_Props_Changed m;
-      if (!r.Expect(3)) return false;
-      r.Props(m.Props);
-      r.Bool(m.Open);
-      r.Bool(m.Visible);
-      out = std::move(m);
-      break;
-    }
-    case Kind::Object_Instantiated: {
-      Msg_Object_Instantiated m;
-      Reader in(r);
-      if (!r.Expect(1) || !r.Entry(in, 6)) return false;
-      Read_Object(in, m.Object);
-      out = std::move(m);
-      break;
-    }
-    case Kind::Object_Destroyed: {
-      Msg_Object_Destroyed m;
-      if (!r.Expect(1)) return false;
-      r.Int_As(m.View, 1);
-      out = m;
-      break;
-    }
-    case Kind::State_Relay: {
-      Msg_State_Relay m;
-      if (!r.Expect(3)) return false;
-      r.Int_As(m.Sender, 1);
-      r.Int_As(m.View, 1);
-      r.Args(m.Values);
-      out = std::move(m);
-      break;
-    }
-    case Kind::Rpc_Relay: {
-      Msg_Rpc_Relay m;
-      if (!r.Expect(4)) return false;
-      r.Int_As(m.Sender, 0);
-      r.Int_As(m.View, 0);
-      r.Name(m.Method);
-      r.Args(m.Args);
-      out = std::move(m);
-      break;
-    }
-    case Kind::Friends_Result: {
-      Msg_Friends_Result m;
-      if (!r.Expect(1)) return false;
-      Read_List(r, m.Friends, 3, Read_Friend);
-      out = std::move(m);
-      break;
-    }
-    default: return r.Fail("unknown message kind");
-  }
-  return r.Ok();
+  const Message_Reader read = Readers[static_cast<std::uint8_t>(kind)];
+  if (!read) return r.Fail("unknown message kind");
+  return read(r, out) && r.Ok();
 }
 
 }  // namespace
@@ -1006,7 +819,7 @@ Kind Kind_Of(const Message& message) {
 std::string Encode(const Message& message) {
   msgpack::sbuffer buffer(256);
   Packer packer(buffer);
-  std::visit(Writer{packer}, message);
+  std::visit([&](const auto& m) { Write_Message(packer, m); }, message);
   return std::string(buffer.data(), buffer.size());
 }
 

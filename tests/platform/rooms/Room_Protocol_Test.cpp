@@ -28,6 +28,59 @@ TEST(Room_Protocol, Every_Message_Round_Trips) {
   }
 }
 
+// The bytes of every sample message, as released clients and servers write
+// them. A change here is a change of the wire format: it needs a new protocol
+// version, or an old client reads garbage instead of being refused.
+TEST(Room_Protocol, Wire_Bytes_Stay_As_Released) {
+  static const char* const Released[] = {
+      "960101a5312e302e33a6757365722d31a74d697474656e73aa61626364656630313233",  // hello
+      "9102",  // join lobby
+      "9103",  // leave lobby
+      "9404a364656e950ac2c387a4676f6e65c0a56c6576656c03a46c6973749301a374776f92ca40600000c0a36d6170a6666f72657374a672616e6b6564c3a5726174696fca3f000000a5737061776ec70c010000803f000000400000404092a36d6170a56c6576656c81a47465616d02",  // create room
+      "9305a364656e81a4736b696ea5626c61636b",  // join room
+      "960681a36d6170a6666f726573740ac3950ac2c387a4676f6e65c0a56c6576656c03a46c6973749301a374776f92ca40600000c0a36d6170a6666f72657374a672616e6b6564c3a5726174696fca3f000000a5737061776ec70c010000803f000000400000404092a36d6170a56c6576656c80",  // join random
+      "9107",  // leave room
+      "920896cd07d102aa4361745f4f6e6c696e65c70c010000c03f00000000000000c0d801000000008104353f000000008104353f92a5746162627907",  // instantiate
+      "9209cd07d1",  // destroy
+      "930acd07d194c70c010000803f0000004000004040d8010000000000000000000000000000803fca40880000cf0000001cbe991a14",  // state
+      "960bcd07d1a44d656f77030493a46c6f75640290",  // remote call
+      "930c0381a573636f72650b",  // set player properties
+      "920d87a4676f6e65c0a56c6576656c03a46c6973749301a374776f92ca40600000c0a36d6170a6666f72657374a672616e6b6564c3a5726174696fca3f000000a5737061776ec70c010000803f0000004000004040",  // set room properties
+      "930ec2c3",  // set room flags
+      "920f04",  // set master
+      "921092a6757365722d32a6757365722d39",  // find friends
+      "9111",  // get room list
+      "9220b030313233343536373839616263646566",  // welcome
+      "932104d92767616d652076657273696f6e20312e302e3220646f6573206e6f74206d6174636820312e302e33",  // refused
+      "9122",  // lobby joined
+      "92239295a364656e030ac381a36d6170a6666f7265737495a4636176650104c280",  // room list
+      "9b24a364656e03010ac2c387a4676f6e65c0a56c6576656c03a46c6973749301a374776f92ca40600000c0a36d6170a6666f72657374a672616e6b6564c3a5726174696fca3f000000a5737061776ec70c010000803f000000400000404091a36d6170929403a8576869736b657273a6757365722d3382a573636f72650aa47465616d019401a3546f6da6757365722d31809196cd07d102aa4361745f4f6e6c696e65c70c010000c03f00000000000000c0d801000000008104353f000000008104353f92a5746162627907",  // joined room
+      "932502b0726f6f6d2064656e2069732066756c6c",  // join failed
+      "9126",  // left room
+      "92279403a8576869736b657273a6757365722d3382a573636f72650aa47465616d01",  // player entered
+      "922803",  // player left
+      "922902",  // master changed
+      "932a0381a573636f7265c0",  // player properties changed
+      "942b81a5726f756e6402c3c2",  // room properties changed
+      "922c96cd07d102aa4361745f4f6e6c696e65c70c010000c03f00000000000000c0d801000000008104353f000000008104353f92a5746162627907",  // object instantiated
+      "922dcd07d1",  // object destroyed
+      "942e02cd07d192c70c010000803f0000004000004040ca3e800000",  // state relay
+      "952f0200ab53746172745f526f756e6493010203",  // remote call relay
+      "92309293a6757365722d32c3a364656e93a6757365722d39c2a0",  // friends result
+  };
+  const auto samples = testing::Sample_Messages();
+  ASSERT_EQ(samples.size(), std::size(Released));
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    std::string hex;
+    for (unsigned char c : Encode(samples[i])) {
+      static const char Digits[] = "0123456789abcdef";
+      hex += Digits[c >> 4];
+      hex += Digits[c & 15];
+    }
+    EXPECT_EQ(hex, Released[i]) << Kind_Name(Kind_Of(samples[i]));
+  }
+}
+
 // The server relays what it accepted with the sender added: the relay must
 // never be refused by the receivers. State written as float32 by a client was
 // once relayed as float64, nearly twice the size, past the receivers' limit.
