@@ -18,7 +18,6 @@
 
 #include "ai/Zev_AI.h"
 #include "ai/Zev_Profiles.h"
-#include "core/Game.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Scene.h"
 #include "core/Managers.h"
@@ -32,6 +31,7 @@
 #include "engine/navigation/Nav_Agent.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
+#include "game/Game.h"
 
 namespace wh {
 namespace {

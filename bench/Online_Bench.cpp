@@ -43,8 +43,8 @@
 #include "engine/Log.h"
 #include "online/Manager_Multiplayer.h"
 #include "online/Online_Cat_Spawner.h"
+#include "online/Player_Initialization_MP.h"
 #include "platform/rooms/Room_Client.h"
-#include "player/Player_Initialization_MP.h"
 #include "server/rooms/Room_Server_Pool.h"
 #include "tests/core/Game_Fixture.h"
 

@@ -16,7 +16,6 @@
 #include <memory>
 #include <string>
 
-#include "core/Game.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Memory_Key_Value_Store.h"
@@ -30,6 +29,7 @@
 #include "engine/ui/UI_Pointer.h"
 #include "engine/ui/UI_Scroll_View.h"
 #include "engine/ui/Widgets.h"
+#include "game/Game.h"
 #include "platform/Engine_Settings.h"
 #include "platform/Frame_Rate_Manager.h"
 #include "platform/Legacy_Store_Import.h"

@@ -19,7 +19,6 @@
 #include <memory>
 #include <string>
 
-#include "core/Game.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Inventory.h"
@@ -29,6 +28,7 @@
 #include "engine/Log.h"
 #include "engine/Memory_Key_Value_Store.h"
 #include "engine/Sqlite_Key_Value_Store.h"
+#include "game/Game.h"
 
 namespace wh {
 namespace {

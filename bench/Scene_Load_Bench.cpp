@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "core/Game.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Scene.h"
 #include "core/Tags.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Memory_Key_Value_Store.h"
+#include "game/Game.h"
 #include "platform/Engine_Settings.h"
 #include "platform/Frame_Rate_Manager.h"
 #include "platform/Legacy_Store_Import.h"

@@ -31,7 +31,7 @@ add_library(platform STATIC ${PLATFORM_SOURCES})
 target_include_directories(platform PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(platform PUBLIC engine PRIVATE PkgConfig::ENET dep_msgpack PkgConfig::SODIUM dep_json)
 
-set(WH_GAME_DIRS core player ai adventure camp online services localisation environment)
+set(WH_GAME_DIRS core player ai adventure camp online services localisation environment menu game)
 wh_layer_sources(GAME_SOURCES ${WH_GAME_DIRS})
 add_library(game STATIC ${GAME_SOURCES})
 target_include_directories(game PUBLIC ${PROJECT_SOURCE_DIR})

@@ -4,13 +4,13 @@
 
 #include "adventure/Manager_Quests.h"
 #include "camp/family/Manager_Cats_Family.h"
-#include "core/Main_Menu.h"
 #include "core/Manager_Scene.h"
 #include "core/Scene_Names.h"
 #include "core/Tags.h"
 #include "engine/Engine.h"
 #include "engine/Key_Value_Store.h"
 #include "engine/Log.h"
+#include "menu/Main_Menu.h"
 
 namespace wh {
 

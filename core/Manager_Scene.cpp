@@ -1,6 +1,5 @@
 #include "core/Manager_Scene.h"
 
-#include "core/Main_Menu.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Settings.h"
 #include "core/Scene_Names.h"
@@ -9,6 +8,7 @@
 #include "engine/Key_Value_Store.h"
 #include "engine/Log.h"
 #include "environment/Manager_Ambient.h"
+#include "menu/Main_Menu.h"
 #include "online/Manager_Multiplayer.h"
 #include "platform/Frame_Rate_Manager.h"
 #include "platform/Post_Effect.h"

@@ -4,16 +4,16 @@
 #include <cctype>
 #include <cmath>
 
-#include "core/Main_Menu.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Scene.h"
 #include "core/Tags.h"
 #include "engine/Engine.h"
 #include "engine/Json.h"
 #include "engine/Key_Value_Store.h"
+#include "engine/Log.h"
 #include "engine/audio/Audio.h"
 #include "engine/effects/Camera.h"
-#include "engine/Log.h"
+#include "menu/Main_Menu.h"
 #include "platform/Engine_Settings.h"
 #include "platform/Frame_Rate_Manager.h"
 #include "platform/Password_Hasher.h"

@@ -8,17 +8,17 @@
 #include <memory>
 #include <string>
 
-#include "core/Game.h"
+#include "camp/family/Manager_Cats_Family.h"
 #include "core/Manager_Account_Status.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Inventory.h"
 #include "core/save/Saved_Game.h"
 #include "core/save/Saved_Game_Store.h"
-#include "camp/family/Manager_Cats_Family.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Memory_Key_Value_Store.h"
+#include "game/Game.h"
 
 namespace {
 

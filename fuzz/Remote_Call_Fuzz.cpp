@@ -29,10 +29,8 @@
 #include <thread>
 #include <vector>
 
-#include "tests/support/Pump_Until.h"
 #include "Remote_Call_Input.h"
 #include "camp/family/Manager_Cats_Family.h"
-#include "core/Game.h"
 #include "core/Manager_Account_Status.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
@@ -45,16 +43,18 @@
 #include "engine/Log.h"
 #include "engine/Memory_Key_Value_Store.h"
 #include "engine/physics/Collider.h"
+#include "game/Game.h"
 #include "online/Manager_Multiplayer.h"
 #include "online/Online_Battle_Server_Boss.h"
 #include "online/Online_Cat_Spawner.h"
 #include "online/Online_Interface.h"
+#include "online/Player_Controller_MP.h"
+#include "online/Player_Initialization_MP.h"
 #include "platform/rooms/Room_Client.h"
 #include "player/Cat_Look.h"
-#include "player/Player_Controller_MP.h"
-#include "player/Player_Initialization_MP.h"
 #include "server/rooms/Room_Server.h"
 #include "services/Manager_Friends.h"
+#include "tests/support/Pump_Until.h"
 
 namespace {
 

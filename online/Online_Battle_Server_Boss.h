@@ -19,9 +19,9 @@
 #include "engine/Log.h"
 #include "online/Manager_Multiplayer.h"
 #include "online/Online_Battle_Server_GUI.h"
+#include "online/Player_Controller_MP.h"
+#include "online/Player_Initialization_MP.h"
 #include "platform/rooms/Room_Client.h"
-#include "player/Player_Controller_MP.h"
-#include "player/Player_Initialization_MP.h"
 
 namespace wh {
 

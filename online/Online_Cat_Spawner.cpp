@@ -13,11 +13,11 @@
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Character_Controller.h"
+#include "online/Player_Controller_MP.h"
+#include "online/Player_Initialization_MP.h"
 #include "player/Cat_Model.h"
 #include "player/Free_Look_Camera_Controller.h"
-#include "player/Player_Controller_MP.h"
 #include "player/Player_Controller_SP.h"
-#include "player/Player_Initialization_MP.h"
 
 namespace wh {
 namespace {

@@ -10,7 +10,6 @@
 #include "core/Manager_DB.h"
 #include "core/Manager_Scene.h"
 #include "core/Scene_Names.h"
-#include "services/Manager_Friends.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Key_Value_Store.h"
@@ -18,8 +17,9 @@
 #include "online/Manager_Multiplayer.h"
 #include "online/Online_Cat_Spawner.h"
 #include "online/Online_Interface.h"
+#include "online/Player_Initialization_MP.h"
 #include "platform/rooms/Room_Client.h"
-#include "player/Player_Initialization_MP.h"
+#include "services/Manager_Friends.h"
 
 namespace wh {
 namespace {

@@ -1,10 +1,10 @@
 #include "online/Online_Interface.h"
 
 #include "engine/Engine.h"
-#include "engine/Random.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
+#include "online/Player_Initialization_MP.h"
 #include "platform/rooms/Room_Client.h"
-#include "player/Player_Initialization_MP.h"
 
 namespace wh {
 namespace {

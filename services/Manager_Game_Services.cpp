@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/Main_Menu.h"
 #include "core/Manager_DB.h"
 #include "engine/Engine.h"
 #include "engine/Key_Value_Store.h"
+#include "menu/Main_Menu.h"
 
 namespace wh {
 

@@ -10,11 +10,11 @@
 
 #include "app/game/Game_App.h"
 #include "app/game/Window_Frame.h"
-#include "core/Game.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/gl/Sdl_Audio_Device.h"
+#include "game/Game.h"
 #include "localisation/Text_Tables.h"
 #include "platform/Engine_Settings.h"
 #include "platform/Loading_Panel.h"

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "core/Game.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Scene.h"
 #include "core/Manager_Settings.h"
 #include "engine/Engine.h"
 #include "engine/Memory_Key_Value_Store.h"
+#include "game/Game.h"
 #include "platform/Engine_Settings.h"
 #include "platform/Frame_Rate_Manager.h"
 #include "platform/Legacy_Store_Import.h"

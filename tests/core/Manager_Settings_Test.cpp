@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "Game_Fixture.h"
-#include "core/Main_Menu.h"
 #include "core/Scene_Names.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/audio/Audio.h"
 #include "engine/effects/Camera.h"
+#include "menu/Main_Menu.h"
 
 namespace wh {
 namespace {

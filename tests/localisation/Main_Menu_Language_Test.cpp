@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "core/Game.h"
 #include "engine/Log.h"
 #include "engine/driver/Script.h"
 #include "engine/driver/Script_Runner.h"
+#include "game/Game.h"
 #include "localisation/Language_Texts.h"
 #include "localisation/Manager_Localization.h"
 #include "tests/core/Game_Fixture.h"

@@ -11,7 +11,7 @@
 #include "engine/Log.h"
 #include "online/Manager_Multiplayer.h"
 #include "online/Online_Battle_Server_Boss.h"
-#include "player/Player_Initialization_MP.h"
+#include "online/Player_Initialization_MP.h"
 
 namespace wh {
 namespace {

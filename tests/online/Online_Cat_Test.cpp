@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "Online_Presence_Fixture.h"
-#include "engine/Log.h"
 #include "core/Manager_Account_Status.h"
 #include "core/Manager_Inventory.h"
+#include "engine/Log.h"
+#include "online/Player_Controller_MP.h"
+#include "online/Player_Initialization_MP.h"
 #include "player/Cat_Model.h"
-#include "player/Player_Controller_MP.h"
-#include "player/Player_Initialization_MP.h"
 
 namespace wh {
 namespace {

@@ -19,10 +19,10 @@
 #include "online/Online_Battle_Server_GUI.h"
 #include "online/Online_Battleground_GUI.h"
 #include "online/Online_Peaceful_Server_GUI.h"
+#include "online/Player_Controller_MP.h"
+#include "online/Player_Initialization_MP.h"
 #include "player/Free_Look_Camera_Controller.h"
-#include "player/Player_Controller_MP.h"
 #include "player/Player_Controller_SP.h"
-#include "player/Player_Initialization_MP.h"
 
 namespace wh::online_testing {
 

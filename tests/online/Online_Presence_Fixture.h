@@ -13,10 +13,10 @@
 #include "online/Online_Battle_Server_GUI.h"
 #include "online/Online_Battleground_GUI.h"
 #include "online/Online_Peaceful_Server_GUI.h"
+#include "online/Online_Respawn_Points.h"
+#include "online/Player_Initialization_MP.h"
 #include "platform/Alerts.h"
 #include "player/Cat_Model.h"
-#include "player/Online_Respawn_Points.h"
-#include "player/Player_Initialization_MP.h"
 
 namespace wh::online_testing {
 

@@ -15,9 +15,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Character_Controller.h"
 #include "online/Online_Cat_Spawner.h"
+#include "online/Player_Controller_MP.h"
+#include "online/Player_Initialization_MP.h"
 #include "player/Cat_Model.h"
-#include "player/Player_Controller_MP.h"
-#include "player/Player_Initialization_MP.h"
 
 namespace wh {
 namespace {

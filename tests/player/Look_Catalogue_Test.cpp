@@ -11,10 +11,10 @@
 #include "core/Item_Stats.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "online/Player_Initialization_MP.h"
 #include "player/Cat_Dresser.h"
 #include "player/Cat_Look.h"
 #include "player/Cat_Model.h"
-#include "player/Player_Initialization_MP.h"
 #include "tests/support/Scratch_Dir.h"
 
 namespace wh {

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
-#include "player/Player_Inventory_MP.h"
+#include "online/Player_Inventory_MP.h"
 #include "tests/player/Look_Fixture.h"
 
 namespace wh {

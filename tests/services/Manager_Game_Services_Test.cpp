@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/Game_Fixture.h"
-#include "core/Main_Menu.h"
 #include "core/Manager_Character.h"
+#include "menu/Main_Menu.h"
 #include "services/Manager_Game_Services.h"
 
 namespace wh {

@@ -12,7 +12,6 @@
 #include <random>
 #include <thread>
 
-#include "core/Game.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Inventory.h"
@@ -22,6 +21,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Sqlite_Key_Value_Store.h"
+#include "game/Game.h"
 #include "support/Scratch_Dir.h"
 
 namespace wh {

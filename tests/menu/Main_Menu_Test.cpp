@@ -3,7 +3,7 @@
 // that goes straight past creation, the parental lock, the back key, deleting
 // all data, the compensation, achievements, links, and bad input (long or
 // damaged names, hidden buttons, out-of-range looks in a saved game).
-#include "core/Main_Menu.h"
+#include "menu/Main_Menu.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +14,13 @@
 #include "core/Manager_Inventory.h"
 #include "engine/Log.h"
 #include "engine/ui/Ui_Query.h"
+#include "environment/Manager_Sky_System.h"
 #include "localisation/Text_Tables.h"
 #include "platform/testing/Recording_Alerts.h"
 #include "platform/testing/Recording_App_Control.h"
 #include "platform/testing/Recording_Url_Opener.h"
 #include "player/Cat_Model.h"
 #include "player/Player_Inventory_Dummy.h"
-#include "environment/Manager_Sky_System.h"
 #include "services/Manager_Achievements.h"
 #include "services/Manager_Ads.h"
 #include "services/Manager_Game_Services.h"

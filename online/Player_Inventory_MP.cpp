@@ -1,4 +1,4 @@
-#include "player/Player_Inventory_MP.h"
+#include "online/Player_Inventory_MP.h"
 
 #include "core/Manager_DB.h"
 

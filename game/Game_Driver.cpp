@@ -1,4 +1,4 @@
-#include "core/Game.h"
+#include "game/Game.h"
 
 #include "core/Manager_DB.h"
 #include "core/Manager_Scene.h"

@@ -2,7 +2,7 @@
 // how a received record is checked, and the name label.
 #include <gtest/gtest.h>
 
-#include "player/Player_Initialization_MP.h"
+#include "online/Player_Initialization_MP.h"
 
 namespace wh {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/Main_Menu.h"
+#include "menu/Main_Menu.h"
 
 #include <cstdio>
 #include <string>
@@ -6,7 +6,6 @@
 #include "adventure/Manager_Quests.h"
 #include "camp/family/Manager_Cats_Family.h"
 #include "core/Character_Name_Rules.h"
-#include "core/Main_Menu_Layout.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Inventory.h"
@@ -18,6 +17,7 @@
 #include "engine/Log.h"
 #include "environment/Manager_Sky_System.h"
 #include "localisation/Text_Tables.h"
+#include "menu/Main_Menu_Layout.h"
 #include "platform/Alerts.h"
 #include "platform/App_Control.h"
 #include "platform/System_Info.h"

@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <string>
 
-#include "core/Main_Menu.h"
 #include "engine/effects/Camera.h"
 #include "engine/render/Scene_View.h"
 #include "engine/render/Shape_Renderer.h"
 #include "engine/ui/UI_Layout.h"
 #include "engine/ui/Ui_Query.h"
+#include "menu/Main_Menu.h"
 #include "tests/core/Game_Fixture.h"
 
 namespace wh {

@@ -31,6 +31,7 @@
 #include "engine/Component.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
+#include "online/Online_Hit_Check.h"
 #include "platform/rooms/Room_Client.h"
 #include "platform/rooms/Room_Types.h"
 #include "player/Cat_Dresser.h"
@@ -52,22 +53,6 @@ struct Online_Appearance {
   int Dodge_Chance = 0;
   int Team = 2;  // 0 red, 1 blue, 2 none
   bool operator==(const Online_Appearance&) const = default;
-};
-
-// Whether a hit that another player's game says its cat dealt lands here:
-// only from a player whose cat is in this scene, within reach of the target,
-// not faster than its cooldown, and no harder than its published highest hit.
-// Each target (a cat, the boss) keeps one, for the attackers' last hit times.
-class Online_Hit_Check {
- public:
-  struct Verdict {
-    const char* Refusal = nullptr;  // why not, or null when the hit lands
-    int Damage = 0;                 // what lands: the damage held to the highest hit
-  };
-  Verdict Check(const Engine& engine, Actor_Id attacker, Vec3 target, int damage, double now);
-
- private:
-  std::map<Actor_Id, double> Last_Hit_At_;
 };
 
 class Player_Initialization_MP : public Component {

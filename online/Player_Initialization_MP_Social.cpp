@@ -12,13 +12,13 @@
 #include "engine/Log.h"
 #include "localisation/Text_Tables.h"
 #include "online/Online_Interface.h"
+#include "online/Online_Respawn_Points.h"
+#include "online/Player_Initialization_MP.h"
 #include "platform/Alerts.h"
 #include "platform/rooms/Room_Client.h"
 #include "player/Cat_Model.h"
 #include "player/Cat_Wardrobe.h"
 #include "player/Floating_Text_Style.h"
-#include "player/Online_Respawn_Points.h"
-#include "player/Player_Initialization_MP.h"
 #include "services/Manager_Friends.h"
 
 namespace wh {

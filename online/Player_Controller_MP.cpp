@@ -1,4 +1,4 @@
-#include "player/Player_Controller_MP.h"
+#include "online/Player_Controller_MP.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,12 +17,12 @@
 #include "online/Online_Battle_Server_Boss.h"
 #include "online/Online_Battle_Server_GUI.h"
 #include "online/Online_Battleground_GUI.h"
+#include "online/Player_Initialization_MP.h"
 #include "platform/rooms/Room_Client.h"
 #include "player/Controlled_Cat.h"
 #include "player/Free_Look_Camera_Controller.h"
 #include "player/Passive_Skill.h"
 #include "player/Player_Controller_SP.h"
-#include "player/Player_Initialization_MP.h"
 
 namespace wh {
 namespace {

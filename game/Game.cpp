@@ -1,4 +1,4 @@
-#include "core/Game.h"
+#include "game/Game.h"
 
 #include <memory>
 #include <string>
@@ -6,12 +6,12 @@
 #include "adventure/Adventure_Scenes.h"
 #include "adventure/tutorial/Tutorial_Scene.h"
 #include "camp/Camp_Scenes.h"
-#include "core/Intro.h"
-#include "core/Main_Menu.h"
 #include "core/Placeholder_Scene.h"
 #include "core/Scene_Names.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
+#include "menu/Intro.h"
+#include "menu/Main_Menu.h"
 #include "online/Online_Scenes.h"
 #include "platform/Engine_Settings.h"
 #include "platform/Frame_Rate_Manager.h"

@@ -1,4 +1,4 @@
-#include "player/Player_Initialization_MP.h"
+#include "online/Player_Initialization_MP.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +18,8 @@
 #include "localisation/Text_Tables.h"
 #include "online/Manager_Multiplayer.h"
 #include "online/Online_Battleground_Server.h"
+#include "online/Online_Respawn_Points.h"
+#include "online/Player_Controller_MP.h"
 #include "platform/Bad_Word_Filter.h"
 #include "platform/Object_Pool.h"
 #include "platform/rooms/Room_Client.h"
@@ -25,9 +27,7 @@
 #include "player/Controlled_Cat.h"
 #include "player/FloatingText.h"
 #include "player/Floating_Text_Style.h"
-#include "player/Online_Respawn_Points.h"
 #include "player/Passive_Skill.h"
-#include "player/Player_Controller_MP.h"
 #include "player/Wearer_Look.h"
 
 namespace wh {
@@ -401,31 +401,6 @@ void Player_Initialization_MP::Receive_Call(const Remote_Call& call) {
   if (m == Friend_Response_Call) return Receive_Friend_Response(call);
   if (m == Report_Call) return Receive_Report(call);
   Refuse(call, "no such call on a cat");
-}
-
-// Only the hitting player's own cat, close enough and not faster than its
-// cooldown, lands a hit; every copy checks the same, so all agree.
-Online_Hit_Check::Verdict Online_Hit_Check::Check(const Engine& engine, Actor_Id attacker, Vec3 target, int damage,
-                                                  double now) {
-  const Player_Initialization_MP* cat = Player_Initialization_MP::Cat_Of_Player(engine, attacker);
-  if (!cat) return {"the attacker has no cat here", 0};
-  const Vec3 d = cat->Object().Position() - target;
-  const float d2 = d.x * d.x + d.y * d.y + d.z * d.z;
-  const float reach =
-      std::sqrt(Player_Initialization_MP::Hit_Distance_Squared) + Player_Initialization_MP::Hit_Reach_Slack;
-  if (d2 > reach * reach) return {"the attacker's cat is out of reach", 0};
-  auto it = Last_Hit_At_.find(attacker);
-  if (it != Last_Hit_At_.end() && now - it->second < Player_Initialization_MP::Min_Hit_Interval_S)
-    return {"the attacker's cooldown has not passed", 0};
-  Last_Hit_At_[attacker] = now;
-  // No more than the attacker's own stats can deal.
-  const int cap = cat->Max_Hit >= 0 ? cat->Max_Hit : Player_Initialization_MP::Default_Max_Hit;
-  if (damage > cap) {
-    Log::Warning("Online: a hit of " + std::to_string(damage) + " from player " + std::to_string(attacker) +
-                 " is held to its highest hit " + std::to_string(cap));
-    damage = cap;
-  }
-  return {nullptr, damage};
 }
 
 void Player_Initialization_MP::Damage_From_Boss(int damage) {

@@ -3,7 +3,7 @@
 // panel's bar and which mode a scene is.
 #include <gtest/gtest.h>
 
-#include "player/Player_Controller_MP.h"
+#include "online/Player_Controller_MP.h"
 
 namespace wh {
 namespace {

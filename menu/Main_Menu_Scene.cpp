@@ -9,8 +9,6 @@
 #include <string>
 
 #include "core/Character_Name_Rules.h"
-#include "core/Main_Menu.h"
-#include "core/Main_Menu_Layout.h"
 #include "core/Managers.h"
 #include "core/Tags.h"
 #include "engine/Engine.h"
@@ -22,6 +20,8 @@
 #include "engine/ui/UI_Layout.h"
 #include "engine/ui/UI_Panel.h"
 #include "localisation/Text_Tables.h"
+#include "menu/Main_Menu.h"
+#include "menu/Main_Menu_Layout.h"
 #include "player/Cat_Look.h"
 #include "player/Cat_Model.h"
 #include "player/Player_Inventory_Dummy.h"

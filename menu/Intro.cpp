@@ -1,4 +1,4 @@
-#include "core/Intro.h"
+#include "menu/Intro.h"
 
 #include <string>
 

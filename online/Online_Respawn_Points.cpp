@@ -1,4 +1,4 @@
-#include "player/Online_Respawn_Points.h"
+#include "online/Online_Respawn_Points.h"
 
 #include <array>
 #include <string>
