@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "adventure/Manager_Quests.h"
 #include "camp/family/Manager_Cats_Family.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
+#include "core/Manager_Inventory.h"
 #include "core/Manager_Scene.h"
 #include "core/Scene_Names.h"
 #include "core/Tags.h"
@@ -32,7 +34,10 @@ constexpr const char* Map_List_Names[3] = {"Peaceful_Maps", "Battle_Maps", "Batt
 void Camp_Offline_GUI::Awake() {
   Record_Messages(*this, Calls,
                   {"Update_Player_HP", "Update_Player_Money", "Update_Player_EXP_And_Level",
-                   "Update_Food_Bonus_Indicators", "Disable_Controls", "Rewarded_Ad_Closed"});
+                   "Update_Food_Bonus_Indicators", "Disable_Controls"});
+  Register_Message("Rewarded_Ad_Closed", [this](const Message_Arg& a) { Rewarded_Ad_Closed(Arg_String(a)); });
+  Register_Message("Watch_Rewarded_Ad", [this](const Message_Arg& a) { Watch_Rewarded_Ad(Arg_Int(a)); });
+  Register_Message_Void("Button_Daily_Quest_Change", [this] { Button_Daily_Quest_Change(); });
   Register_Message_Void("Interstitial_Ad_Close", [this] { Interstitial_Ad_Close(); });
   Register_Message("Button_Load_Level", [this](const Message_Arg& a) { Button_Load_Level(Arg_Int(a)); });
   Register_Message_Void("Button_Online_Open", [this] { Button_Online_Open(); });
@@ -124,14 +129,14 @@ void Camp_Offline_GUI::Button_Load_Level(int location_code) {
   // Going online: the loading window stays up until the room's scene comes
   // or the connection answers; an interstitial that is due comes first.
   Manager_Ads* ads = hub->Manager_Ads.Get();
-  if (ads && !ads->No_Interstitials && ads->Interstitial_Countdown <= Interstitial_Due_S) {
+  if (ads && ads->Interstitial_Due()) {
     Show_Loading(Text(Table::Texts_Main_Menu, 1));
     Waiting_For_Ad_ = true;
-    Start_Routine(Show_Interstitial_Then_Load(Ad_Delay_S));
+    Start_Routine(Show_Interstitial_Then_Load(Manager_Ads::Ad_Delay_S));
     return;
   }
   Show_Loading(Text(Table::Texts_Main_Menu, 0));
-  Start_Routine(Load_Level_Delayed(Load_Delay_S));
+  Start_Routine(Load_Level_Delayed(Manager_Ads::Change_Delay_S));
 }
 
 Routine Camp_Offline_GUI::Show_Interstitial_Then_Load(double wait_s) {
@@ -151,7 +156,55 @@ void Camp_Offline_GUI::Interstitial_Ad_Close() {
   if (!Waiting_For_Ad_) return;
   Waiting_For_Ad_ = false;
   Show_Loading(Text(Table::Texts_Main_Menu, 0));
-  Start_Routine(Load_Level_Delayed(After_Ad_Delay_S));
+  Start_Routine(Load_Level_Delayed(Manager_Ads::After_Ad_Delay_S));
+}
+
+void Camp_Offline_GUI::Watch_Rewarded_Ad(int currency) {
+  Bind();
+  Manager_DB* hub = Hub_.Get();
+  Manager_Ads* ads = hub ? hub->Manager_Ads.Get() : nullptr;
+  if (!ads) return;
+  const int kind = currency == 0 ? Manager_Ads::Rewarded_Coins : Manager_Ads::Rewarded_Gems;
+  if (!ads->Rewarded_Ready(kind)) {
+    Show_Message_Panel(Text(Table::Texts_Interface, 62));
+    return;
+  }
+  Show_Loading(Text(Table::Texts_Main_Menu, 1));
+  ads->Rewarded_Video_Ad_Show(kind);
+}
+
+// The quest's progress stays until the video was watched: a skipped or
+// missing video leaves the day's quest as it was.
+void Camp_Offline_GUI::Button_Daily_Quest_Change() {
+  Bind();
+  Manager_DB* hub = Hub_.Get();
+  if (Manager_Ads* ads = hub ? hub->Manager_Ads.Get() : nullptr) ads->Rewarded_Video_Ad_Show(Manager_Ads::Rewarded_Daily_Quest);
+}
+
+void Camp_Offline_GUI::Rewarded_Ad_Closed(const std::string& outcome) {
+  Bind();
+  Calls.Add("Rewarded_Ad_Closed " + outcome);
+  Manager_DB* hub = Hub_.Get();
+  if (!hub) return;
+  const bool coins = outcome == Manager_Ads::Success_Coins, gems = outcome == Manager_Ads::Success_Gems,
+             daily = outcome == Manager_Ads::Success_Daily_Quest;
+  if (!coins && !gems && !daily) {
+    Show(Loading_Window, false);
+    Show_Message_Panel(Text(Table::Texts_Interface, 68));
+    return;
+  }
+  Show(Loading_Window, false);
+  Show_Message_Panel(Text(Table::Texts_Interface, 67));
+  if (Manager_Inventory* inventory = hub->Manager_Inventory.Get()) {
+    if (coins) inventory->Currencies[Manager_Inventory::Coins] += Rewarded_Coins_Amount;
+    if (gems) inventory->Currencies[Manager_Inventory::Gems] += Rewarded_Gems_Amount;
+  }
+  if (daily)
+    if (Manager_Quests* quests = hub->Manager_Quests.Get()) {
+      quests->Quest_Daily_Progress.fill(0);
+      quests->Quest_Daily_Type = -1;
+    }
+  hub->Save_Data(true);
 }
 
 Routine Camp_Offline_GUI::Load_Level_Delayed(double wait_s) {

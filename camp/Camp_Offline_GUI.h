@@ -28,12 +28,8 @@ class Camp_Offline_GUI : public Component {
   static constexpr int Server_Room_Size = 16, Battleground_Room_Size = 10;
   // The own cat goes online from this level on. [Units: levels]
   static constexpr int Online_Level = 3;
-  // From the choice to the load; to the advert, when one is due (at most
-  // this long before the next may show); and from its close to the load. [Units: s]
-  static constexpr double Load_Delay_S = 0.25;
-  static constexpr double Ad_Delay_S = 0.5;
-  static constexpr double Interstitial_Due_S = 1.0;
-  static constexpr double After_Ad_Delay_S = 1.25;
+  // What a rewarded video at the purchase point gives. [Units: coins, gems]
+  static constexpr int Rewarded_Coins_Amount = 200, Rewarded_Gems_Amount = 40;
   static constexpr const char* Preference_Key = "Preferred_Language";
 
   // The windows, found by name below the interface object at start.
@@ -76,6 +72,12 @@ class Camp_Offline_GUI : public Component {
   void Show_Friend_List_Panel();
   // The advert service: an interstitial has closed (or none could show).
   void Interstitial_Ad_Close();
+  // The purchase point's free videos: 0 coins, anything else gems.
+  void Watch_Rewarded_Ad(int currency);
+  // The quest board's daily quest change, paid for by a video.
+  void Button_Daily_Quest_Change();
+  // The advert service: a rewarded video ended with this outcome.
+  void Rewarded_Ad_Closed(const std::string& outcome);
 
   Call_Record Calls;
 

@@ -18,6 +18,7 @@
 #include "platform/Legacy_Store_Import.h"
 #include "platform/Sodium_Password_Hasher.h"
 #include "player/Look_Catalogue.h"
+#include "services/Platform_Services.h"
 
 namespace wh {
 namespace {
@@ -35,6 +36,7 @@ void Provide_Default_Services(Engine& engine) {
   Provide_Unless_Given<Password_Hasher, Sodium_Password_Hasher>(engine);
   Provide_Unless_Given<Legacy_Store_Import, Absent_Legacy_Store_Import>(engine);
   Provide_Unless_Given<Legacy_Store_Settings, Legacy_Store_Settings>(engine);
+  Provide_Platform_Service_Defaults(engine);
 }
 
 void Register_Resources(Engine& engine) {

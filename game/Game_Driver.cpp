@@ -7,6 +7,7 @@
 #include "engine/driver/Script_Runner.h"
 #include "online/Online_Driver.h"
 #include "player/Player_Driver.h"
+#include "services/Services_Driver.h"
 
 namespace wh {
 
@@ -22,6 +23,7 @@ void Register_Driver(Script_Runner& runner) {
   Register_Player_Driver(runner);
   Register_Save_Driver(runner);
   Register_Online_Driver(runner);
+  Register_Services_Driver(runner);
 }
 
 }  // namespace wh

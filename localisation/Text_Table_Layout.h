@@ -54,7 +54,7 @@ inline constexpr std::array<Table_Layout, Table_Count> Table_Layouts{{
     {Table::Texts_Builder, "Texts_Builder", 8, 4},
     {Table::Texts_Friends, "Texts_Friends", 14, 14},
     {Table::Texts_Currencies, "Texts_Currencies", 3, 3},
-    {Table::Texts_Interface, "Texts_Interface", 165, 165},
+    {Table::Texts_Interface, "Texts_Interface", 179, 179},
     {Table::Texts_Rate_Game, "Texts_Rate_Game", 9, 9},
     {Table::Texts_Guide, "Texts_Guide", 8, 7},
     {Table::Texts_Names_Male, "Texts_Names_Male", 8, 8},
@@ -94,8 +94,9 @@ struct Platform_Row {
   Table Id;
   int Row;
 };
-// The leaderboard sign-in message names the platform's game service.
-inline constexpr std::array<Platform_Row, 1> Platform_Rows{{{Table::Texts_Interface, 70}}};
+// The leaderboard sign-in message and the achievements alert name the
+// platform's game service.
+inline constexpr std::array<Platform_Row, 2> Platform_Rows{{{Table::Texts_Interface, 70}, {Table::Texts_Interface, 177}}};
 
 constexpr const Table_Layout& Layout_Of(Table table) {
   return Table_Layouts[static_cast<std::size_t>(table)];
@@ -124,7 +125,7 @@ constexpr bool Layouts_In_Table_Order() {
   return true;
 }
 static_assert(Layouts_In_Table_Order(), "Table_Layouts is indexed by Table");
-static_assert(One_Level_Rows_Filled() == 491, "every language fills 491 rows of the one-level tables");
-static_assert(One_Level_Rows_Made() == 516, "the one-level tables are made with 516 rows");
+static_assert(One_Level_Rows_Filled() == 505, "every language fills 505 rows of the one-level tables");
+static_assert(One_Level_Rows_Made() == 530, "the one-level tables are made with 530 rows");
 
 }  // namespace wh

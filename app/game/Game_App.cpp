@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/game/Desktop_Services.h"
 #include "app/game/Platform_Commands.h"
 #include "app/game/Screen_Commands.h"
 #include "core/Manager_DB.h"
@@ -167,6 +168,7 @@ void Game_App::Set_Up_Services() {
     }
   }
   Engine_->Provide<Web_Addresses>(addresses);
+  Provide_Desktop_Services(*Engine_, Options_.Data_Dir);
 
   Room_Service_Host_Config rooms;
   if (!Options_.Rooms_Server.empty()) {
@@ -215,6 +217,7 @@ int Game_App::Run_Script(std::ostream& out, Window_Frame* window) {
   text << file.rdbuf();
   Script_Runner runner(*Engine_, out);
   Register_Driver(runner);
+  Install_Desktop_Service_Commands(runner, *Engine_);
   Install_Screen_Commands(runner, *Engine_, window);
   Window_Script_Hooks window_hooks;
   if (window) {

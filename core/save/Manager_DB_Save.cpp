@@ -288,7 +288,7 @@ Routine Manager_DB::Load_Data(std::string saved_game) {
   }
   co_await Wait_End_Of_Frame();
 
-  if (auto* ads = Manager_Ads.Get()) ads->No_Interstitials = Account_Type == Premium_Account;
+  if (auto* ads = Manager_Ads.Get()) ads->Ads_Removed = Account_Type == Premium_Account;
   co_await Wait_End_Of_Frame();
 
   if (auto* character = Manager_Character.Get()) character->Calculate_All_Variables();

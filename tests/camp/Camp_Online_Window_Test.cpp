@@ -111,7 +111,7 @@ TEST_F(Camp_Online_Window, TheLanguageChoiceComesFromTheStoreAndIsStoredByTheMod
 }
 
 TEST_F(Camp_Online_Window, AMapButtonShowsTheLoadingWindowAndGoesOnlineAfterTheDelay) {
-  Hub()->Manager_Ads->No_Interstitials = true;
+  Hub()->Manager_Ads->Ads_Removed = true;
   Camp->Button_Online_Open();
   Camp->Button_Online_Mode(2);
   UI_Button* beach = Camp->Object().Find_Child("Online_Window/Battleground_Maps/Button_Map_94")->Get_Component<UI_Button>();
@@ -136,7 +136,7 @@ TEST_F(Camp_Online_Window, AnInterstitialThatIsDueComesBeforeTheOnlineLoad) {
   struct Case {
     const char* What;
     bool No_Ads;
-    int Countdown;
+    double Countdown;
     const char* First_Text;
     double Not_Yet, Loaded;  // [s] after the choice
     int Ads;
@@ -145,11 +145,12 @@ TEST_F(Camp_Online_Window, AnInterstitialThatIsDueComesBeforeTheOnlineLoad) {
       {"adverts removed", true, 0, "Loading level...", 0.2, 0.3, 0},
       {"an advert due now", false, 0, "Loading ad...", 1.65, 1.85, 1},
       {"an advert due in a second", false, 1, "Loading ad...", 1.65, 1.85, 1},
+      {"an advert due just after a second", false, 1.01, "Loading level...", 0.2, 0.3, 0},
       {"no advert due yet", false, 2, "Loading level...", 0.2, 0.3, 0},
   };
   for (const Case& c : cases) {
     Manager_Ads& ads = *Hub()->Manager_Ads.Get();
-    ads.No_Interstitials = c.No_Ads;
+    ads.Ads_Removed = c.No_Ads;
     ads.Interstitial_Countdown = c.Countdown;
     ads.Calls.Clear();
     Scenes()->Online_Scene_Name.clear();

@@ -24,7 +24,7 @@ class Online_Camp_Test : public Online_Test {
     Online_Game& g = New_Game(user, name);
     g.Hub()->Manager_Character->Level = 3;
     g.Hub()->Manager_Character->Gender = 0;
-    g.Hub()->Manager_Ads->No_Interstitials = true;
+    g.Hub()->Manager_Ads->Ads_Removed = true;
     EXPECT_TRUE(g.Load(std::string(Scene_Camp)));
     return g;
   }

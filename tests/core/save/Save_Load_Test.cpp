@@ -145,7 +145,7 @@ TEST_F(Save_Game, A_Full_State_Round_Trips_Through_The_Managers) {
   EXPECT_EQ(Inventory().Equipped_Costume, 5);
   EXPECT_EQ(Quests().Quest_Daily_Progress[5], 6);
   EXPECT_EQ(Hub()->Manager_Friends->Slot_Names[0], "Mia");
-  EXPECT_TRUE(Hub()->Manager_Ads->No_Interstitials);
+  EXPECT_TRUE(Hub()->Manager_Ads->Ads_Removed);
   Save();
   // Played time may have counted on; everything else is the same text.
   Json a = *Json::Parse(first), b = *Json::Parse(Stored());

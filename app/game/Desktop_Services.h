@@ -1,0 +1,19 @@
+// The outside services of the desktop game: the platform's event queue and,
+// for each service a phone's platform would give, its desktop form (adverts
+// as the game's own overlay, ...). Also the driver's switches that play the
+// part of the outside world for them:
+//   ads interstitial loaded|none     whether the networks have an interstitial
+//   ads rewarded available|none      whether they have a rewarded video
+#pragma once
+
+#include <string>
+
+namespace wh {
+
+class Engine;
+class Script_Runner;
+
+void Provide_Desktop_Services(Engine& engine, const std::string& data_dir);
+void Install_Desktop_Service_Commands(Script_Runner& runner, Engine& engine);
+
+}  // namespace wh

@@ -1,0 +1,28 @@
+#include "services/Platform_Services.h"
+
+#include <memory>
+
+#include "engine/Engine.h"
+#include "platform/services/Platform_Events.h"
+#include "platform/testing/Scripted_Advert_Network.h"
+
+namespace wh {
+
+void Provide_Platform_Service_Defaults(Engine& engine) {
+  Platform_Event_Queue* queue = Platform_Event_Queue::Of(engine);
+  if (!queue) {
+    auto made = std::make_shared<Platform_Event_Queue>();
+    queue = made.get();
+    engine.Provide<Platform_Event_Queue>(made);
+    engine.Add_System(queue);
+  }
+  if (!engine.Service<Advert_Network>()) {
+    // Networks that hold the consent from an earlier run, so a privacy
+    // notice accepted in the store stays accepted.
+    auto adverts = std::make_shared<Scripted_Advert_Network>(queue);
+    adverts->Consent_Set = true;
+    engine.Provide<Advert_Network>(adverts);
+  }
+}
+
+}  // namespace wh

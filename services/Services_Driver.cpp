@@ -1,0 +1,44 @@
+#include "services/Services_Driver.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/Manager_DB.h"
+#include "engine/driver/Script_Runner.h"
+#include "services/Manager_Ads.h"
+
+namespace wh {
+namespace {
+
+// Whole seconds as an integer, anything else with its fraction.
+std::string Seconds_Text(double s) {
+  if (std::floor(s) == s) return std::to_string(static_cast<long long>(s));
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%g", s);
+  return buffer;
+}
+
+const char* Flag(bool b) { return b ? "1" : "0"; }
+
+Manager_DB* Hub_Or_Fail(Script_Runner& runner, const Script_Command& c) {
+  Manager_DB* hub = Manager_DB::Find_Hub(runner.Get_Engine());
+  if (!hub) runner.Fail(c.Line, "no hub tagged \"Manager_DB\" yet");
+  return hub;
+}
+
+}  // namespace
+
+std::string Describe_Ads(const Manager_Ads& ads) {
+  return "ads: countdown=" + Seconds_Text(ads.Interstitial_Countdown) + " removed=" + Flag(ads.Ads_Removed) +
+         " ready=" + Flag(ads.Rewarded_Resurrection_Ready) + "," + Flag(ads.Rewarded_Coins_Ready) + "," +
+         Flag(ads.Rewarded_Gems_Ready);
+}
+
+void Register_Services_Driver(Script_Runner& runner) {
+  runner.Register_Print("ads", [&runner](const Script_Command& c) {
+    Manager_DB* hub = Hub_Or_Fail(runner, c);
+    if (const Manager_Ads* ads = hub ? hub->Manager_Ads.Get() : nullptr) runner.Print(Describe_Ads(*ads));
+  });
+}
+
+}  // namespace wh
