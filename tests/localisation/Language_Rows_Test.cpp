@@ -1,8 +1,11 @@
 // The rows whose wording in a language is fixed or matters to a screen: the
 // language's own name, the cat names chosen for each language, the rows kept
 // in English, the German articles, the Spanish decimal comma and the pieces a
-// screen compares or joins. A language file that is not in the build is
-// skipped; every file that is must hold these rows as the game expects them.
+// screen compares or joins; and the habits of each language's typography and
+// address that a reader notices at once (the report button named as the rules
+// name it, closed Spanish questions, French narrow spaces, German "Sie"). A
+// language file that is not in the build is skipped; every file that is must
+// hold these rows as the game expects them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +13,8 @@
 #include <cctype>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "localisation/Language_Texts.h"
@@ -339,6 +344,95 @@ TEST(Language_Rows, ComposedPiecesEndAsTheScreensJoinThem) {
     for (int row = 0; row < 12; ++row)
       EXPECT_TRUE(Ends_With(Row(tables, Table::Texts_Shop_Packs, row), numerals[static_cast<std::size_t>(row % 6)]))
           << Where(language, Table::Texts_Shop_Packs, row) << ": " << Row(tables, Table::Texts_Shop_Packs, row);
+  }
+}
+
+// Every row of a language as a player may see it, on either platform.
+std::vector<std::pair<std::string, std::string>> All_Rows(Language_Id language) {
+  std::vector<std::pair<std::string, std::string>> out;
+  const Embedded_Text_File* file = Find_Embedded_Text_File(Language_Code(language));
+  if (!file) return out;
+  Text_File_Result r = Parse_Text_File(file->Path, file->Text);
+  const std::string code(Language_Code(language));
+  for (const Table_Layout& layout : Table_Layouts)
+    for (int row = 0; row < layout.Rows_Filled; ++row)
+      if (const std::string* text = r.File.Tables.Find(layout.Id, row))
+        out.emplace_back(Where(language, layout.Id, row), *text);
+  for (const Platform_Text& p : r.File.Android_Rows)
+    out.emplace_back(Where(language, p.Id, p.Row) + "@Android", p.Android_Text);
+  for (int skill = 0; skill < Skill_Count; ++skill)
+    for (int level = 0; level < Skill_Level_Count; ++level)
+      if (const std::string* text = r.File.Tables.Find_Skill_Level(skill, level))
+        out.emplace_back(code + " Texts_Skill_Levels." + std::to_string(skill) + "." + std::to_string(level), *text);
+  return out;
+}
+
+// The rules tell the player to press the report button by its name, so the
+// alert titled with that button's word must carry the very word the rules
+// quote, in the language's own quotation marks.
+TEST(Language_Rows, RulesQuoteTheReportButtonsWord) {
+  struct Quotes {
+    Language_Id Language;
+    const char* Open;
+    const char* Close;
+  };
+  const std::vector<Quotes> quotes{
+      {L::English, "'", "'"},    {L::Russian, "'", "'"},
+      {L::Ukrainian, "'", "'"},  {L::Polish, "'", "'"},
+      {L::Portuguese, "'", "'"}, {L::Spanish, "'", "'"},
+      {L::French, "\u00ab\u202f", "\u202f\u00bb"}, {L::German, "\u201e", "\u201c"}};
+  for (const auto& [language, tables] : Built_Languages())
+    for (const Quotes& q : quotes) {
+      if (q.Language != language) continue;
+      const std::string button = Row(tables, Table::Texts_Chat, 10);
+      EXPECT_NE(Row(tables, Table::Texts_Chat, 8).find(q.Open + button + q.Close), std::string::npos)
+          << Where(language, Table::Texts_Chat, 8) << " does not quote " << Where(language, Table::Texts_Chat, 10)
+          << ", " << button;
+    }
+}
+
+// An opening "¿" or "¡" is closed later in the same row: a screen may join
+// text before a row but never completes a question another row opened.
+TEST(Language_Rows, InvertedMarksAreClosedInTheirRow) {
+  for (Language_Id language : All_Languages)
+    for (const auto& [where, text] : All_Rows(language))
+      for (auto [open, close] : {std::pair{"\u00bf", '?'}, std::pair{"\u00a1", '!'}})
+        for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1))
+          EXPECT_NE(text.find(close, at), std::string::npos) << where << ": " << open << " is not closed: " << text;
+}
+
+// French sets a narrow no-break space before ! ? : ; and %, so a mark never
+// wraps onto a line of its own; an ordinary or a wide no-break space there,
+// or a number run into its percent sign, is a slip.
+TEST(Language_Rows, FrenchMarksKeepTheirNarrowSpace) {
+  for (const auto& [where, text] : All_Rows(L::French))
+    for (std::size_t i = 1; i < text.size(); ++i) {
+      if (std::string_view("!?:;%").find(text[i]) == std::string_view::npos) continue;
+      const bool wide_space = text[i - 1] == ' ' || (i >= 2 && text.compare(i - 2, 2, "\u00a0") == 0);
+      const bool number_run_in = text[i] == '%' && std::isdigit(static_cast<unsigned char>(text[i - 1]));
+      EXPECT_FALSE(wide_space || number_run_in) << where << ": no narrow space before '" << text[i] << "': " << text;
+    }
+}
+
+// The German texts address the player as "Sie" throughout.
+TEST(Language_Rows, GermanAddressesThePlayerFormally) {
+  const std::vector<std::string> informal{"du", "dich", "dir", "dein", "deine", "deinen", "deinem", "deiner", "deines"};
+  for (const auto& [where, text] : All_Rows(L::German)) {
+    std::string word;
+    auto check = [&] {
+      if (std::find(informal.begin(), informal.end(), word) != informal.end())
+        ADD_FAILURE() << where << ": informal '" << word << "': " << text;
+      word.clear();
+    };
+    for (char c : text) {
+      const auto u = static_cast<unsigned char>(c);
+      if (std::isalpha(u) || u >= 0x80) {
+        word += static_cast<char>(std::tolower(u));
+      } else {
+        check();
+      }
+    }
+    check();
   }
 }
 
