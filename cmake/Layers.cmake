@@ -40,7 +40,7 @@ target_link_libraries(game PUBLIC engine platform)
 wh_layer_sources(SERVER_SOURCES server)
 add_library(server STATIC ${SERVER_SOURCES})
 target_include_directories(server PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(server PUBLIC engine platform PRIVATE PkgConfig::ENET dep_msgpack PkgConfig::HTTPLIB
+target_link_libraries(server PUBLIC engine platform PRIVATE PkgConfig::ENET dep_msgpack PkgConfig::MHD
   PkgConfig::SODIUM dep_json Threads::Threads)
 
 file(GLOB APP_GAME_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/game/*.cpp)
@@ -49,9 +49,7 @@ target_link_libraries(whiskerholt PRIVATE game server engine_window CLI11::CLI11
 
 file(GLOB APP_ROOMS_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/rooms/*.cpp)
 add_executable(whiskerholt-rooms ${APP_ROOMS_SOURCES})
-# The room server program also serves the web endpoints over cpp-httplib
-# (linked through its imported target: its compile flags change class layouts).
-target_link_libraries(whiskerholt-rooms PRIVATE server CLI11::CLI11 PkgConfig::HTTPLIB Threads::Threads)
+target_link_libraries(whiskerholt-rooms PRIVATE server CLI11::CLI11 Threads::Threads)
 
 # The game's texts, embedded into the game library.
 include(${CMAKE_CURRENT_LIST_DIR}/Text_Tables.cmake)

@@ -1,22 +1,16 @@
 // The game's two small web endpoints: the server date ("d;n;x", see
 // Server_Date.h) and the latest published version number, as plain text.
-// One answer table serves both the room server's HTTP port (cpp-httplib)
-// and the game's in-process default (Embedded_Web_Service).
+// One answer table serves both the room server's HTTP port
+// (Web_Endpoint_Server) and the game's in-process default
+// (Embedded_Web_Service), so the two answer the same bytes.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace httplib {
-class Server;
-}
-
 namespace wh {
-
-class Wall_Clock;
 
 inline constexpr const char* Latest_Version_Path = "/Get_Latest_Version.php";
 // The store edition without game services has its own release train.
@@ -32,29 +26,5 @@ struct Web_Endpoint_Settings {
 // The body for `path`, or nullopt when the path is none of ours.
 std::optional<std::string> Web_Endpoint_Reply(std::string_view path, std::int64_t unix_millis,
                                               const Web_Endpoint_Settings& settings);
-
-// Serves both endpoints (GET) on an HTTP server the caller runs; the date
-// comes from `clock` (the system clock when null), which must outlive the server.
-void Add_Web_Endpoints(httplib::Server& server, const Web_Endpoint_Settings& settings,
-                       const Wall_Clock* clock = nullptr);
-
-// Both endpoints on their own HTTP server thread, for tools and tests.
-class Web_Endpoint_Server {
- public:
-  explicit Web_Endpoint_Server(Web_Endpoint_Settings settings, const Wall_Clock* clock = nullptr);
-  ~Web_Endpoint_Server();  // stops and joins
-  Web_Endpoint_Server(const Web_Endpoint_Server&) = delete;
-  Web_Endpoint_Server& operator=(const Web_Endpoint_Server&) = delete;
-
-  // Listens on `address` (port 0: any free one); returns the port, or 0 on failure.
-  int Start(const std::string& address = "127.0.0.1", int port = 0);
-  void Stop();
-  int Port() const { return Port_; }
-
- private:
-  struct Impl;
-  std::unique_ptr<Impl> Impl_;
-  int Port_ = 0;
-};
 
 }  // namespace wh

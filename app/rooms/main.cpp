@@ -4,7 +4,6 @@
 // --web-port. Every bound on what a client may send is an option; --help
 // lists them with their defaults.
 #include <CLI/CLI.hpp>
-#include <httplib.h>
 
 #include <atomic>
 #include <chrono>
@@ -12,8 +11,9 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/rooms/Web_Options.h"
 #include "engine/Log.h"
-#include "server/Web_Endpoints.h"
+#include "server/Web_Endpoint_Server.h"
 #include "server/rooms/Room_Server_Pool.h"
 #include "server/rooms/Room_Service_Host.h"
 
@@ -39,11 +39,9 @@ int main(int argc, char** argv) {
   wh::Room_Limits& l = config.Limits;
   int threads = 1;
   std::string log_level = "info";
-  std::string web_address = "0.0.0.0";
-  int web_port = 8080;
   double run_seconds = 0;
   double stats_seconds = 60;
-  wh::Web_Endpoint_Settings versions;
+  wh::Web_Options web_options;
 
   cli.add_option("--address", config.Address, "IPv4 address to listen on (0.0.0.0: every interface)")->capture_default_str();
   cli.add_option("--port", config.Port, "UDP port of the first thread; thread i listens on port + i")->capture_default_str();
@@ -55,18 +53,9 @@ int main(int argc, char** argv) {
   cli.add_option("--log-level", log_level, "debug, info, warning or error")
       ->check(CLI::IsMember({"debug", "info", "warning", "error"}))
       ->capture_default_str();
-  cli.add_option("--web-address", web_address, "Address of the date and version endpoints")->capture_default_str();
-  cli.add_option("--web-port", web_port, "TCP port of the date and version endpoints (0: none)")
-      ->check(CLI::Range(0, 65535))
-      ->capture_default_str();
-  cli.add_option("--latest-version", versions.Latest_Version,
-                 "Latest game version, digits without dots (1.4.2 -> 142); 0 asks nobody to update")
-      ->capture_default_str();
-  cli.add_option("--latest-version-without-services", versions.Latest_Version_Without_Services,
-                 "The same for the store edition without game services")
-      ->capture_default_str();
   cli.add_option("--run-seconds", run_seconds, "Stop after this long (0: until SIGINT or SIGTERM)")->capture_default_str();
   cli.add_option("--stats-seconds", stats_seconds, "Log the server's figures this often (0: never)")->capture_default_str();
+  wh::Add_Web_Options(cli, web_options);
 
   auto* limits = cli.add_option_group("Limits", "What one client may do; see platform/rooms/Room_Limits.h");
   limits->add_option("--max-clients", l.Max_Clients, "Connections per thread (at most 4079)")->capture_default_str();
@@ -99,16 +88,8 @@ int main(int argc, char** argv) {
   std::printf("whiskerholt-rooms: %d thread(s) on %s, UDP ports %s\n", threads, config.Address.c_str(), ports.c_str());
   std::fflush(stdout);
 
-  httplib::Server web;
-  std::thread web_thread;
-  if (web_port > 0) {
-    wh::Add_Web_Endpoints(web, versions);
-    if (!web.bind_to_port(web_address, web_port)) {
-      wh::Log::Error("rooms: cannot serve the web endpoints on " + web_address + ":" + std::to_string(web_port));
-      return 1;
-    }
-    web_thread = std::thread([&web] { web.listen_after_bind(); });
-  }
+  wh::Web_Endpoint_Server web(web_options.Versions, nullptr, web_options.Limits, stats_seconds);
+  if (web_options.Port > 0 && web.Start(web_options.Address, web_options.Port) == 0) return 1;
 
   pool.Run_Threads();
   using Clock = std::chrono::steady_clock;
@@ -127,9 +108,6 @@ int main(int argc, char** argv) {
     }
   }
   pool.Stop();
-  if (web_thread.joinable()) {
-    web.stop();
-    web_thread.join();
-  }
+  web.Stop();
   return 0;
 }

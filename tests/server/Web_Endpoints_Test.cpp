@@ -9,6 +9,7 @@
 #include "engine/Clock.h"
 #include "engine/Http_Client.h"
 #include "server/Embedded_Web_Service.h"
+#include "server/Web_Endpoint_Server.h"
 
 namespace wh {
 namespace {
