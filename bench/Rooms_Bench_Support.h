@@ -1,9 +1,11 @@
-// Helpers of the room service's load and soak programs: running this same
-// program again as a child process (a server, or a batch of clients), reading
-// a child's lines, and its CPU time and memory from /proc.
+// Helpers of the room server's load, soak and web endpoint programs: running
+// this same program again as a child process (a server, or a batch of
+// clients), reading a child's lines, its CPU time and memory from /proc, the
+// heap a server reports of itself, and the programs' --name value arguments.
 #pragma once
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -103,6 +105,16 @@ class Child {
     return {};
   }
 
+  // The rest of the latest line starting with `prefix`: what the child
+  // printed before it is skipped, and when it printed none yet the next one
+  // is awaited (empty when none came).
+  std::string Latest(const std::string& prefix, int timeout_ms = 5000) {
+    std::string line, latest;
+    while (Read_Line(line, 0))
+      if (line.rfind(prefix, 0) == 0) latest = line.substr(prefix.size());
+    return latest.empty() ? Read_Until(prefix, timeout_ms) : latest;
+  }
+
   void Stop() {
     if (Pid_ > 0) {
       kill(Pid_, SIGTERM);
@@ -150,6 +162,19 @@ inline long Rss_Kb(pid_t pid) {
   while (std::getline(f, line))
     if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
   return 0;
+}
+
+// The heap in use by this process, as malloc counts it. [bytes]
+inline long Heap_In_Use() {
+  const struct mallinfo2 m = mallinfo2();
+  return static_cast<long>(m.uordblks + m.hblkhd);
+}
+
+// The value after `name` on the command line, or `fallback`.
+inline std::string Arg(int argc, char** argv, const std::string& name, const std::string& fallback = {}) {
+  for (int i = 1; i + 1 < argc; ++i)
+    if (name == argv[i]) return argv[i + 1];
+  return fallback;
 }
 
 }  // namespace wh::rooms_bench

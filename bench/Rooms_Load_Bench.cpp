@@ -479,12 +479,6 @@ void Print(const std::string& kind, int n, const Result& r) {
   std::fflush(stdout);
 }
 
-std::string Arg(int argc, char** argv, const std::string& name, const std::string& fallback = {}) {
-  for (int i = 1; i + 1 < argc; ++i)
-    if (name == argv[i]) return argv[i + 1];
-  return fallback;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -12,7 +12,6 @@
 //   bench_rooms_soak [--seconds 60] [--clients 200] [--seed 1]
 // Exit status 0 when the heap came back to the baseline (within the slack).
 #include <enet/enet.h>
-#include <malloc.h>
 #include <signal.h>
 
 #include <atomic>
@@ -40,11 +39,6 @@ constexpr int Room_Names = 12;
 
 std::atomic<bool> Stop_Flag{false};
 void On_Term(int) { Stop_Flag = true; }
-
-long Heap_In_Use() {
-  const struct mallinfo2 m = mallinfo2();
-  return static_cast<long>(m.uordblks + m.hblkhd);
-}
 
 int Serve() {
   Log::Set_Min_Level(Log_Level::Error);
@@ -266,11 +260,7 @@ struct Server_Figures {
 // when it printed nothing yet the next report is awaited.
 Server_Figures Read_Figures(Child& server) {
   Server_Figures f;
-  std::string line, latest;
-  while (server.Read_Line(line, 0))
-    if (line.rfind("heap ", 0) == 0) latest = line.substr(5);
-  if (latest.empty()) latest = server.Read_Until("heap ", 5000);
-  line = latest;
+  const std::string line = server.Latest("heap ");
   std::sscanf(line.c_str(), "%ld rss %ld clients %zu rooms %zu kicked %llu", &f.Heap, &f.Rss, &f.Clients, &f.Rooms, &f.Kicked);
   return f;
 }
@@ -282,12 +272,6 @@ Server_Figures Wait_Until_Empty(Child& server, double max_seconds) {
   while ((f.Clients > 0 || f.Rooms > 0) && Now_Us() < end) f = Read_Figures(server);
   // One more report, so that everything freed on the last disconnect shows.
   return Read_Figures(server);
-}
-
-std::string Arg(int argc, char** argv, const std::string& name, const std::string& fallback) {
-  for (int i = 1; i + 1 < argc; ++i)
-    if (name == argv[i]) return argv[i + 1];
-  return fallback;
 }
 
 }  // namespace
