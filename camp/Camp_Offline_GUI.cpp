@@ -20,6 +20,7 @@
 #include "services/Manager_Ads.h"
 #include "services/Friend_List_Creator.h"
 #include "services/Manager_Friends.h"
+#include "services/Manager_IAP.h"
 
 namespace wh {
 namespace {
@@ -38,6 +39,8 @@ void Camp_Offline_GUI::Awake() {
   Register_Message("Rewarded_Ad_Closed", [this](const Message_Arg& a) { Rewarded_Ad_Closed(Arg_String(a)); });
   Register_Message("Watch_Rewarded_Ad", [this](const Message_Arg& a) { Watch_Rewarded_Ad(Arg_Int(a)); });
   Register_Message_Void("Button_Daily_Quest_Change", [this] { Button_Daily_Quest_Change(); });
+  Register_Message("IAP_Buy", [this](const Message_Arg& a) { IAP_Buy(Arg_String(a)); });
+  Register_Message_Void("Hide_Processing_Panel", [this] { Hide_Processing_Panel(); });
   Register_Message_Void("Interstitial_Ad_Close", [this] { Interstitial_Ad_Close(); });
   Register_Message("Button_Load_Level", [this](const Message_Arg& a) { Button_Load_Level(Arg_Int(a)); });
   Register_Message_Void("Button_Online_Open", [this] { Button_Online_Open(); });
@@ -73,6 +76,8 @@ void Camp_Offline_GUI::Bind() {
   find(Loading_Text, "Loading/Text_Loading");
   find(Message_Window, "Message");
   find(Message_Text, "Message/Text_Message");
+  find(Processing_Window, "Processing");
+  find(Processing_Text, "Processing/Text_Processing");
   find(Online_Window, "Online_Window");
   find(Mode_List, "Online_Window/Mode_List");
   find(Toggle_Any_Language, "Online_Window/Mode_List/Toggle_Language_Any");
@@ -179,6 +184,22 @@ void Camp_Offline_GUI::Button_Daily_Quest_Change() {
   Bind();
   Manager_DB* hub = Hub_.Get();
   if (Manager_Ads* ads = hub ? hub->Manager_Ads.Get() : nullptr) ads->Rewarded_Video_Ad_Show(Manager_Ads::Rewarded_Daily_Quest);
+}
+
+void Camp_Offline_GUI::IAP_Buy(const std::string& purchase_key) {
+  Bind();
+  Manager_DB* hub = Hub_.Get();
+  Manager_IAP* iap = hub ? hub->Manager_IAP.Get() : nullptr;
+  if (!iap || !iap->Can_Make_Payments()) return;
+  if (auto* t = Processing_Text ? Processing_Text->Get_Component<UI_Text>() : nullptr)
+    t->Text = Text(Table::Texts_Interface, 61);
+  Show(Processing_Window, true);
+  iap->Purchase_Product(purchase_key);
+}
+
+void Camp_Offline_GUI::Hide_Processing_Panel() {
+  Bind();
+  Show(Processing_Window, false);
 }
 
 void Camp_Offline_GUI::Rewarded_Ad_Closed(const std::string& outcome) {

@@ -33,9 +33,9 @@ class Camp_Offline_GUI : public Component {
   static constexpr const char* Preference_Key = "Preferred_Language";
 
   // The windows, found by name below the interface object at start.
-  Object_Ref Main_Interface, Loading_Window, Message_Window, Online_Window, Mode_List, Friend_List;
+  Object_Ref Main_Interface, Loading_Window, Message_Window, Online_Window, Mode_List, Friend_List, Processing_Window;
   Object_Ref Map_Lists[3];  // peaceful, battle, battleground
-  Object_Ref Loading_Text, Message_Text, Toggle_Any_Language, Toggle_Own_Language;
+  Object_Ref Loading_Text, Message_Text, Processing_Text, Toggle_Any_Language, Toggle_Own_Language;
   std::int32_t Chosen_Location = 0;
   std::int32_t Chosen_Friend = 0;
 
@@ -76,6 +76,10 @@ class Camp_Offline_GUI : public Component {
   void Watch_Rewarded_Ad(int currency);
   // The quest board's daily quest change, paid for by a video.
   void Button_Daily_Quest_Change();
+  // A pack's buy button of the purchase window, with its purchase key: the
+  // processing window waits for the store's answer.
+  void IAP_Buy(const std::string& purchase_key);
+  void Hide_Processing_Panel();
   // The advert service: a rewarded video ended with this outcome.
   void Rewarded_Ad_Closed(const std::string& outcome);
 

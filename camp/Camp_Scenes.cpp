@@ -92,6 +92,8 @@ void Register_Camp_Scenes(Engine& engine) {
     Button(e, "Button_Online", main, gui, "Button_Online_Open", Text(Table::Texts_Camp_Labels, 10));
     Scene_Object& loading = Panel(e, "Loading", gui, false, true);
     Label(e, "Text_Loading", loading, Text(Table::Texts_Main_Menu, 0));
+    Scene_Object& processing = Panel(e, "Processing", gui, false, true);
+    Label(e, "Text_Processing", processing, Text(Table::Texts_Interface, 61));
     Scene_Object& message = Panel(e, "Message", gui, false, true);
     Label(e, "Text_Message", message, "");
     Button(e, "Button_Message_Close", message, gui, "Button_Back", "OK");

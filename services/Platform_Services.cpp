@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "platform/services/Platform_Events.h"
 #include "platform/testing/Scripted_Advert_Network.h"
+#include "platform/testing/Scripted_App_Store.h"
 
 namespace wh {
 
@@ -22,6 +23,12 @@ void Provide_Platform_Service_Defaults(Engine& engine) {
     auto adverts = std::make_shared<Scripted_Advert_Network>(queue);
     adverts->Consent_Set = true;
     engine.Provide<Advert_Network>(adverts);
+  }
+  if (!engine.Service<App_Store>()) {
+    // A store that answers with no products and takes no payments.
+    auto store = std::make_shared<Scripted_App_Store>(queue);
+    store->Payments = false;
+    engine.Provide<App_Store>(store);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "core/Manager_DB.h"
 #include "engine/driver/Script_Runner.h"
 #include "services/Manager_Ads.h"
+#include "services/Manager_IAP.h"
 
 namespace wh {
 namespace {
@@ -28,6 +29,12 @@ Manager_DB* Hub_Or_Fail(Script_Runner& runner, const Script_Command& c) {
 
 }  // namespace
 
+std::string Describe_IAP(const Manager_IAP& iap) {
+  return std::string("iap: prices=") + (iap.Prices_Known() ? "answered" : "unanswered") +
+         " payments=" + (iap.Can_Make_Payments() ? "yes" : "no") +
+         " granted=" + std::to_string(iap.Granted_Transactions().size());
+}
+
 std::string Describe_Ads(const Manager_Ads& ads) {
   return "ads: countdown=" + Seconds_Text(ads.Interstitial_Countdown) + " removed=" + Flag(ads.Ads_Removed) +
          " ready=" + Flag(ads.Rewarded_Resurrection_Ready) + "," + Flag(ads.Rewarded_Coins_Ready) + "," +
@@ -38,6 +45,10 @@ void Register_Services_Driver(Script_Runner& runner) {
   runner.Register_Print("ads", [&runner](const Script_Command& c) {
     Manager_DB* hub = Hub_Or_Fail(runner, c);
     if (const Manager_Ads* ads = hub ? hub->Manager_Ads.Get() : nullptr) runner.Print(Describe_Ads(*ads));
+  });
+  runner.Register_Print("iap", [&runner](const Script_Command& c) {
+    Manager_DB* hub = Hub_Or_Fail(runner, c);
+    if (const Manager_IAP* iap = hub ? hub->Manager_IAP.Get() : nullptr) runner.Print(Describe_IAP(*iap));
   });
 }
 

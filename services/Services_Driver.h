@@ -3,6 +3,9 @@
 //                (the interstitial countdown in seconds, whether adverts are
 //                removed, and whether the resurrection, coins and gems videos
 //                are ready)
+//   print iap    iap: prices=answered|unanswered payments=yes|no granted=N
+//                (whether the store reported prices, takes payments, and how
+//                many transactions this device has granted)
 #pragma once
 
 #include <string>
@@ -10,9 +13,11 @@
 namespace wh {
 
 class Manager_Ads;
+class Manager_IAP;
 class Script_Runner;
 
 std::string Describe_Ads(const Manager_Ads& ads);
+std::string Describe_IAP(const Manager_IAP& iap);
 void Register_Services_Driver(Script_Runner& runner);
 
 }  // namespace wh

@@ -5,10 +5,15 @@
 #include <utility>
 #include <vector>
 
+#include "camp/Camp_Offline_GUI.h"
+#include "core/Manager_DB.h"
 #include "engine/Engine.h"
 #include "engine/driver/Script_Runner.h"
 #include "localisation/Text_Tables.h"
 #include "platform/services/Desktop_Advert_Network.h"
+#include "platform/services/Desktop_App_Store.h"
+#include "player/Look_Catalogue.h"
+#include "services/Manager_IAP.h"
 #include "platform/services/Platform_Events.h"
 
 namespace wh {
@@ -18,6 +23,20 @@ std::string Interface_Text(int row) { return Text(Table::Texts_Interface, row); 
 
 Advert_Overlay_Texts Advert_Texts() {
   return {Interface_Text(165), Interface_Text(167), Interface_Text(166), Interface_Text(168), Interface_Text(169)};
+}
+
+Store_Dialog_Texts Store_Texts() { return {Interface_Text(170), Interface_Text(171), Interface_Text(172), Interface_Text(173)}; }
+
+// The store's catalogue, authored with the game's data.
+constexpr const char* Catalogue_File = "/store/products.json";
+
+// The desktop stand-in behind a service's interface; a run given another
+// (a test's) fails the command.
+template <class Desktop, class Interface>
+Desktop* Desktop_Service(Script_Runner& runner, Engine& engine, const Script_Command& c) {
+  auto* service = dynamic_cast<Desktop*>(engine.Service<Interface>());
+  if (!service) runner.Fail(c.Line, c.Name + ": this run has no desktop stand-in for it");
+  return service;
 }
 
 // `NAME WORD STATE`: the check that WORD and STATE are one of the pairs.
@@ -38,22 +57,58 @@ void Provide_Desktop_Services(Engine& engine, const std::string&) {
   engine.Provide<Platform_Event_Queue>(queue);
   engine.Add_System(queue.get());
   engine.Provide<Advert_Network>(std::make_shared<Desktop_Advert_Network>(engine, Advert_Texts));
+  engine.Provide<App_Store>(std::make_shared<Desktop_App_Store>(engine, Find_Assets_Folder() + Catalogue_File, Store_Texts));
 }
 
 void Install_Desktop_Service_Commands(Script_Runner& runner, Engine& engine) {
   const auto ads_forms =
       Pairs("ads", {{"interstitial", "loaded"}, {"interstitial", "none"}, {"rewarded", "available"}, {"rewarded", "none"}});
   runner.Register_Command("ads", ads_forms, [&runner, &engine](const Script_Command& c) {
-    auto* ads = dynamic_cast<Desktop_Advert_Network*>(engine.Service<Advert_Network>());
-    if (!ads) {
-      runner.Fail(c.Line, "ads: this run has no desktop advert network");
-      return;
-    }
+    auto* ads = Desktop_Service<Desktop_Advert_Network, Advert_Network>(runner, engine, c);
+    if (!ads) return;
     const bool loaded = c.Args[1] != "none";
     if (c.Args[0] == "interstitial")
       ads->Interstitial_Loaded = loaded;
     else
       ads->Rewarded_Loaded = loaded;
+  });
+
+  const Script_Command_Spec pairs = Pairs("iap", {{"payments", "yes"}, {"payments", "no"}, {"prices", "answered"},
+                                                  {"prices", "unanswered"}, {"next", "purchased"}, {"next", "failed"},
+                                                  {"next", "deferred"}, {"next", "overlay"}});
+  Script_Command_Spec iap_forms{1, 2, [pairs](const Script_Command& c) -> std::optional<std::string> {
+                                  if (c.Args.size() == 1 && c.Args[0] == "redeliver") return std::nullopt;
+                                  if (c.Args.size() == 2 && c.Args[0] == "buy") return std::nullopt;
+                                  if (c.Args.size() == 2) return pairs.Check(c);
+                                  return "`iap` takes payments, prices, next, redeliver or buy ID";
+                                }};
+  runner.Register_Command("iap", iap_forms, [&runner, &engine](const Script_Command& c) {
+    if (c.Args[0] == "buy") {
+      // As the purchase window's pack button: in the camp only.
+      Manager_DB* hub = Manager_DB::Find_Hub(engine);
+      Scene_Object* gui = hub ? hub->Scene_GUI.Get() : nullptr;
+      Camp_Offline_GUI* camp = gui ? gui->Get_Component<Camp_Offline_GUI>() : nullptr;
+      if (!camp) {
+        runner.Fail(c.Line, "iap buy: purchases are made in the camp");
+        return;
+      }
+      camp->IAP_Buy(c.Args[1]);
+      return;
+    }
+    auto* store = Desktop_Service<Desktop_App_Store, App_Store>(runner, engine, c);
+    if (!store) return;
+    if (c.Args[0] == "redeliver") {
+      if (!store->Redeliver_Last()) runner.Fail(c.Line, "iap redeliver: the store has no transaction to send again");
+    } else if (c.Args[0] == "payments") {
+      store->Payments = c.Args[1] == "yes";
+    } else if (c.Args[0] == "prices") {
+      store->Prices_Answered = c.Args[1] == "answered";
+      store->Initialize(Manager_IAP::Product_Ids());
+    } else {
+      using N = Desktop_App_Store::Next_Outcome;
+      const std::string& next = c.Args[1];
+      store->Next = next == "purchased" ? N::Purchased : next == "failed" ? N::Failed : next == "deferred" ? N::Deferred : N::Dialog;
+    }
   });
 }
 

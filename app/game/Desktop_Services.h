@@ -4,6 +4,13 @@
 // part of the outside world for them:
 //   ads interstitial loaded|none     whether the networks have an interstitial
 //   ads rewarded available|none      whether they have a rewarded video
+//   iap payments yes|no              whether the store takes payments
+//   iap prices answered|unanswered   whether the store reports its prices (asked again now)
+//   iap next purchased|failed|deferred|overlay
+//                                    how the next purchase ends (overlay: the player
+//                                    answers the confirm dialog); one purchase only
+//   iap redeliver                    the store sends the last transaction again
+//   iap buy ID                       a pack's buy button of the camp's purchase window
 #pragma once
 
 #include <string>

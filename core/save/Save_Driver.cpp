@@ -4,6 +4,7 @@
 //   print character    character: name=Tom gender=1 skin=2 eyes=4 level=3 exp=17 hp=120/120
 //   print wallet       wallet: 10 5 0 0 0   (coins, gems, meat, the two building resources)
 //   print account      account: weekday=6 day=912 reward=1 double_xp=1 new_daily_quest=1 played=0 status=Fair restriction_days=0
+//                      account: type=Basic vip=0   (a second line: the account type and the VIP level)
 //   expect_character "LINE" | expect_wallet "LINE" | expect_account "LINE"   fail unless the print gives LINE
 //   load_game "TEXT"   loads a saved game text through the hub
 //   save_game          saves (no cloud push)
@@ -52,6 +53,8 @@ void Register_Save_Driver(Script_Runner& runner) {
     Manager_DB* hub = Hub_Or_Fail(runner, c);
     if (!hub) return;
     if (const auto* account = hub->Manager_Account_Status.Get()) runner.Print(Describe_Account(*hub, *account));
+    const auto* character = hub->Manager_Character.Get();
+    runner.Print("account: type=" + hub->Account_Type + " vip=" + std::to_string(character ? character->VIP_Level : 0));
   });
   runner.Register_Command("expect_account", {1, 1, {}}, [&runner](const Script_Command& c) {
     Manager_DB* hub = Hub_Or_Fail(runner, c);

@@ -22,12 +22,7 @@ void Desktop_Advert_Network::Set_Ccpa_Consent(bool consent) {
   if (Key_Value_Store* store = Engine_.Service<Key_Value_Store>()) store->Set_Int(Ccpa_Consent_Key, consent ? 1 : 0);
 }
 
-void Desktop_Advert_Network::Post(std::function<void()> event) {
-  if (Platform_Event_Queue* queue = Platform_Event_Queue::Of(Engine_))
-    queue->Post(std::move(event));
-  else
-    event();
-}
+void Desktop_Advert_Network::Post(std::function<void()> event) { Platform_Event_Queue::Post_To(Engine_, std::move(event)); }
 
 void Desktop_Advert_Network::Show_Interstitial() {
   if (!Is_Interstitial_Ready()) {

@@ -28,6 +28,13 @@ class Platform_Event_Queue final : public Engine_System {
 
   // The queue of the engine's services; null when none was provided.
   static Platform_Event_Queue* Of(const Engine& engine) { return engine.Service<Platform_Event_Queue>(); }
+  // Posts to the engine's queue; runs the event at once where there is none.
+  static void Post_To(const Engine& engine, std::function<void()> event) {
+    if (Platform_Event_Queue* queue = Of(engine))
+      queue->Post(std::move(event));
+    else if (event)
+      event();
+  }
 
  private:
   struct Entry {
