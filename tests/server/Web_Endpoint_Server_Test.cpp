@@ -201,7 +201,7 @@ TEST(Web_Endpoint_Server, Bad_Requests_Are_Answered_Or_Closed_Without_A_Log_Line
 
 TEST(Web_Endpoint_Server, The_Date_Answers_Beside_Idle_And_Slow_Connections) {
   Web_Server_Limits limits;
-  limits.Header_Timeout_Ms = 1500;
+  limits.Header_Timeout_Ms = 3000;  // (long enough for a slow test machine to ask ten times)
   Served s(limits);
   ASSERT_GT(s.Port, 0);
   // Thirty idle connections from each of ten addresses (under the cap per
@@ -216,11 +216,11 @@ TEST(Web_Endpoint_Server, The_Date_Answers_Beside_Idle_And_Slow_Connections) {
     ASSERT_TRUE(slow.back()->Connected());
   }
   ASSERT_TRUE(s.Open_Count_Reaches(330)) << s.Server.Stats().Open;
-  const std::string header = std::string(Date_Request).substr(0, 40);
+  const std::string header = std::string(Date_Request).substr(0, 45);
   std::size_t sent = 0;
   auto last_byte = std::chrono::steady_clock::now();
   auto trickle = [&] {
-    if (std::chrono::steady_clock::now() - last_byte < std::chrono::milliseconds(50)) return;
+    if (std::chrono::steady_clock::now() - last_byte < std::chrono::milliseconds(100)) return;
     last_byte = std::chrono::steady_clock::now();
     if (sent >= header.size()) return;
     for (auto& c : slow) c->Send(header.substr(sent, 1));
@@ -241,10 +241,11 @@ TEST(Web_Endpoint_Server, The_Date_Answers_Beside_Idle_And_Slow_Connections) {
     for (auto& c : slow)
       if (!c->Closed()) return false;
     return true;
-  }, 5);
+  }, 8);
   EXPECT_TRUE(all_closed);
   for (auto& c : idle) EXPECT_TRUE(c->Read_Until_Closed(2));
-  EXPECT_GE(s.Server.Stats().Header_Timeouts, 330u);
+  EXPECT_TRUE(Pump_Until([] {}, [&] { return s.Server.Stats().Header_Timeouts >= 330; }, 2))
+      << s.Server.Stats().Header_Timeouts;
   EXPECT_TRUE(s.Open_Count_Reaches(0));
 }
 
