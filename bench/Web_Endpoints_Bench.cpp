@@ -6,7 +6,9 @@
 // their header time is up, and they connect again at once, as an attacker
 // would, so that many stay held open throughout. Printed: the requests'
 // latency (median, 99th percentile, slowest) and failures in both runs, and
-// the server's memory with and without the held connections.
+// the server's memory with and without the held connections; then the same
+// number connecting from one address, refused at once by the cap per address
+// and connecting again as fast as they can.
 //
 // The server runs in a child process (this program with --serve) with the
 // room server's default limits, and reports its heap in use (malloc's own
@@ -163,7 +165,10 @@ Latencies Fresh_Requests(int port, double seconds, Child& server, unsigned long 
 // again at once, from the same address, on a thread of its own.
 class Holders {
  public:
-  Holders(int port, int idle, int slow) : Port_(port), Idle_(idle), Slow_(slow) {}
+  // `from_one_address`: every idle one comes from one address, so all but
+  // the cap per address are refused, and connect again at once: a flood.
+  Holders(int port, int idle, int slow, bool from_one_address = false)
+      : Port_(port), Idle_(idle), Slow_(slow), One_Address_(from_one_address) {}
   ~Holders() { Stop(); }
 
   void Start() {
@@ -171,7 +176,9 @@ class Holders {
     for (int i = 0; i < Idle_ + Slow_; ++i) {
       const bool slow = i >= Idle_;
       const int n = slow ? i - Idle_ : i;
-      const std::string from = std::string(slow ? "127.0.20." : "127.0.10.") + std::to_string(1 + n / Held_Per_Address);
+      const std::string from = One_Address_ ? std::string("127.0.30.1")
+                                            : std::string(slow ? "127.0.20." : "127.0.10.") +
+                                                  std::to_string(1 + n / Held_Per_Address);
       Open(Held{from, slow, 0});
     }
     Thread_ = std::thread([this] { Run(); });
@@ -237,6 +244,7 @@ class Holders {
   }
 
   int Port_, Idle_, Slow_;
+  bool One_Address_;
   int Epoll_ = -1;
   std::unordered_map<int, Held> Held_;
   std::atomic<bool> Running_{true};
@@ -287,7 +295,6 @@ int main(int argc, char** argv) {
   Print_Run(name, beside);
   const Server_Figures after = Read_Figures(server);
   holders.Stop();
-
   const double open = static_cast<double>(std::max(1ull, held.Open));
   std::printf("held open: %llu at the start of the run, at least %llu during it; %ld reopened after the server "
               "closed them (%llu cut off at the header time-out, %llu refused)\n",
@@ -296,8 +303,23 @@ int main(int argc, char** argv) {
               "per held connection %.0f bytes of heap, %.0f bytes resident\n",
               base.Heap / 1024, base.Rss, held.Open, held.Heap / 1024, held.Rss,
               static_cast<double>(held.Heap - base.Heap) / open, static_cast<double>(held.Rss - base.Rss) * 1024 / open);
+
+  // The same number from one address: all but the cap per address are
+  // refused, and connect again at once.
+  Holders flood(port, idle + slow, 0, true);
+  flood.Start();
+  const Server_Figures flood_before = Read_Figures(server);
+  std::snprintf(name, sizeof name, "%d connecting from one address", idle + slow);
+  Latencies flooded = Fresh_Requests(port, seconds, server, fewest_open);
+  Print_Run(name, flooded);
+  const Server_Figures flood_after = Read_Figures(server);
+  flood.Stop();
+  std::printf("refused at once: %llu connections in %.0f s (%.0f a second), %llu held open at the end\n",
+              flood_after.Refused - flood_before.Refused, seconds,
+              static_cast<double>(flood_after.Refused - flood_before.Refused) / seconds, flood_after.Open);
+
   const double p99 = beside.Quantile_Ms(0.99);
-  const bool ok = p99 < P99_Bound_Ms && beside.Failed == 0 && baseline.Failed == 0;
+  const bool ok = p99 < P99_Bound_Ms && beside.Failed == 0 && baseline.Failed == 0 && flooded.Failed == 0;
   std::printf("web endpoints %s: p99 %.3f ms beside the held connections (bound %.0f ms), %.2f times the baseline's, "
               "%d failed\n",
               ok ? "passed" : "FAILED", p99, P99_Bound_Ms, p99 / std::max(0.001, baseline.Quantile_Ms(0.99)),
