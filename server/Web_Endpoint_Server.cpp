@@ -84,7 +84,8 @@ struct Web_Endpoint_Server::Impl {
   double Summary_Seconds;
 
   MHD_Daemon* Daemon = nullptr;
-  int Wake = -1;  // eventfd that ends the wait when stopping
+  int Events = -1;  // libmicrohttpd's epoll descriptor, ready when any of its sockets is
+  int Wake = -1;    // eventfd that ends the wait when stopping
   std::atomic<bool> Stopping{false};
   std::thread Thread;
 
@@ -175,7 +176,8 @@ MHD_Result Web_Endpoint_Server::Impl::On_Request(void* self, MHD_Connection* con
 void Web_Endpoint_Server::Impl::On_Completed(void* self, MHD_Connection*, void** request_context,
                                              MHD_RequestTerminationCode) {
   auto& s = *static_cast<Impl*>(self);
-  if (auto* open = static_cast<Book::Connection*>(*request_context)) s.Connections.Request_Finished(*open, Book::Clock::now());
+  if (auto* open = static_cast<Book::Connection*>(*request_context))
+    s.Connections.Request_Finished(*open, Book::Clock::now());
   *request_context = nullptr;
 }
 
@@ -218,9 +220,11 @@ bool Web_Endpoint_Server::Impl::Start(const std::string& address, int port, int&
     return false;
   }
   const MHD_DaemonInfo* bound = MHD_get_daemon_info(Daemon, MHD_DAEMON_INFO_BIND_PORT);
+  const MHD_DaemonInfo* epoll = MHD_get_daemon_info(Daemon, MHD_DAEMON_INFO_EPOLL_FD);
   bound_port = bound ? bound->port : port;
+  Events = epoll ? epoll->epoll_fd : -1;
   Wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-  if (Wake < 0 || bound_port <= 0) {
+  if (Wake < 0 || Events < 0 || bound_port <= 0) {
     Log::Error("web: cannot start serving on " + address + ":" + std::to_string(port));
     MHD_stop_daemon(Daemon);
     Daemon = nullptr;
@@ -234,7 +238,8 @@ bool Web_Endpoint_Server::Impl::Start(const std::string& address, int port, int&
 int Web_Endpoint_Server::Impl::Wait_Millis(Book::Time now) {
   long wait = -1;
   MHD_UNSIGNED_LONG_LONG library_wait = 0;
-  if (MHD_get_timeout(Daemon, &library_wait) == MHD_YES) wait = static_cast<long>(std::min<MHD_UNSIGNED_LONG_LONG>(library_wait, 60000));
+  if (MHD_get_timeout(Daemon, &library_wait) == MHD_YES)
+    wait = static_cast<long>(std::min<MHD_UNSIGNED_LONG_LONG>(library_wait, 60000));
   auto sooner = [&](Book::Time when) {
     const long ms = Millis_Until(when, now);
     if (wait < 0 || ms < wait) wait = ms;
@@ -245,8 +250,7 @@ int Web_Endpoint_Server::Impl::Wait_Millis(Book::Time now) {
 }
 
 void Web_Endpoint_Server::Impl::Serve() {
-  const MHD_DaemonInfo* epoll = MHD_get_daemon_info(Daemon, MHD_DAEMON_INFO_EPOLL_FD);
-  pollfd waits[2] = {{epoll ? epoll->epoll_fd : -1, POLLIN, 0}, {Wake, POLLIN, 0}};
+  pollfd waits[2] = {{Events, POLLIN, 0}, {Wake, POLLIN, 0}};
   while (!Stopping) {
     poll(waits, 2, Wait_Millis(Book::Clock::now()));
     MHD_run(Daemon);
