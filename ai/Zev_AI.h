@@ -57,6 +57,8 @@ class Zev_AI : public Attack_Target {
   static constexpr std::string_view Attack_Variant_Parameter = "Attack_Variant";
   static constexpr std::string_view Bite_Event = "Attack_Motion";
   static constexpr std::string_view Attack_Variant_Event = "Attack_Type_Random";
+  static constexpr std::string_view Idle_State = "Idle", Walk_State = "Walk", Attack_State = "Attack",
+                                    Death_State = "Death";
 
   // --- set on the object, else found at start -----------------------------
   int Ground_Layer_Mask = 0;

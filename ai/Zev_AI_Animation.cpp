@@ -27,27 +27,29 @@ std::shared_ptr<const Animator_Controller> Build() {
                    {std::string(Zev_AI::Attacking_Parameter), T::Bool, 0},
                    {std::string(Zev_AI::Dead_Parameter), T::Bool, 0},
                    {std::string(Zev_AI::Attack_Variant_Parameter), T::Float, 0}};
-  Animator_State idle{"Idle", {"Idle", Idle_Length, true, {}}, 1.0f, {}};
-  Animator_State walk{"Walk", {"Walk", Walk_Length, true, {}}, 1.0f, {}};
-  Animator_State attack{"Attack",
-                        {"Attack",
+  const std::string idle_name(Zev_AI::Idle_State), walk_name(Zev_AI::Walk_State),
+      attack_name(Zev_AI::Attack_State), death_name(Zev_AI::Death_State);
+  Animator_State idle{idle_name, {idle_name, Idle_Length, true, {}}, 1.0f, {}};
+  Animator_State walk{walk_name, {walk_name, Walk_Length, true, {}}, 1.0f, {}};
+  Animator_State attack{attack_name,
+                        {attack_name,
                          Attack_Length,
                          true,
                          {{Attack_Pick_Time, std::string(Zev_AI::Attack_Variant_Event), {}},
                           {Bite_Time, std::string(Zev_AI::Bite_Event), {}}}},
                         1.0f,
                         {}};
-  Animator_State death{"Death", {"Death", Death_Length, false, {}}, 1.0f, {}};
+  Animator_State death{death_name, {death_name, Death_Length, false, {}}, 1.0f, {}};
   c->States = {idle, walk, attack, death};
   c->Transitions = {
-      {"", "Death", {When(Zev_AI::Dead_Parameter, true)}, false, 1.0f, false},
-      {"Idle", "Attack", {When(Zev_AI::Attacking_Parameter, true)}, false, 1.0f, false},
-      {"Walk", "Attack", {When(Zev_AI::Attacking_Parameter, true)}, false, 1.0f, false},
-      {"Attack", "Walk", {When(Zev_AI::Attacking_Parameter, false), When(Zev_AI::Walking_Parameter, true)}, false, 1.0f,
+      {"", death_name, {When(Zev_AI::Dead_Parameter, true)}, false, 1.0f, false},
+      {idle_name, attack_name, {When(Zev_AI::Attacking_Parameter, true)}, false, 1.0f, false},
+      {walk_name, attack_name, {When(Zev_AI::Attacking_Parameter, true)}, false, 1.0f, false},
+      {attack_name, walk_name, {When(Zev_AI::Attacking_Parameter, false), When(Zev_AI::Walking_Parameter, true)}, false, 1.0f,
        false},
-      {"Attack", "Idle", {When(Zev_AI::Attacking_Parameter, false)}, false, 1.0f, false},
-      {"Idle", "Walk", {When(Zev_AI::Walking_Parameter, true)}, false, 1.0f, false},
-      {"Walk", "Idle", {When(Zev_AI::Walking_Parameter, false)}, false, 1.0f, false},
+      {attack_name, idle_name, {When(Zev_AI::Attacking_Parameter, false)}, false, 1.0f, false},
+      {idle_name, walk_name, {When(Zev_AI::Walking_Parameter, true)}, false, 1.0f, false},
+      {walk_name, idle_name, {When(Zev_AI::Walking_Parameter, false)}, false, 1.0f, false},
   };
   return c;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ai/Zev_AI.h"
+#include "ai/Zev_Body.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Scene.h"
 #include "engine/Log.h"
@@ -13,6 +14,7 @@ namespace wh {
 void Zev_Profile::Start() {
   Behaviour_Model = Get_Component<Zev_AI>();
   Object().Set_Name(std::string(Zev_Kind_Object_Name(Kind_)));
+  Add_Zev_Body(Object(), Kind_);
   Start_Routine(First_Routine());
 }
 

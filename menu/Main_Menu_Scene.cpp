@@ -54,28 +54,6 @@ constexpr float Preview_Near_Clip = 0.05f;   // [Units: world metres]
 constexpr Vec3 Stand_Size{0.6f, 0.03f, 0.6f};
 constexpr Color Stand_Colour{0.4f, 0.52f, 0.66f, 1};
 
-// The box around an object's stand-in shapes (shown or not) in the world;
-// false when it has none.
-bool Shape_Bounds(const Scene_Object& root, Vec3* low, Vec3* high) {
-  bool any = false;
-  for (const Shape_Renderer* r : root.Get_Components_In_Children<Shape_Renderer>(true)) {
-    const Scene_Object& o = r->Object();
-    const Vec3 scale = o.Lossy_Scale();
-    const Vec3 half{r->Size.x * scale.x / 2, r->Size.y * scale.y / 2, r->Size.z * scale.z / 2};
-    const Vec3 centre = o.Transform_Point(r->Offset);
-    const Quat rotation = o.Rotation();
-    for (int i = 0; i < 8; ++i) {
-      const Vec3 p = centre + rotation * Vec3{(i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y,
-                                              (i & 4) ? half.z : -half.z};
-      if (!any) *low = *high = p;
-      *low = {std::min(low->x, p.x), std::min(low->y, p.y), std::min(low->z, p.z)};
-      *high = {std::max(high->x, p.x), std::max(high->y, p.y), std::max(high->z, p.z)};
-      any = true;
-    }
-  }
-  return any;
-}
-
 // The main camera, placed so that the dummy stands in the middle of the free
 // space right of the menu's column, as tall as the screen allows.
 void Frame_Preview(Engine& engine, const Scene_Object& cat) {

@@ -29,21 +29,8 @@ constexpr std::string_view Template_Suffix = "_Online";
 // Kitten growth stages: a stage every three levels from level 3, six in all.
 constexpr int Kitten_Stage_Levels = 3;
 constexpr int Kitten_Stages = 6;
-// A kitten of stage s is drawn at this share of a grown cat, plus a step per stage.
-constexpr float Kitten_Scale_First = 0.5f, Kitten_Scale_Step = 0.08f;
 
 int Kitten_Stage_Of(int level) { return std::clamp(level / Kitten_Stage_Levels, 0, Kitten_Stages - 1); }
-
-Cat_Model_Style Style_For(std::string_view prefab) {
-  Cat_Model_Style style;
-  if (prefab.substr(0, Kitten_Template_Prefix.size()) == Kitten_Template_Prefix &&
-      prefab.size() > Kitten_Template_Prefix.size()) {
-    const char digit = prefab[Kitten_Template_Prefix.size()];
-    const int stage = digit >= '0' && digit <= '9' ? std::min(digit - '0', Kitten_Stages - 1) : 0;
-    style.Scale = Kitten_Scale_First + Kitten_Scale_Step * static_cast<float>(stage);
-  }
-  return style;
-}
 
 bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -225,7 +212,8 @@ void Online_Cat_Spawner::Back_To_Camp() {
 
 Scene_Object& Online_Cat_Spawner::Build_Cat(const std::string& name, const std::string& prefab, View_Id view,
                                             Actor_Id owner, Vec3 position, Quat rotation, bool local) {
-  Scene_Object& cat = Build_Cat_Model(Get_Engine(), name, Style_For(prefab));
+  // The room's prefab name is the catalogue's model: kittens by their growth stage's scale.
+  Scene_Object& cat = Instantiate_Cat_Model(Get_Engine(), prefab, name);
   cat.Set_Tag(std::string(local ? Local_Tag : Remote_Tag));
   cat.Set_Layer(Player_Layer);
   cat.Set_Position(position);

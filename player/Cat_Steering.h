@@ -38,6 +38,12 @@ inline constexpr std::string_view Moving_Parameter = "Is_Moving";
 inline constexpr std::string_view Blend_Parameter = "Locomotion_Blend";
 inline constexpr std::string_view Jump_Parameter = "Is_Jumping";
 inline constexpr std::string_view Attack_Parameter = "Attack";
+// Its states, and the attack clip's event at the moment the paw lands.
+inline constexpr std::string_view Idle_State = "Idle";
+inline constexpr std::string_view Locomotion_State = "Locomotion";
+inline constexpr std::string_view Jump_State = "Jump";
+inline constexpr std::string_view Attack_State = "A_punch_R";
+inline constexpr std::string_view Hit_Event = "Animation_Event_Attack";
 
 struct Frame_Input {
   float Turn = 0;     // -1..1

@@ -55,9 +55,14 @@ void Free_Look_Camera_Controller::Update() {
 }
 
 Scene_Object& Add_Cat_Camera_Rig(Engine& engine) {
-  // Where the camera sits on the rig. [Units: m, degrees down]
-  constexpr Vec3 Camera_Offset{0, 2.6f, -5.0f};
-  constexpr float Camera_Pitch = 15.0f;
+  // Where the camera sits on the rig, behind and above the cat, looking a
+  // little over its back: a grown cat (about half a metre to the ear tips)
+  // stands about a fifth of the screen high, a little below the middle. The
+  // view's height is what the lens fixes, so this holds at 16:9, 4:3 and 21:9
+  // alike; a wider screen only shows more to the sides. [Units: m, degrees]
+  constexpr Vec3 Camera_Offset{0, 1.25f, -1.9f};
+  constexpr float Camera_Pitch = 20.0f;  // downwards
+  constexpr float Field_Of_View = 60.0f;  // vertical
   Scene_Object& rig = engine.Create_Object(std::string(Player_Controller_SP::Camera_Rig_Name));
   rig.Add_Component<Follow_Camera_Rig>();
   rig.Add_Component<Free_Look_Camera_Controller>();
@@ -65,7 +70,7 @@ Scene_Object& Add_Cat_Camera_Rig(Engine& engine) {
   camera.Set_Tag(std::string(Camera::Main_Camera_Tag));
   camera.Set_Local_Position(Camera_Offset);
   camera.Set_Local_Rotation(Quat::Euler(Camera_Pitch, 0, 0));
-  camera.Add_Component<Camera>();
+  camera.Add_Component<Camera>().Field_Of_View = Field_Of_View;
   return rig;
 }
 

@@ -37,6 +37,13 @@ constexpr Shape_Name Shape_Names[] = {
     {"cylinder", Stand_In_Kind::Cylinder}, {"cone", Stand_In_Kind::Cone},     {"ribbon", Stand_In_Kind::Ribbon},
 };
 
+struct Marking_Name {
+  std::string_view Name;
+  Fur_Marking Marking;
+};
+constexpr Marking_Name Marking_Names[] = {
+    {"stripes", Fur_Marking::Stripes}, {"patches", Fur_Marking::Patches}, {"points", Fur_Marking::Points}};
+
 std::optional<float> Parse_Number(const std::string& text) {
   if (text.empty()) return std::nullopt;
   char* end = nullptr;
@@ -121,11 +128,26 @@ class Entry_Reader {
   }
 
   std::optional<std::string> Texture() {
-    if (auto e = Check_Known({"colour"})) return e;
+    if (auto e = Check_Known({"colour", "marking", "marking_colour"})) return e;
     std::string error;
     auto colour = Colour(&error);
     if (!colour) return error;
-    Resources_.Register(Entry_.Path, Look_Texture{Entry_.Path, *colour});
+    Look_Texture texture{Entry_.Path, *colour};
+    auto marking = Entry_.Settings.find("marking");
+    auto marking_colour = Entry_.Settings.find("marking_colour");
+    if ((marking == Entry_.Settings.end()) != (marking_colour == Entry_.Settings.end()))
+      return std::string("a marking needs both marking= and marking_colour=");
+    if (marking != Entry_.Settings.end()) {
+      const Marking_Name* known = nullptr;
+      for (const Marking_Name& m : Marking_Names)
+        if (m.Name == marking->second) known = &m;
+      if (!known) return "marking \"" + marking->second + "\" is not one of stripes, patches, points";
+      auto c = Parse_Color_Value(marking_colour->second);
+      if (!c) return "marking_colour \"" + marking_colour->second + "\" is not a colour";
+      texture.Marking = static_cast<int>(known->Marking);
+      texture.Marking_Colour = *c;
+    }
+    Resources_.Register(Entry_.Path, texture);
     return std::nullopt;
   }
 

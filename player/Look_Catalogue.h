@@ -5,6 +5,8 @@
 // path resolves. One entry per line:
 //
 //   texture PATH colour=#RRGGBB                    a flat-coloured material layer
+//           [marking=stripes|patches|points        for a fur, its marking drawn
+//            marking_colour=#RRGGBB]               in a colour of its own
 //   sprite  PATH [size=W,H]                        an interface picture (pixels)
 //   item    PATH shape=cone size=X,Y,Z colour=#RRGGBB [at=X,Y,Z]
 //                [currency=C price=P level=L]      a worn model: one shape, placed

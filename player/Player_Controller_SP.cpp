@@ -180,14 +180,16 @@ std::shared_ptr<const Animator_Controller> Cat_Animator_Controller() {
                      {std::string(Player_Controller_SP::Attack_Parameter), P::Trigger, 0}};
     constexpr float Attack_Length = 0.6f;  // [Units: s]
     constexpr float Hit_Frame = 0.3f;      // [Units: s] into the attack clip
-    Animation_Clip attack{"A_punch_R", Attack_Length, false,
-                          {{Hit_Frame, "Animation_Event_Attack", {}},
+    const std::string idle(Cat_Steering::Idle_State), locomotion(Cat_Steering::Locomotion_State),
+        jumping(Cat_Steering::Jump_State), punch(Cat_Steering::Attack_State);
+    Animation_Clip attack{punch, Attack_Length, false,
+                          {{Hit_Frame, std::string(Cat_Steering::Hit_Event), {}},
                            {Attack_Length, "Animation_Event_Attack_END", {}}}};
-    c->States = {{"Idle", {"Idle", 2.0f, true, {}}, 1, ""},
-                 {"Locomotion", {"Locomotion", 0.8f, true, {}}, 1,
+    c->States = {{idle, {idle, 2.0f, true, {}}, 1, ""},
+                 {locomotion, {locomotion, 0.8f, true, {}}, 1,
                   std::string(Player_Controller_SP::Move_Speed_Parameter)},
-                 {"Jump", {"Jump", 0.7f, false, {}}, 1, ""},
-                 {"A_punch_R", attack, 1, std::string(Player_Controller_SP::Attack_Speed_Parameter)}};
+                 {jumping, {jumping, 0.7f, false, {}}, 1, ""},
+                 {punch, attack, 1, std::string(Player_Controller_SP::Attack_Speed_Parameter)}};
     using M = Condition_Mode;
     const std::string moving(Player_Controller_SP::Moving_Parameter), jump(Player_Controller_SP::Jump_Parameter),
         attack_trigger(Player_Controller_SP::Attack_Parameter);
@@ -195,13 +197,13 @@ std::shared_ptr<const Animator_Controller> Cat_Animator_Controller() {
     // set before (a held attack sets it every frame) waits for it, so every
     // attack lands, and a player tapping fast still starts the next one at
     // once after the hit.
-    c->Transitions = {{"", "A_punch_R", {{attack_trigger, M::If, 0}}, false, 1, false},
-                      {"A_punch_R", "A_punch_R", {{attack_trigger, M::If, 0}}, true, Hit_Frame / Attack_Length, false},
-                      {"", "Jump", {{jump, M::If, 0}}, false, 1, false},
-                      {"Jump", "Idle", {{jump, M::If_Not, 0}}, false, 1, false},
-                      {"A_punch_R", "Idle", {}, true, 1, false},
-                      {"Idle", "Locomotion", {{moving, M::If, 0}}, false, 1, false},
-                      {"Locomotion", "Idle", {{moving, M::If_Not, 0}}, false, 1, false}};
+    c->Transitions = {{"", punch, {{attack_trigger, M::If, 0}}, false, 1, false},
+                      {punch, punch, {{attack_trigger, M::If, 0}}, true, Hit_Frame / Attack_Length, false},
+                      {"", jumping, {{jump, M::If, 0}}, false, 1, false},
+                      {jumping, idle, {{jump, M::If_Not, 0}}, false, 1, false},
+                      {punch, idle, {}, true, 1, false},
+                      {idle, locomotion, {{moving, M::If, 0}}, false, 1, false},
+                      {locomotion, idle, {{moving, M::If_Not, 0}}, false, 1, false}};
     return c;
   }();
   return controller;

@@ -8,6 +8,7 @@
 #include "core/Math_Func.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/animation/Figure_Pose.h"
 #include "engine/physics/Physics_World.h"
 #include "localisation/Text_Tables.h"
 #include "player/Attack_Target.h"
@@ -105,6 +106,8 @@ void Player_Initialization_SP::Set_Damage(int damage) {
       *hp = Saturating_Subtract(*hp, damage);
       if (*hp < 1) {
         Is_Dead = true;
+        // The cat lies down where it fell.
+        if (auto* pose = Get_Component<Figure_Pose>()) pose->Knocked_Out = true;
         Send_To_Interface(Death_Messages[controlled]);
       }
     }

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "adventure/SP_Spawner.h"
+#include "core/Manager_DB.h"
+#include "core/Tags.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Character_Controller.h"
@@ -11,11 +13,15 @@
 #include "player/Player_Controller_SP.h"
 #include "player/Player_Initialization_SP.h"
 #include "player/Player_Inventory_SP.h"
+#include "player/Wearer_Look.h"
 
 namespace wh {
 namespace {
 
 constexpr const char* Cat_Name = "Player_Cat";
+// The own cat's models by gender (0 male, 1 female), at the catalogue's scale.
+constexpr std::string_view Male_Model = "Prefabs/Cat/Player_Male_Offline";
+constexpr std::string_view Female_Model = "Prefabs/Cat/Player_Female_Offline";
 constexpr const char* Player_Tag = "Player_Local";
 // The cat stands this far above the spawn point so it settles onto the ground. [Units: world units]
 constexpr float Spawn_Lift = 0.02f;
@@ -25,7 +31,10 @@ constexpr float Spawn_Lift = 0.02f;
 void Tutorial_Cat_Spawner::Start() {
   SP_Spawner* spawner = Get_Component<SP_Spawner>();
   if (!spawner) spawner = &Object().Add_Component<SP_Spawner>();
-  Scene_Object& cat = Build_Cat_Model(Get_Engine(), Cat_Name, Cat_Model_Style{});
+  Scene_Object* hub_object = Get_Engine().Find_With_Tag(Hub_Tag);
+  Manager_DB* hub = hub_object ? hub_object->Get_Component<Manager_DB>() : nullptr;
+  const bool female = hub && Own_Cat_Gender(*hub) == 1;
+  Scene_Object& cat = Instantiate_Cat_Model(Get_Engine(), female ? Female_Model : Male_Model, Cat_Name);
   cat.Set_Tag(Player_Tag);
   cat.Set_Layer(Steered_Layer);
   cat.Set_Position(Object().Position() + Vec3(0, Spawn_Lift, 0));

@@ -19,7 +19,6 @@
 #include "engine/maps/Map_Data.h"
 #include "engine/navigation/Nav_Agent.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Shape_Renderer.h"
 #include "engine/ui/UI_Canvas.h"
 #include "engine/ui/UI_Image.h"
 #include "engine/ui/UI_Panel.h"
@@ -38,7 +37,6 @@ constexpr const char* Rooster_Spawn = "Rooster_Spawn";
 constexpr int Animal_Layer = 11;
 constexpr const char* Animal_Tag = "Animal";  // how scripts count the lesson's opponents
 // The rooster's body and walk. [Units: world units]
-constexpr Color Rooster_Feathers{0.75f, 0.45f, 0.2f, 1}, Rooster_Comb{0.85f, 0.1f, 0.1f, 1};
 constexpr float Rooster_Radius = 0.3f, Rooster_Stopping_Distance = 0.8f, Rooster_Hit_Point_Height = 0.4f;
 
 constexpr const char* Screen_Names[] = {"Loading", "Unused_Screen", "Hint_Window", "Play_Controls"};
@@ -138,11 +136,7 @@ void Place_Rooster(Engine& engine, const Map_Entry& spawn) {
   rooster.Add_Component<Audio_Source>();
   Scene_Object& hit_point = engine.Create_Object("Hit_Point", &rooster);
   hit_point.Set_Local_Position({0, Rooster_Hit_Point_Height, 0});
-  // A stand-in body and head for the window, until the animal models come.
-  Shape_Renderer& body = rooster.Add_Component<Shape_Renderer>(Shape_Kind::Sphere, Vec3{0.5f, 0.45f, 0.6f}, Rooster_Feathers);
-  body.Offset = {0, Rooster_Radius, 0};
-  Shape_Renderer& comb = hit_point.Add_Component<Shape_Renderer>(Shape_Kind::Sphere, Vec3{0.2f, 0.25f, 0.2f}, Rooster_Comb);
-  comb.Offset = {0, 0.15f, 0.2f};
+  // Its figure comes with its kind's profile when it starts.
   Zev_AI& ai = rooster.Add_Component<Zev_AI>();
   ai.Hit_Effect_Anchor = Object_Ref(hit_point);
   rooster.Add_Component<Zev_AI_Rooster_Level_0>();

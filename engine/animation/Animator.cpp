@@ -146,6 +146,11 @@ const std::string& Animator::Current_State() const {
   return Controller_->States[static_cast<std::size_t>(State_)].Name;
 }
 
+const Animator_State* Animator::Playing() const {
+  if (!Controller_ || State_ < 0) return nullptr;
+  return &Controller_->States[static_cast<std::size_t>(State_)];
+}
+
 float Animator::Normalized_Time() const {
   if (!Controller_ || State_ < 0) return 0;
   return static_cast<float>(State_Time_ / Clip_Length(Controller_->States[static_cast<std::size_t>(State_)].Clip));

@@ -53,6 +53,8 @@ class Animator : public Component {
   // The whole animator's speed multiplier [Limit: >= 0].
   float Speed = 1.0f;
   const std::string& Current_State() const;
+  // The state playing now with its clip; null without a controller.
+  const Animator_State* Playing() const;
   bool Is_In_State(std::string_view name) const { return Current_State() == name; }
   // Clip lengths played in the current state (1.5: one and a half loops).
   float Normalized_Time() const;

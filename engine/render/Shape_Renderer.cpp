@@ -1,13 +1,28 @@
 #include "engine/render/Shape_Renderer.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/Engine.h"
+#include "engine/Scene_Object.h"
 
 namespace wh {
 
 namespace {
 constexpr std::size_t No_Slot = static_cast<std::size_t>(-1);
+}
+
+void Shape_Renderer::Show_Layers(Shape_Material& material, std::initializer_list<Material_Slot> slots) {
+  Material = Component_Ref<Shape_Material>(&material);
+  Slot_Count = 0;
+  for (const Material_Slot& slot : slots)
+    if (Slot_Count < Max_Slots) Slots[static_cast<std::size_t>(Slot_Count++)] = slot;
+}
+
+Color Shape_Renderer::Drawn_Colour() const {
+  if (Slot_Count == 0) return Colour;
+  const Shape_Material* material = Material.Get();
+  return material ? Layered_Colour(*material, Slots.data(), Slot_Count) : Colour;
 }
 
 void Shape_Renderer::On_Enable() { Render_List::Of(Get_Engine()).Add(*this); }
@@ -26,6 +41,26 @@ void Render_List::Remove(Shape_Renderer& r) {
   Items_[slot]->List_Slot_ = slot;
   Items_.pop_back();
   r.List_Slot_ = No_Slot;
+}
+
+bool Shape_Bounds(const Scene_Object& root, Vec3* low, Vec3* high) {
+  bool any = false;
+  for (const Shape_Renderer* r : root.Get_Components_In_Children<Shape_Renderer>(true)) {
+    const Scene_Object& o = r->Object();
+    const Vec3 scale = o.Lossy_Scale();
+    const Vec3 half{r->Size.x * scale.x / 2, r->Size.y * scale.y / 2, r->Size.z * scale.z / 2};
+    const Vec3 centre = o.Transform_Point(r->Offset);
+    const Quat rotation = o.Rotation() * r->Turn;
+    for (int i = 0; i < 8; ++i) {
+      const Vec3 p = centre + rotation * Vec3{(i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y,
+                                              (i & 4) ? half.z : -half.z};
+      if (!any) *low = *high = p;
+      *low = {std::min(low->x, p.x), std::min(low->y, p.y), std::min(low->z, p.z)};
+      *high = {std::max(high->x, p.x), std::max(high->y, p.y), std::max(high->z, p.z)};
+      any = true;
+    }
+  }
+  return any;
 }
 
 Render_List& Render_List::Of(Engine& engine) {

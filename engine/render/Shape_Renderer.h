@@ -1,15 +1,21 @@
 // What the windowed client draws of a scene object: a simple lit shape of a
 // size and colour, standing in for the authored models the game does not
-// have. Enabled renderers keep themselves on the engine's draw list, so the
-// renderer walks exactly what is visible without searching the scene.
+// have. The colour is its own or comes from layers of a material (a cat's fur
+// under its costume), read each time it is drawn. Enabled renderers keep
+// themselves on the engine's draw list, so the renderer walks exactly what is
+// visible without searching the scene.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Object_Ref.h"
 #include "engine/Resources.h"
+#include "engine/render/Shape_Material.h"
 
 namespace wh {
 
@@ -31,7 +37,20 @@ class Shape_Renderer : public Component {
   // The shape's extent before the object's scale. [Units: world units]
   Vec3 Size = Vec3::One();
   Vec3 Offset;  // of the shape's centre from the object, in its local space
-  Color Colour;
+  Color Colour;  // drawn when no material layer is named
+  // Where a rotation of the shape (not of its object) turns it; identity: none.
+  Quat Turn;
+
+  // The layers of a material that colour the shape, bottom first; with none
+  // (or the material gone) the shape is drawn in its own colour.
+  static constexpr int Max_Slots = 3;
+  Component_Ref<Shape_Material> Material;
+  std::array<Material_Slot, Max_Slots> Slots{};
+  int Slot_Count = 0;
+  // Colours the shape from a material's layers (at most Max_Slots of them).
+  void Show_Layers(Shape_Material& material, std::initializer_list<Material_Slot> slots);
+  // The colour the shape is drawn in now; alpha 0: not drawn.
+  Color Drawn_Colour() const;
 
   void On_Enable() override;
   void On_Disable() override;
@@ -40,6 +59,10 @@ class Shape_Renderer : public Component {
   friend class Render_List;
   std::size_t List_Slot_ = static_cast<std::size_t>(-1);
 };
+
+// The box in the world around the shapes of an object and its children,
+// hidden ones too (the colour does not matter); false when it has none.
+bool Shape_Bounds(const Scene_Object& root, Vec3* low, Vec3* high);
 
 // The enabled shape renderers of one engine, in no particular order.
 class Render_List {

@@ -99,6 +99,39 @@ TEST_F(Gl_Renderer_Test, EveryKindFillsTheBoxOfItsSize) {
   }
 }
 
+// A shape coloured by a material's layers is drawn in what the layers hold
+// when the frame is drawn: a layer set after one frame shows in the next, a
+// worn layer covers the one below where it is not bare, and a shape whose
+// bottom layer is see-through (a marking the texture lacks) is not drawn.
+TEST_F(Gl_Renderer_Test, ShapesTakeTheirColourFromTheMaterialLayersOfTheFrame) {
+  constexpr std::int32_t Fur = 1, Coat = 2;
+  Scene_Object& body = Scene.Create_Object("body");
+  auto& material = body.Add_Component<Shape_Material>(std::vector<std::int32_t>{Fur, Coat});
+  material.Set_Layer(Fur, {"fur", {0.9f, 0.1f, 0.1f, 1}, 1, {0.1f, 0.1f, 0.9f, 1}});
+  material.Set_Layer(Coat, {"bare", {0, 0, 0, 0}});
+  Shape_Renderer& left = Add(Shape_Kind::Box, {-1.5f, 0, 6}, {1, 1, 1, 1});
+  left.Show_Layers(material, {{Fur, 0}, {Coat, 0}});
+  Shape_Renderer& right = Add(Shape_Kind::Box, {1.5f, 0, 6}, {1, 1, 1, 1});
+  right.Show_Layers(material, {{Fur, 2}});  // a marking the fur does not have
+
+  auto pixels = Draw();
+  Pixel l = At(pixels, {-1.5f, 0, 6}), r = At(pixels, {1.5f, 0, 6});
+  EXPECT_GT(l.r, 100);
+  EXPECT_LT(l.g, 40);
+  EXPECT_GT(r.b, r.r) << "the sky, not a white box";
+  EXPECT_EQ(Renderer.Last_Stats().Instances, 1);
+
+  material.Set_Layer(Coat, {"coat", {0.1f, 0.8f, 0.1f, 1}});
+  right.Show_Layers(material, {{Fur, 1}});
+  pixels = Draw();
+  l = At(pixels, {-1.5f, 0, 6});
+  r = At(pixels, {1.5f, 0, 6});
+  EXPECT_GT(l.g, 100);
+  EXPECT_LT(l.r, 40);
+  EXPECT_GT(r.b, 100);
+  EXPECT_LT(r.r, 40);
+}
+
 TEST_F(Gl_Renderer_Test, HiddenDisabledAndFarShapesAreNotDrawn) {
   Add(Shape_Kind::Box, {0, 0, 6}, {1, 0, 0, 1}).Object().Set_Active(false);
   Add(Shape_Kind::Box, {0, 1.5f, 6}, {1, 0, 0, 1}).Set_Enabled(false);

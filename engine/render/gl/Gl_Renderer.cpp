@@ -359,11 +359,13 @@ void Gl_Renderer::Draw(const Render_List& list, const Camera_View& camera, int w
     const Scene_Object& o = r->Object();
     const Vec3 scale = o.Lossy_Scale();
     const Vec3 size{r->Size.x * scale.x, r->Size.y * scale.y, r->Size.z * scale.z};
-    const Quat rotation = o.Rotation();
-    const Mat4 model = Mat4_Transform(o.Transform_Point(r->Offset), rotation, size);
-    auto& batch = Batches_[r->Colour.a < 1 ? See_Through : Opaque][static_cast<int>(r->Kind)];
+    // Read now, so a layer set this frame shows in this frame.
+    const Color colour = r->Drawn_Colour();
+    if (colour.a <= 0) continue;
+    const Mat4 model = Mat4_Transform(o.Transform_Point(r->Offset), o.Rotation() * r->Turn, size);
+    auto& batch = Batches_[colour.a < 1 ? See_Through : Opaque][static_cast<int>(r->Kind)];
     batch.insert(batch.end(), model.begin(), model.end());
-    batch.insert(batch.end(), {r->Colour.r, r->Colour.g, r->Colour.b, r->Colour.a});
+    batch.insert(batch.end(), {colour.r, colour.g, colour.b, colour.a});
   }
 
   // Instances go up once and serve the shadow and the colour passes.
