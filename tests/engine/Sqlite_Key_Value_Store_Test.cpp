@@ -279,6 +279,8 @@ TEST(Sqlite_Key_Value_Store, AWriterKilledAtRandomMomentsLeavesWholeSavePoints) 
       acknowledged = std::max(acknowledged, generation);
     close(ack[0]);
     if (acknowledged == before) slow_start_us = std::min(slow_start_us + 5000, 500000);
+    // A writer killed before it made the file left nothing to check.
+    if (acknowledged == 0 && !fs::exists(path)) continue;
 
     EXPECT_EQ(Quick_Check(path), "ok");
     auto store = Sqlite_Key_Value_Store::Open_Sqlite_Store(path);
