@@ -86,7 +86,9 @@ struct Vanisher {
     while (enet_host_service(Host, &ev, 0) > 0) {
       if (ev.type == ENET_EVENT_TYPE_RECEIVE) {
         rooms::Message m;
-        if (rooms::Decode(ev.packet->data, ev.packet->dataLength, Room_Limits{}.For_Server_Messages(), m).Ok)
+        std::size_t offset = 0;
+        while (offset < ev.packet->dataLength &&
+               rooms::Decode_Next(ev.packet->data, ev.packet->dataLength, offset, Room_Limits{}.For_Server_Messages(), m).Ok)
           if (auto* w = std::get_if<rooms::Msg_Welcome>(&m); w && !w->Token.empty()) token = w->Token;
         enet_packet_destroy(ev.packet);
       }
@@ -200,13 +202,18 @@ struct Soak {
 
   void Add_Vanisher(std::int64_t now) {
     auto v = std::make_unique<Vanisher>();
-    v->Host = enet_host_create(nullptr, 1, rooms::Channel_Count, 0, 0);
+    v->Garbage = Roll(4) == 0;
+    // The server makes an address that sent garbage wait before it connects
+    // again; those vanishers send from addresses of their own, so that the
+    // well-behaved clients on 127.0.0.1 keep coming back.
+    ENetAddress own{};
+    enet_address_set_host_ip(&own, ("127.0.1." + std::to_string(1 + Vanisher_Count % 250)).c_str());
+    v->Host = enet_host_create(v->Garbage ? &own : nullptr, 1, rooms::Channel_Count, 0, 0);
     ENetAddress a{};
     enet_address_set_host_ip(&a, "127.0.0.1");
     a.port = Port;
     v->Peer = enet_host_connect(v->Host, &a, rooms::Channel_Count, 0);
     v->Gone_At = now + 200000 + Roll(1500000);
-    v->Garbage = Roll(4) == 0;
     ++Vanisher_Count;
     Vanishers.push_back(std::move(v));
   }

@@ -283,11 +283,15 @@ void Start_Game(Game_World& w, const Mode& mode) {
   // that only the game's own rules decide.
   config.Limits.Max_Messages_Per_Second = 1e9;
   config.Limits.Message_Burst = 1e9;
+  config.Limits.Max_States_Per_Object_Per_Second = 1e9;
+  config.Limits.State_Burst_Per_Object = 1e9;
   config.Limits.Max_Bytes_Per_Second = 1e12;
   config.Limits.Byte_Burst = 1e12;
   config.Limits.Max_Rate_Drops = 1u << 30;
   config.Limits.Max_Bad_Messages = 1u << 30;
   config.Limits.Peer_Timeout_Ms = 600000;
+  // Each message goes as it is made, so that a short run still plays many calls.
+  config.Tick_Hz = 0;
   w.Server = std::make_unique<Room_Server>();
   if (!w.Server->Start(config)) Fail("the room server did not start");
 

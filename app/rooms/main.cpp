@@ -56,6 +56,10 @@ int main(int argc, char** argv) {
   cli.add_option("--run-seconds", run_seconds, "Stop after this long (0: until SIGINT or SIGTERM)")->capture_default_str();
   cli.add_option("--stats-seconds", stats_seconds, "Log the server's figures this often (0: never)")->capture_default_str();
   wh::Add_Web_Options(cli, web_options);
+  cli.add_option("--tick-hz", config.Tick_Hz,
+                 "Sends per second: each tick, all a client is due leaves together (0: each message at once)")
+      ->check(CLI::Range(0.0, 1000.0))
+      ->capture_default_str();
 
   auto* limits = cli.add_option_group("Limits", "What one client may do; see platform/rooms/Room_Limits.h");
   limits->add_option("--max-clients", l.Max_Clients, "Connections per thread (at most 4079)")->capture_default_str();
@@ -67,8 +71,19 @@ int main(int argc, char** argv) {
   limits->add_option("--max-string-bytes", l.Max_String_Bytes, "Longest string value")->capture_default_str();
   limits->add_option("--max-objects-per-player", l.Max_Objects_Per_Actor, "Networked objects one player owns")->capture_default_str();
   limits->add_option("--max-buffered-calls", l.Max_Buffered_Calls_Per_Room, "Buffered calls kept per room")->capture_default_str();
-  limits->add_option("--max-messages-per-second", l.Max_Messages_Per_Second, "Sustained message rate per client")->capture_default_str();
-  limits->add_option("--message-burst", l.Message_Burst, "Messages a client may send at once")->capture_default_str();
+  limits->add_option("--max-messages-per-second", l.Max_Messages_Per_Second,
+                     "Sustained rate of calls, property changes and lobby operations per client")
+      ->capture_default_str();
+  limits->add_option("--message-burst", l.Message_Burst, "Such messages a client may send at once")->capture_default_str();
+  limits->add_option("--max-states-per-object-per-second", l.Max_States_Per_Object_Per_Second,
+                     "Sustained object states per second for each object a client streams")
+      ->capture_default_str();
+  limits->add_option("--state-burst-per-object", l.State_Burst_Per_Object, "Object states a client may send at once, per object")
+      ->capture_default_str();
+  limits->add_option("--first-penalty-seconds", l.First_Penalty_Seconds,
+                     "Wait before a client disconnected for its limits may connect again (doubles per repeat; 0: none)")
+      ->capture_default_str();
+  limits->add_option("--max-penalty-seconds", l.Max_Penalty_Seconds, "Longest such wait")->capture_default_str();
   limits->add_option("--max-bytes-per-second", l.Max_Bytes_Per_Second, "Sustained byte rate per client")->capture_default_str();
   limits->add_option("--byte-burst", l.Byte_Burst, "Bytes a client may send at once")->capture_default_str();
   limits->add_option("--max-rate-drops", l.Max_Rate_Drops, "Rate drops in one second that disconnect a client")->capture_default_str();
@@ -104,7 +119,8 @@ int main(int argc, char** argv) {
       const wh::Room_Server_Stats s = pool.Stats();
       wh::Log::Info("rooms: " + std::to_string(s.Clients) + " clients, " + std::to_string(s.Rooms) + " rooms, " +
                     std::to_string(s.Messages_In) + " messages in, " + std::to_string(s.Messages_Relayed) +
-                    " relayed, " + std::to_string(s.Bad_Messages) + " bad, " + std::to_string(s.Kicked) + " kicked");
+                    " relayed in " + std::to_string(s.Datagrams_Sent) + " datagrams, " + std::to_string(s.Bad_Messages) +
+                    " bad, " + std::to_string(s.Rate_Drops) + " over the rate, " + std::to_string(s.Kicked) + " kicked");
     }
   }
   pool.Stop();

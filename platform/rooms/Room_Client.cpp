@@ -51,6 +51,7 @@ struct Room_Client::Impl {
   Clock::time_point Connect_Started, Last_State_Send;
   Disconnect_Cause Last_Cause = Disconnect_Cause::None;
   std::string Last_Reason;
+  std::uint64_t Connection = 0;  // counts connects and ends, so a callback's reconnect is noticed
   Disconnect_Cause Refused_Cause = Disconnect_Cause::None;  // from a Refused message, before the disconnect
   std::string Refused_Reason;
 
@@ -116,6 +117,7 @@ struct Room_Client::Impl {
   // Ends the connection locally and reports it once.
   void Finish(Disconnect_Cause cause, const std::string& reason) {
     if (State == Room_Client_State::Disconnected) return;
+    ++Connection;
     const bool was_in_room = State == Room_Client_State::In_Room;
     if (Peer) enet_peer_reset(Peer);
     Peer = nullptr;
@@ -275,14 +277,23 @@ struct Room_Client::Impl {
         break;
       }
       case ENET_EVENT_TYPE_RECEIVE: {
-        Message message;
-        const Decode_Result r = Decode(ev.packet->data, ev.packet->dataLength, Server_Limits, message);
-        enet_packet_destroy(ev.packet);
-        if (!r.Ok) {
-          Log::Warning("rooms client: dropped a message from the server: " + r.Error);
-          break;
+        // The server bundles what one tick has for us; the messages are
+        // handled in the order they were made.
+        // A callback may end this connection or start another meanwhile; the
+        // rest of the packet then belongs to nobody.
+        ENetPacket* packet = ev.packet;
+        const std::uint64_t connection = Connection;
+        std::size_t offset = 0;
+        while (offset < packet->dataLength && Connection == connection && State != Room_Client_State::Disconnected) {
+          Message message;
+          const Decode_Result r = Decode_Next(packet->data, packet->dataLength, offset, Server_Limits, message);
+          if (!r.Ok) {
+            Log::Warning("rooms client: dropped the rest of a packet from the server: " + r.Error);
+            break;
+          }
+          On_Message(message);
         }
-        On_Message(message);
+        enet_packet_destroy(packet);
         break;
       }
       case ENET_EVENT_TYPE_DISCONNECT: {
@@ -331,6 +342,7 @@ bool Room_Client::Connect(const Room_Client_Config& config) {
     return false;
   }
   s.Destroy_Host();
+  ++s.Connection;
   s.Config = config;
   if (s.Config.Port == 0) {
     s.Config.Address = s.Default_Address;

@@ -61,21 +61,36 @@ struct Room_Limits {
   std::size_t Max_Listed_Rooms = 200;           // rooms in one lobby list
 
   // --- rates, per client, as token buckets (sustained per second, burst) ---
-  // Ten objects streaming at 10 Hz plus calls and property changes fit; a
-  // client far past it is flooding. [messages/s]
-  double Max_Messages_Per_Second = 200;
-  double Message_Burst = 400;
+  // Set from what the game sends, so that a flooder gets little more than an
+  // honest player. Object state: the game streams each object at most 10
+  // times a second (Room_Client_Config::Send_Rate_Hz); twice that per object
+  // the client owns, and a second's worth at once. [states/s, states]
+  double Max_States_Per_Object_Per_Second = 20;
+  double State_Burst_Per_Object = 20;
+  // Everything else (calls, property changes, lobby operations): a player's
+  // hits, emotes, chat and health reports stay well under this, and the burst
+  // lets it make all its networked objects at once. [messages/s, messages]
+  double Max_Messages_Per_Second = 30;
+  double Message_Burst = 160;
   double Max_Bytes_Per_Second = 64 * 1024;  // [bytes/s]
   double Byte_Burst = 128 * 1024;           // [bytes]
   // Messages beyond the rate are dropped; a client with more than this many
   // dropped within one second is flooding and is disconnected (a short burst
-  // past the bucket drops a few, not hundreds). [messages]
-  std::uint32_t Max_Rate_Drops = 200;
+  // past the bucket drops a few, not dozens). [messages]
+  std::uint32_t Max_Rate_Drops = 30;
   // Malformed or refused messages a client may send before it is
   // disconnected: a few are a bug, many are an attack. The count decays by one
   // every Bad_Message_Forgive_Seconds.
   std::uint32_t Max_Bad_Messages = 8;
   double Bad_Message_Forgive_Seconds = 10;
+  // A client disconnected for flooding or bad messages: its address and its
+  // user id wait this long before a new connection is accepted, twice as long
+  // for each repeat, up to the most. [s]
+  double First_Penalty_Seconds = 2;
+  double Max_Penalty_Seconds = 300;
+  // Dropped messages are logged as the first one and then one summary line
+  // per client per this interval (0: a line for each). [s]
+  double Bad_Message_Log_Seconds = 10;
   // The limits a client decodes the server's messages with: larger messages
   // and property maps as large as the server stores.
   Room_Limits For_Server_Messages() const {

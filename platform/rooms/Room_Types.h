@@ -13,8 +13,9 @@
 namespace wh {
 
 // Bumped whenever the wire format changes; a client of another protocol
-// version is refused before anything else is read.
-inline constexpr std::uint32_t Room_Protocol_Version = 1;
+// version is refused before anything else is read, with a refusal laid out as
+// in every version. 2: a server packet may carry several messages.
+inline constexpr std::uint32_t Room_Protocol_Version = 2;
 
 // A player in a room is known by its actor number, given by the server when it
 // joins (1, 2, 3...; never reused within a room).

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <unordered_map>
 
@@ -35,10 +36,33 @@ constexpr double Housekeeping_Interval_Seconds = 0.1;
 // ENet peers beyond Max_Clients, so that a connect past the limit can still be
 // told "server full" instead of timing out.
 constexpr std::size_t Extra_Peer_Slots = 16;
+// ENet walks every peer slot of its host on each service and flush, in use or
+// not. The host starts with this many slots in use and doubles them while
+// the clients come, so a large limit costs nothing while few are connected.
+constexpr std::size_t Initial_Peer_Slots = 64;
+// A bundle of messages for one client stays below this, so that with ENet's
+// headers it fits one datagram on common paths (ENet's default MTU is 1392):
+// a larger unreliable packet would travel as fragments, all lost with one.
+// A single larger message still goes, alone. [bytes]
+constexpr std::size_t Bundle_Bytes = 1200;
+// An object's state that has not changed is not relayed again, except this
+// often, so that a receiver that lost the last one still gets there. [s]
+constexpr double Unchanged_State_Resend_Seconds = 1.0;
+// A client's send buffers are given back when a large message made them grow
+// past this. [bytes]
+constexpr std::size_t Kept_Buffer_Bytes = 4 * Bundle_Bytes;
 // ENet cannot address more peers than this on one host.
 constexpr std::size_t Max_Enet_Peers = 4095;
 // Actor numbers stay below this so that view id blocks fit in 32 bits.
 constexpr Actor_Id Max_Actor = (0x7fffffff / View_Ids_Per_Actor) - 1;
+// A penalty is forgotten this long after it ended: a repeat offender within it
+// waits twice as long as the last time. [s]
+constexpr double Penalty_Memory_Seconds = 600;
+// Penalties kept at once, for addresses and for user ids each; expired ones
+// are swept, and past this a new offender is only disconnected.
+constexpr std::size_t Max_Penalties = 65536;
+// Expired penalties are swept this often. [s]
+constexpr double Penalty_Sweep_Seconds = 10;
 // Rate drops are counted over windows of this length (see Max_Rate_Drops).
 constexpr double Rate_Window_Seconds = 1.0;
 // ENet itself refuses packets this many times the message limit (see Start).
@@ -54,6 +78,13 @@ constexpr std::size_t Token_Bytes = 24;
 double Seconds_Between(Clock::time_point a, Clock::time_point b) {
   return std::chrono::duration<double>(b - a).count();
 }
+
+// Why a client waits before it may connect again: until when, and how often
+// it offended lately.
+struct Penalty {
+  std::uint32_t Strikes = 0;
+  Clock::time_point Until;
+};
 
 struct Token_Bucket {
   double Tokens = 0, Rate = 0, Burst = 0;
@@ -86,11 +117,19 @@ struct Client {
   bool Closing = false;
   Server_Room* Room = nullptr;
   Actor_Id Actor = No_Actor;
-  Token_Bucket Messages, Bytes;
+  Token_Bucket Messages, States, Bytes;
   std::uint32_t Bad = 0;
+  // Bad messages since the last line about this client, and the last reason.
+  std::uint32_t Bad_Unlogged = 0;
+  std::string Last_Bad_Reason;
+  Clock::time_point Bad_Logged_At;
+  bool Bad_Logged = false;
   // Messages dropped for the rate within the current one-second window.
   std::uint32_t Rate_Drops = 0;
   Clock::time_point Connected_At, Last_Forgive, Rate_Window_Start;
+  // What the current tick has for this client: reliable messages and object
+  // states, each a bundle of encoded messages back to back.
+  std::string Reliable_Out, State_Out;
 
   std::string Who() const {
     return "client " + std::to_string(Id) + (User_Id.empty() ? std::string() : " (" + User_Id + ")");
@@ -109,6 +148,15 @@ struct Buffered_Call {
   std::string Bytes;  // the encoded relay, sent as is to each later joiner
 };
 
+// The state stream of one object: the newest state that waits for the tick,
+// and the last one relayed.
+struct State_Stream {
+  Actor_Id Sender = No_Actor;
+  std::string Pending, Last;
+  bool Has_Pending = false;
+  Clock::time_point Last_Relayed;
+};
+
 struct Server_Room {
   std::string Name, Game_Version;
   std::int32_t Max_Players = 0;
@@ -119,6 +167,8 @@ struct Server_Room {
   Actor_Id Next_Actor = 1, Master = No_Actor;
   std::map<View_Id, Room_Object> Objects;
   std::vector<Buffered_Call> Buffered;
+  std::map<View_Id, State_Stream> Streams;
+  bool States_Pending = false;
 
   Member* Find(Actor_Id actor) {
     for (auto& m : Members)
@@ -193,6 +243,8 @@ struct Room_Server::Impl {
   std::shared_ptr<Room_Directory> Directory;
   std::shared_ptr<Identity_Store> Identities;
   ENetHost* Host = nullptr;
+  std::size_t Allocated_Peers = 0;
+  Clock::time_point Next_Tick;
   std::uint16_t Bound_Port = 0;
   std::string Host_Name;  // "address:port", the rooms' host in the directory
   std::unordered_map<std::uint32_t, std::unique_ptr<Client>> Clients;
@@ -211,6 +263,8 @@ struct Room_Server::Impl {
 
   // ------------------------------------------------------------ sending
 
+  bool Ticking() const { return Config.Tick_Hz > 0; }
+
   static ENetPacket* Make_Packet(const std::string& bytes, std::uint8_t channel) {
     return enet_packet_create(bytes.data(), bytes.size(), channel == Reliable_Channel ? ENET_PACKET_FLAG_RELIABLE : 0);
   }
@@ -221,7 +275,28 @@ struct Room_Server::Impl {
   static void Release(ENetPacket* packet) {
     if (packet->referenceCount == 0) enet_packet_destroy(packet);
   }
+  // Hands a client's bundle to ENet, which sends it at the next flush.
+  void Send_Bundle(Client& c, std::string& bundle, std::uint8_t channel) {
+    if (bundle.empty()) return;
+    ENetPacket* p = Make_Packet(bundle, channel);
+    if (enet_peer_send(c.Peer, channel, p) != 0) enet_packet_destroy(p);
+    bundle.clear();
+    if (bundle.capacity() > Kept_Buffer_Bytes) std::string().swap(bundle);
+  }
+  // Adds a message to what this tick has for the client; a full bundle goes
+  // at once.
+  void Queue(Client& c, const std::string& bytes, std::uint8_t channel) {
+    std::string& bundle = channel == Reliable_Channel ? c.Reliable_Out : c.State_Out;
+    if (!bundle.empty() && bundle.size() + bytes.size() > Bundle_Bytes) Send_Bundle(c, bundle, channel);
+    bundle += bytes;
+    ++Stats.Messages_Relayed;
+  }
+  void Flush(Client& c) {
+    Send_Bundle(c, c.Reliable_Out, Reliable_Channel);
+    Send_Bundle(c, c.State_Out, State_Channel);
+  }
   void Send_Bytes(Client& c, const std::string& bytes, std::uint8_t channel = Reliable_Channel) {
+    if (Ticking()) return Queue(c, bytes, channel);
     ENetPacket* p = Make_Packet(bytes, channel);
     Send_Packet(c, p, channel);
     Release(p);
@@ -231,10 +306,44 @@ struct Room_Server::Impl {
   // To every member of the room but `except` (No_Actor: everybody).
   void Broadcast_Bytes(Server_Room& room, const std::string& bytes, Actor_Id except,
                        std::uint8_t channel = Reliable_Channel) {
+    if (Ticking()) {
+      for (auto& m : room.Members)
+        if (m.Player.Actor != except) Queue(*m.C, bytes, channel);
+      return;
+    }
     ENetPacket* p = Make_Packet(bytes, channel);
     for (auto& m : room.Members)
       if (m.Player.Actor != except) Send_Packet(*m.C, p, channel);
     Release(p);
+  }
+
+  // Once a tick: every object's newest state to the others in its room, then
+  // each client's bundles to ENet and one flush for all.
+  void Tick() {
+    for (auto& [name, room] : Rooms) {
+      if (!room->States_Pending) continue;
+      room->States_Pending = false;
+      for (auto& [view, stream] : room->Streams) {
+        if (!stream.Has_Pending) continue;
+        for (auto& m : room->Members)
+          if (m.Player.Actor != stream.Sender) Queue(*m.C, stream.Pending, State_Channel);
+        stream.Last.swap(stream.Pending);
+        stream.Pending.clear();
+        stream.Has_Pending = false;
+        stream.Last_Relayed = Now;
+      }
+    }
+    for (auto& [id, c] : Clients)
+      if (!c->Closing) Flush(*c);
+    enet_host_flush(Host);
+  }
+
+  // More peer slots before the last ones are taken (see Initial_Peer_Slots).
+  void Grow_Peer_Slots() {
+    const std::size_t in_use = Clients.size() + Extra_Peer_Slots;
+    const std::size_t headroom = std::max<std::size_t>(Extra_Peer_Slots, Host->peerCount / 4);
+    if (in_use + headroom < Host->peerCount || Host->peerCount >= Allocated_Peers) return;
+    Host->peerCount = std::min(Allocated_Peers, Host->peerCount * 2);
   }
   void Broadcast(Server_Room& room, const Message& m, Actor_Id except = No_Actor) {
     Broadcast_Bytes(room, Encode(m), except);
@@ -247,6 +356,9 @@ struct Room_Server::Impl {
     c.Closing = true;
     Leave_Current_Room(c, false);
     Sign_Out(c);
+    // What waits for the tick (the reason it is refused) goes first: ENet
+    // disconnects once it has sent what it holds.
+    Flush(c);
     enet_peer_disconnect_later(c.Peer, static_cast<std::uint32_t>(cause));
   }
   void Refuse(Client& c, Disconnect_Cause cause, const std::string& reason) {
@@ -255,19 +367,90 @@ struct Room_Server::Impl {
     Send(c, Msg_Refused{cause, reason});
     Close(c, cause);
   }
-  void Kick(Client& c, const std::string& reason) {
+  // `offence`: the client broke its limits (not merely signed in elsewhere),
+  // so its address and user id wait before they may connect again.
+  void Kick(Client& c, const std::string& reason, bool offence = false) {
     if (c.Closing) return;
     ++Stats.Kicked;
-    Log::Warning("rooms: disconnected " + c.Who() + ": " + reason);
+    std::string wait;
+    if (offence) {
+      const double seconds = Penalise(c);
+      if (seconds > 0) wait = "; its address and user id wait " + std::to_string(static_cast<int>(seconds)) + " s";
+    }
+    Log_Bad_Summary(c);
+    Log::Warning("rooms: disconnected " + c.Who() + ": " + reason + wait);
     Send(c, Msg_Refused{Disconnect_Cause::Kicked, reason});
     Close(c, Disconnect_Cause::Kicked);
   }
-  // A message dropped for being malformed or not allowed: one line, and a
-  // strike against the client.
+  // A message dropped for being malformed or not allowed: a strike against
+  // the client. The first is logged at once, the rest in one summary line per
+  // client per interval, so garbage cannot fill the log.
   void Bad(Client& c, const std::string& reason) {
     ++Stats.Bad_Messages;
-    Log::Warning("rooms: dropped a message from " + c.Who() + ": " + reason);
-    if (++c.Bad > Limits().Max_Bad_Messages) Kick(c, "too many bad messages");
+    if (!c.Bad_Logged ||
+        (c.Bad_Unlogged == 0 && Seconds_Between(c.Bad_Logged_At, Now) >= Limits().Bad_Message_Log_Seconds)) {
+      Log::Warning("rooms: dropped a message from " + c.Who() + ": " + reason);
+      c.Bad_Logged = true;
+      c.Bad_Logged_At = Now;
+    } else {
+      ++c.Bad_Unlogged;
+      c.Last_Bad_Reason = reason;
+    }
+    if (++c.Bad > Limits().Max_Bad_Messages) Kick(c, "too many bad messages", true);
+  }
+  void Log_Bad_Summary(Client& c) {
+    if (c.Bad_Unlogged == 0) return;
+    Log::Warning("rooms: dropped " + std::to_string(c.Bad_Unlogged) + " more message(s) from " + c.Who() +
+                 " since the last line (the last: " + c.Last_Bad_Reason + ")");
+    c.Bad_Unlogged = 0;
+    c.Last_Bad_Reason.clear();
+    c.Bad_Logged_At = Now;
+  }
+
+  // ------------------------------------------------------------ penalties
+
+  std::unordered_map<std::uint32_t, Penalty> Address_Penalties;
+  std::unordered_map<std::string, Penalty> User_Penalties;
+  Clock::time_point Last_Penalty_Sweep;
+  std::uint64_t Refused_Waiting = 0;  // connects refused for a penalty since the last line
+
+  template <class Key>
+  double Add_Penalty(std::unordered_map<Key, Penalty>& table, const Key& key) {
+    auto it = table.find(key);
+    if (it == table.end()) {
+      if (table.size() >= Max_Penalties) return 0;
+      it = table.emplace(key, Penalty{}).first;
+    }
+    Penalty& p = it->second;
+    if (p.Strikes > 0 && Seconds_Between(p.Until, Now) > Penalty_Memory_Seconds) p.Strikes = 0;
+    const double seconds =
+        std::min(Limits().Max_Penalty_Seconds,
+                 Limits().First_Penalty_Seconds * std::pow(2.0, static_cast<double>(std::min<std::uint32_t>(p.Strikes, 30))));
+    ++p.Strikes;
+    p.Until = Now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    return seconds;
+  }
+  double Penalise(Client& c) {
+    if (Limits().First_Penalty_Seconds <= 0) return 0;
+    const double seconds = Add_Penalty(Address_Penalties, c.Peer->address.host);
+    if (!c.User_Id.empty()) return std::max(seconds, Add_Penalty(User_Penalties, c.User_Id));
+    return seconds;
+  }
+  template <class Key>
+  const Penalty* Waiting(const std::unordered_map<Key, Penalty>& table, const Key& key) const {
+    auto it = table.find(key);
+    return it != table.end() && Now < it->second.Until ? &it->second : nullptr;
+  }
+  void Sweep_Penalties() {
+    Last_Penalty_Sweep = Now;
+    const auto forgotten = [&](const auto& kv) { return Seconds_Between(kv.second.Until, Now) > Penalty_Memory_Seconds; };
+    std::erase_if(Address_Penalties, forgotten);
+    std::erase_if(User_Penalties, forgotten);
+    if (Refused_Waiting > 0) {
+      Log::Warning("rooms: refused " + std::to_string(Refused_Waiting) +
+                   " connection(s) that must still wait after being disconnected");
+      Refused_Waiting = 0;
+    }
   }
   void Join_Failed(Client& c, Join_Failure failure, const std::string& reason) {
     Send(c, Msg_Join_Failed{failure, reason});
@@ -295,6 +478,14 @@ struct Room_Server::Impl {
     if (!Config.Required_Game_Version.empty() && m.Game_Version != Config.Required_Game_Version)
       return Refuse(c, Disconnect_Cause::Refused_Version,
                     "game version " + m.Game_Version + " is not this server's " + Config.Required_Game_Version);
+    if (const Penalty* p = Waiting(User_Penalties, m.User_Id)) {
+      ++Refused_Waiting;
+      ++Stats.Refused;
+      const int seconds = static_cast<int>(std::ceil(Seconds_Between(Now, p->Until)));
+      Send(c, Msg_Refused{Disconnect_Cause::Kicked,
+                          "disconnected for breaking the limits; try again in " + std::to_string(seconds) + " s"});
+      return Close(c, Disconnect_Cause::Kicked);
+    }
     std::string new_token;
     const auto known = Identities->Token_Hash(m.User_Id);
     if (!known) {
@@ -375,7 +566,9 @@ struct Room_Server::Impl {
 
   void Create_Room(Client& c, std::string name, const Room_Options& options, const Room_Properties& player_props) {
     if (c.State == In_Room) return Join_Failed(c, Join_Failure::Already_In_Room, "already in a room");
-    if (Rooms.size() >= Limits().Max_Rooms || Directory->Room_Count() >= Limits().Max_Rooms)
+    // The bound is on this server's rooms, which it holds in memory; other
+    // servers sharing the directory count their own.
+    if (Rooms.size() >= Limits().Max_Rooms)
       return Join_Failed(c, Join_Failure::Too_Many_Rooms, "the server has no room for more rooms");
     if (name.empty()) name = Directory->Unique_Room_Name();
     Room_Properties props = Without_Nulls(options.Properties);
@@ -473,6 +666,7 @@ struct Room_Server::Impl {
       }
       const View_Id view = it->first;
       it = room.Objects.erase(it);
+      room.Streams.erase(view);
       Broadcast(room, Msg_Object_Destroyed{view}, actor);
     }
     std::erase_if(room.Buffered, [&](const Buffered_Call& b) {
@@ -482,6 +676,7 @@ struct Room_Server::Impl {
     c.Room = nullptr;
     c.Actor = No_Actor;
     c.State = Signed_In;
+    Set_State_Rate(c, 0);
     if (tell_client) Send(c, Msg_Left_Room{});
     if (By_User.count(c.User_Id) && By_User[c.User_Id] == &c) Directory->Set_Online(c.User_Id, "");
 
@@ -513,6 +708,7 @@ struct Room_Server::Impl {
     Member* me = room.Find(c.Actor);
     if (me->Objects >= Limits().Max_Objects_Per_Actor) return Bad(c, "too many networked objects");
     ++me->Objects;
+    Set_State_Rate(c, me->Objects);
     const View_Id view = o.View;
     room.Objects.emplace(view, o);
     Broadcast(room, Msg_Object_Instantiated{std::move(o)}, c.Actor);
@@ -524,7 +720,8 @@ struct Room_Server::Impl {
     if (it == room.Objects.end()) return;  // already gone; a race, not an offence
     if (it->second.Owner != c.Actor) return Bad(c, "destroy of an object it does not own");
     room.Objects.erase(it);
-    if (Member* me = room.Find(c.Actor)) --me->Objects;
+    room.Streams.erase(m.View);
+    if (Member* me = room.Find(c.Actor)) Set_State_Rate(c, --me->Objects);
     std::erase_if(room.Buffered, [&](const Buffered_Call& b) { return b.View == m.View; });
     Broadcast(room, Msg_Object_Destroyed{m.View}, c.Actor);
   }
@@ -534,7 +731,21 @@ struct Room_Server::Impl {
     auto it = room.Objects.find(m.View);
     if (it == room.Objects.end()) return;  // destroyed while the state was on its way
     if (it->second.Owner != c.Actor) return Bad(c, "state for an object it does not own");
-    Broadcast_Bytes(room, Encode(Msg_State_Relay{c.Actor, m.View, std::move(m.Values)}), c.Actor, State_Channel);
+    std::string bytes = Encode(Msg_State_Relay{c.Actor, m.View, std::move(m.Values)});
+    if (!Ticking()) return Broadcast_Bytes(room, bytes, c.Actor, State_Channel);
+    // Only the newest state of an object within a tick is relayed, and not at
+    // all when it is the one relayed last.
+    State_Stream& stream = room.Streams[m.View];
+    if (stream.Has_Pending) {
+      ++Stats.States_Coalesced;
+    } else if (bytes == stream.Last && Seconds_Between(stream.Last_Relayed, Now) < Unchanged_State_Resend_Seconds) {
+      ++Stats.States_Unchanged;
+      return;
+    }
+    stream.Sender = c.Actor;
+    stream.Pending = std::move(bytes);
+    stream.Has_Pending = true;
+    room.States_Pending = true;
   }
 
   void On_Rpc(Client& c, Msg_Rpc& m) {
@@ -653,7 +864,8 @@ struct Room_Server::Impl {
   void On_Packet(Client& c, const ENetPacket& packet, std::uint8_t channel) {
     if (c.Closing) return;
     ++Stats.Messages_In;
-    if (!c.Messages.Take(1, Now) || !c.Bytes.Take(static_cast<double>(packet.dataLength), Now)) {
+    Token_Bucket& bucket = channel == State_Channel ? c.States : c.Messages;
+    if (!bucket.Take(1, Now) || !c.Bytes.Take(static_cast<double>(packet.dataLength), Now)) {
       ++Stats.Rate_Drops;
       if (Seconds_Between(c.Rate_Window_Start, Now) >= Rate_Window_Seconds) {
         c.Rate_Window_Start = Now;
@@ -661,7 +873,7 @@ struct Room_Server::Impl {
       }
       // One line per window, not one per dropped message.
       if (c.Rate_Drops++ == 0) Log::Warning("rooms: " + c.Who() + " is over its message rate; dropping");
-      if (c.Rate_Drops > Limits().Max_Rate_Drops) Kick(c, "flooding");
+      if (c.Rate_Drops > Limits().Max_Rate_Drops) Kick(c, "flooding", true);
       return;
     }
 
@@ -687,6 +899,15 @@ struct Room_Server::Impl {
   // ------------------------------------------------------------ connections
 
   void On_Connect(ENetPeer* peer) {
+    if (Waiting(Address_Penalties, peer->address.host)) {
+      // Counted, and told in one line per sweep: a flooder that reconnects
+      // at once must not cost a line each time.
+      ++Stats.Refused;
+      ++Refused_Waiting;
+      enet_peer_disconnect(peer, static_cast<std::uint32_t>(Disconnect_Cause::Kicked));
+      peer->data = nullptr;
+      return;
+    }
     if (Clients.size() >= Limits().Max_Clients) {
       ++Stats.Refused;
       Log::Warning("rooms: refused a connection: the server is full");
@@ -699,6 +920,7 @@ struct Room_Server::Impl {
     c->Peer = peer;
     c->Connected_At = c->Last_Forgive = c->Rate_Window_Start = Now;
     c->Messages.Reset(Limits().Max_Messages_Per_Second, Limits().Message_Burst, Now);
+    Set_State_Rate(*c, 0);
     c->Bytes.Reset(Limits().Max_Bytes_Per_Second, Limits().Byte_Burst, Now);
     enet_peer_timeout(peer, 0, std::min<std::uint32_t>(5000, Limits().Peer_Timeout_Ms), Limits().Peer_Timeout_Ms);
     // ENet's throttle drops unreliable packets to a peer whose round trip
@@ -707,6 +929,7 @@ struct Room_Server::Impl {
     enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
     peer->data = c.get();
     Clients.emplace(c->Id, std::move(c));
+    Grow_Peer_Slots();
   }
 
   void On_Disconnect(ENetPeer* peer, std::uint32_t data) {
@@ -715,6 +938,7 @@ struct Room_Server::Impl {
     if (!c) return;
     if (!c->Closing) {
       const auto cause = data == 0 ? Disconnect_Cause::Timeout : static_cast<Disconnect_Cause>(data);
+      Log_Bad_Summary(*c);
       Log::Info("rooms: " + c->Who() + " left (" + Disconnect_Cause_Name(cause) + ")");
       Leave_Current_Room(*c, false);
       Sign_Out(*c);
@@ -722,14 +946,25 @@ struct Room_Server::Impl {
     Clients.erase(c->Id);
   }
 
+  // The state a client may send grows with the objects it streams.
+  void Set_State_Rate(Client& c, std::size_t objects) {
+    const double n = static_cast<double>(std::max<std::size_t>(1, objects));
+    c.States.Rate = Limits().Max_States_Per_Object_Per_Second * n;
+    c.States.Burst = Limits().State_Burst_Per_Object * n;
+    if (objects == 0) c.States.Reset(c.States.Rate, c.States.Burst, Now);
+  }
+
   void Housekeeping() {
     Last_Housekeeping = Now;
+    if (Seconds_Between(Last_Penalty_Sweep, Now) >= Penalty_Sweep_Seconds) Sweep_Penalties();
     const double forgive = Limits().Bad_Message_Forgive_Seconds;
     std::vector<Client*> late;
     for (auto& [id, c] : Clients) {
       if (c->Closing) continue;
       if (c->State == Awaiting_Hello && Seconds_Between(c->Connected_At, Now) * 1000 > Limits().Hello_Timeout_Ms)
         late.push_back(c.get());
+      if (c->Bad_Unlogged > 0 && Seconds_Between(c->Bad_Logged_At, Now) >= Limits().Bad_Message_Log_Seconds)
+        Log_Bad_Summary(*c);
       if (c->Bad > 0 && forgive > 0 && Seconds_Between(c->Last_Forgive, Now) >= forgive) {
         --c->Bad;
         c->Last_Forgive = Now;
@@ -793,6 +1028,10 @@ bool Room_Server::Start(const Room_Server_Config& config) {
     Log::Error("rooms: cannot listen on " + config.Address + ":" + std::to_string(config.Port));
     return false;
   }
+  // Every slot is made now; the host walks only the first peerCount of them
+  // until more clients come (Grow_Peer_Slots).
+  s.Allocated_Peers = peers;
+  s.Host->peerCount = std::min(peers, Initial_Peer_Slots);
   // ENet reassembles fragments up to this size before we see a byte; beyond
   // it a packet is refused inside ENet, so a client cannot make us buffer
   // megabytes. Below it the decoder drops an oversized message with a log line.
@@ -803,7 +1042,7 @@ bool Room_Server::Start(const Room_Server_Config& config) {
   enet_socket_get_address(s.Host->socket, &bound);
   s.Bound_Port = bound.port;
   s.Host_Name = config.Address + ":" + std::to_string(s.Bound_Port);
-  s.Now = s.Last_Housekeeping = s.Last_Lobby_Push = Clock::now();
+  s.Now = s.Last_Housekeeping = s.Last_Lobby_Push = s.Next_Tick = s.Last_Penalty_Sweep = Clock::now();
   Log::Info("rooms: listening on " + config.Address + ":" + std::to_string(s.Bound_Port));
   return true;
 }
@@ -815,6 +1054,11 @@ void Room_Server::Step(std::uint32_t wait_ms) {
   // One service call reads what has arrived; further calls with no wait drain
   // the rest. Bounded, so that a flood cannot hold the caller's frame forever.
   constexpr int Max_Events_Per_Step = 100000;
+  if (s.Ticking()) {
+    // Waits no longer than the next tick.
+    const auto until_tick = std::chrono::duration_cast<std::chrono::milliseconds>(s.Next_Tick - Clock::now()).count();
+    wait_ms = static_cast<std::uint32_t>(std::clamp<long long>(until_tick, 0, wait_ms));
+  }
   int r = enet_host_service(s.Host, &ev, wait_ms);
   for (int n = 0; r > 0 && n < Max_Events_Per_Step; ++n) {
     s.Now = Clock::now();
@@ -825,7 +1069,14 @@ void Room_Server::Step(std::uint32_t wait_ms) {
   s.Now = Clock::now();
   if (Seconds_Between(s.Last_Housekeeping, s.Now) >= Housekeeping_Interval_Seconds) s.Housekeeping();
   if (s.Lobby_Dirty && Seconds_Between(s.Last_Lobby_Push, s.Now) >= Lobby_Push_Interval_Seconds) s.Push_Lobby();
-  enet_host_flush(s.Host);
+  if (!s.Ticking()) return enet_host_flush(s.Host);
+  if (s.Now < s.Next_Tick) return;
+  s.Tick();
+  const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / s.Config.Tick_Hz));
+  s.Next_Tick += period;
+  // A server held off its core for longer than a tick starts again from now
+  // rather than sending several ticks at once.
+  if (s.Next_Tick < s.Now) s.Next_Tick = s.Now + period;
 }
 
 void Room_Server::Stop() {
@@ -856,6 +1107,10 @@ Room_Server_Stats Room_Server::Stats() const {
   Room_Server_Stats st = Impl_->Stats;
   st.Clients = Impl_->Clients.size();
   st.Rooms = Impl_->Rooms.size();
+  if (Impl_->Host) {
+    st.Datagrams_Sent = Impl_->Host->totalSentPackets;
+    st.Peer_Slots = Impl_->Host->peerCount;
+  }
   return st;
 }
 

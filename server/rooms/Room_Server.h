@@ -23,6 +23,10 @@ struct Room_Server_Config {
   // When set, clients of any other game version are refused at connect.
   // Rooms never mix game versions either way.
   std::string Required_Game_Version;
+  // How often the server sends: each tick, everything due for one client
+  // leaves together, one datagram for what fits in one. 0 sends each message
+  // as it is made (the embedded server, whose game steps it once a frame).
+  double Tick_Hz = 30;
 };
 
 struct Room_Server_Stats {
@@ -34,6 +38,10 @@ struct Room_Server_Stats {
   std::uint64_t Rate_Drops = 0;        // dropped for going over the rate
   std::uint64_t Kicked = 0;
   std::uint64_t Refused = 0;           // connects refused (version, identity, full)
+  std::uint64_t Datagrams_Sent = 0;    // UDP datagrams, acknowledgements and resends included
+  std::uint64_t States_Coalesced = 0;  // states replaced by a newer one of the same object within a tick
+  std::uint64_t States_Unchanged = 0;  // states not relayed: the same as the last one relayed
+  std::size_t Peer_Slots = 0;          // ENet peer slots in use by the host (grows with the clients)
 };
 
 class Room_Server {

@@ -78,6 +78,10 @@ Room_Server_Stats Room_Server_Pool::Stats() const {
     sum.Rate_Drops += s.Rate_Drops;
     sum.Kicked += s.Kicked;
     sum.Refused += s.Refused;
+    sum.Datagrams_Sent += s.Datagrams_Sent;
+    sum.States_Coalesced += s.States_Coalesced;
+    sum.States_Unchanged += s.States_Unchanged;
+    sum.Peer_Slots += s.Peer_Slots;
   }
   return sum;
 }

@@ -33,6 +33,9 @@ bool Room_Service_Host::Start(std::shared_ptr<Key_Value_Store> store) {
   server.Address = "127.0.0.1";
   server.Port = 0;
   server.Limits = Config_.Embedded_Limits;
+  // The game steps the embedded server once a frame, which already sends all
+  // a frame made together; a tick of its own would only add delay.
+  server.Tick_Hz = 0;
   if (!Server_->Start(server)) {
     Server_.reset();
     return false;

@@ -83,6 +83,10 @@ class Online_Test : public ::testing::Test {
     Server = std::make_unique<Room_Server>();
     Room_Server_Config config;
     config.Limits = limits;
+    // The games step faster than real time (a fixed 1/30 s a frame); each
+    // message goes as it is made, as with the game's embedded server, so a
+    // test's frames meet them where they would in play.
+    config.Tick_Hz = 0;
     ASSERT_TRUE(Server->Start(config));
   }
   void TearDown() override {

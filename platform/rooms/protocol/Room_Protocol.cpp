@@ -823,49 +823,48 @@ std::string Encode(const Message& message) {
   return std::string(buffer.data(), buffer.size());
 }
 
-Decode_Result Decode(const void* data, std::size_t size, const Room_Limits& limits, Message& out) {
+namespace {
+
+// Decodes the one message that starts at `offset` and moves `offset` past it.
+Decode_Result Decode_At(const char* bytes, std::size_t size, std::size_t& offset, const Room_Limits& limits,
+                        Message& out) {
   Decode_Result result;
-  const char* bytes = static_cast<const char*>(data);
-  if (size == 0) {
-    result.Error = "empty packet";
-    return result;
-  }
-  if (size > limits.Max_Message_Bytes) {
-    result.Error = "packet of " + std::to_string(size) + " bytes is over the limit";
-    return result;
-  }
+  const std::size_t begin = offset;
   const std::size_t max_array = std::max({limits.Max_Array_Items, limits.Max_List_Items, std::size_t{16}});
   Bounded_Visitor check;
-  check.Packet_Bytes = size;
+  check.Packet_Bytes = size - begin;
   check.Max_Array = max_array;
   check.Max_Map = limits.Max_Properties_Per_Message;
   check.Max_Str = std::max(limits.Max_String_Bytes, limits.Max_Name_Bytes);
   check.Max_Ext = limits.Max_Array_Items * 4;
   check.Max_Depth = limits.Max_Value_Depth + Structural_Depth;
-  std::size_t offset = 0;
-  const bool parsed = msgpack::parse(bytes, size, offset, check);
+  std::size_t end = begin;
+  const bool parsed = msgpack::parse(bytes, size, end, check);
   if (!parsed || check.Error) {
     result.Error = check.Error ? check.Error : "not MessagePack";
     return result;
   }
-  if (offset != size) {
-    result.Error = "trailing bytes";
+  const std::size_t length = end - begin;
+  if (length > limits.Max_Message_Bytes) {
+    result.Error = "message of " + std::to_string(length) + " bytes is over the limit";
     return result;
   }
 
-  // One zone per thread, cleared for each packet: the server decodes many
+  // One zone per thread, cleared for each message: the server decodes many
   // small packets a second and should not allocate a fresh arena for each.
   thread_local msgpack::zone zone;
   zone.clear();
   msgpack::object root;
+  std::size_t unpacked = begin;
   try {
-    root = msgpack::unpack(zone, bytes, size, nullptr, nullptr,
+    root = msgpack::unpack(zone, bytes, end, unpacked, nullptr, nullptr,
                            msgpack::unpack_limit(max_array, check.Max_Map, check.Max_Str, 0, check.Max_Ext,
                                                  check.Max_Depth));
   } catch (const std::exception& e) {
     result.Error = std::string("unpack failed: ") + e.what();
     return result;
   }
+  offset = end;
 
   const char* error = nullptr;
   Reader r(root, limits, error);
@@ -873,9 +872,9 @@ Decode_Result Decode(const void* data, std::size_t size, const Room_Limits& limi
   if (r.Ok()) r.Int_As(kind);
   // Object state is held to a tighter bound than other messages; a client's
   // state leaves room for the sender the server writes into its relay.
-  if (r.Ok() && static_cast<Kind>(kind) == Kind::State_Relay && size > limits.Max_State_Bytes)
+  if (r.Ok() && static_cast<Kind>(kind) == Kind::State_Relay && length > limits.Max_State_Bytes)
     r.Fail("state packet over the limit");
-  if (r.Ok() && static_cast<Kind>(kind) == Kind::State && size + State_Relay_Overhead_Bytes > limits.Max_State_Bytes)
+  if (r.Ok() && static_cast<Kind>(kind) == Kind::State && length + State_Relay_Overhead_Bytes > limits.Max_State_Bytes)
     r.Fail("state packet over the limit");
   if (r.Ok()) Read_Message(static_cast<Kind>(kind), r, out);
   if (error) {
@@ -884,6 +883,27 @@ Decode_Result Decode(const void* data, std::size_t size, const Room_Limits& limi
   }
   result.Ok = true;
   return result;
+}
+
+}  // namespace
+
+Decode_Result Decode(const void* data, std::size_t size, const Room_Limits& limits, Message& out) {
+  if (size == 0) return {false, "empty packet"};
+  if (size > limits.Max_Message_Bytes) return {false, "packet of " + std::to_string(size) + " bytes is over the limit"};
+  std::size_t offset = 0;
+  // The bounded parse stops after the first message: anything behind it is
+  // refused before a field is read.
+  Message message;
+  Decode_Result r = Decode_At(static_cast<const char*>(data), size, offset, limits, message);
+  if (r.Ok && offset != size) return {false, "trailing bytes"};
+  if (r.Ok) out = std::move(message);
+  return r;
+}
+
+Decode_Result Decode_Next(const void* data, std::size_t size, std::size_t& offset, const Room_Limits& limits,
+                          Message& out) {
+  if (offset >= size) return {false, "no message left in the packet"};
+  return Decode_At(static_cast<const char*>(data), size, offset, limits, out);
 }
 
 }  // namespace wh::rooms

@@ -1,5 +1,7 @@
 // The room service's wire format, compiled by both the client and the server.
-// Every ENet packet carries one MessagePack array: [kind, field, field...].
+// Every message is one MessagePack array: [kind, field, field...]. A client's
+// packet carries one message; a server's packet carries one or more back to
+// back (see Decode_Next), all that one tick has for the client on a channel.
 // Reliable messages go on channel 0; object state on channel 1, unreliable and
 // sequenced. Client-to-server messages never carry a sender: the server writes
 // the sender it knows into everything it relays.
@@ -242,6 +244,13 @@ struct Decode_Result {
 // anything; never throws, never allocates more than the packet can describe.
 // State messages are held to Max_State_Bytes, all others to Max_Message_Bytes.
 Decode_Result Decode(const void* data, std::size_t size, const Room_Limits& limits, Message& out);
+
+// A packet from the server carries one or more messages back to back: all
+// that one server tick has for this client on one channel (protocol 2 on).
+// Decodes the message at `offset`, each held to `limits` on its own, and moves
+// `offset` past it; after a failure the rest of the packet cannot be read.
+Decode_Result Decode_Next(const void* data, std::size_t size, std::size_t& offset, const Room_Limits& limits,
+                          Message& out);
 
 // Which side may send a kind: the server decodes only client kinds and the
 // client only server kinds.

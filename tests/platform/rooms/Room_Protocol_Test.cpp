@@ -33,7 +33,7 @@ TEST(Room_Protocol, Every_Message_Round_Trips) {
 // version, or an old client reads garbage instead of being refused.
 TEST(Room_Protocol, Wire_Bytes_Stay_As_Released) {
   static const char* const Released[] = {
-      "960101a5312e302e33a6757365722d31a74d697474656e73aa61626364656630313233",  // hello
+      "960102a5312e302e33a6757365722d31a74d697474656e73aa61626364656630313233",  // hello
       "9102",  // join lobby
       "9103",  // leave lobby
       "9404a364656e950ac2c387a4676f6e65c0a56c6576656c03a46c6973749301a374776f92ca40600000c0a36d6170a6666f72657374a672616e6b6564c3a5726174696fca3f000000a5737061776ec70c010000803f000000400000404092a36d6170a56c6576656c81a47465616d02",  // create room

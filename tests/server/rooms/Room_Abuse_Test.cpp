@@ -10,7 +10,9 @@ namespace {
 using Room_Abuse = Room_Service_Test;
 
 // The owner streams state with a sequence number and sends a reliable call
-// now and then; the watcher must see every call and every state in order.
+// now and then; the watcher must see every call, and the states in order up
+// to the last one (the server relays only the newest state of an object in
+// each of its ticks, so quicker states may be passed over).
 struct Steady_Sender {
   Test_Client& Owner;
   View_Id View;
@@ -25,10 +27,10 @@ struct Steady_Sender {
     int expected = 0;
     for (const auto& [v, values] : watcher.Heard.States) {
       if (v != view) continue;
-      EXPECT_EQ(values.at(0).As_Int(), expected) << "state " << expected << " missing";
+      EXPECT_GE(values.at(0).As_Int(), expected) << "state " << values.at(0).As_Int() << " out of order";
       expected = static_cast<int>(values.at(0).As_Int()) + 1;
     }
-    EXPECT_EQ(expected, sent);
+    EXPECT_EQ(expected, sent) << "the last state did not arrive";
     int ticks = 0;
     for (const auto& call : watcher.Heard.Calls) {
       if (call.Method == "Tick_RPC") {
@@ -39,7 +41,16 @@ struct Steady_Sender {
   }
 };
 
+// The server logs every refusal here, so that each reason can be checked.
+Room_Limits Every_Refusal_Logged() {
+  Room_Limits limits;
+  limits.Bad_Message_Log_Seconds = 0;
+  return limits;
+}
+
 TEST_F(Room_Abuse, Only_The_Owner_Speaks_For_Its_Object) {
+  Server->Stop();
+  Start_Server(Every_Refusal_Logged());
   Test_Client& owner = In_Room("cat-a", "den");
   Test_Client& watcher = In_Room("cat-b", "den");
   const View_Id cat = owner.Client.Instantiate("Cat_Online", {}, {});
@@ -74,7 +85,7 @@ TEST_F(Room_Abuse, Only_The_Owner_Speaks_For_Its_Object) {
   EXPECT_EQ(watcher.Heard.Calls[0].Sender, evil);
 }
 
-TEST_F(Room_Abuse, Garbage_Is_Dropped_With_One_Line_Each_And_A_Repeat_Offender_Is_Disconnected) {
+TEST_F(Room_Abuse, Garbage_Is_Dropped_With_One_Line_And_A_Summary_And_A_Repeat_Offender_Is_Disconnected) {
   Test_Client& owner = In_Room("cat-a", "den");
   Test_Client& watcher = In_Room("cat-b", "den");
   Steady_Sender steady{owner, owner.Client.Instantiate("Cat_Online", {}, {})};
@@ -94,9 +105,10 @@ TEST_F(Room_Abuse, Garbage_Is_Dropped_With_One_Line_Each_And_A_Repeat_Offender_I
     steady.Send_One();
     Settle(0.02);
   }
-  ASSERT_TRUE(Pump([&] { return log.Count("dropped a message from client") >= garbage.size(); }));
-  EXPECT_EQ(log.Count("dropped a message from client"), garbage.size()) << "one line per bad message";
-  EXPECT_TRUE(log.Contains("over the limit"));
+  ASSERT_TRUE(Pump([&] { return Server->Stats().Bad_Messages >= garbage.size(); }));
+  EXPECT_EQ(Server->Stats().Bad_Messages, garbage.size());
+  EXPECT_EQ(log.Count("dropped a message from client"), 1u) << "the first at once, the others in a summary";
+  EXPECT_TRUE(log.Contains("not MessagePack"));
   EXPECT_FALSE(abuser.Disconnected) << "a few bad messages are forgiven";
 
   for (int i = 0; i < 20 && !abuser.Disconnected; ++i) {
@@ -106,6 +118,10 @@ TEST_F(Room_Abuse, Garbage_Is_Dropped_With_One_Line_Each_And_A_Repeat_Offender_I
   }
   ASSERT_TRUE(Pump([&] { return abuser.Disconnected; }));
   EXPECT_EQ(abuser.Cause, Disconnect_Cause::Kicked);
+  // The summary goes before the disconnect line: nothing is left uncounted.
+  EXPECT_EQ(log.Count("dropped a message from client"), 1u);
+  EXPECT_TRUE(log.Contains("more message(s) from client"));
+  EXPECT_TRUE(log.Contains("too many bad messages"));
   for (int i = 0; i < 5; ++i) {
     steady.Send_One();
     Settle(0.02);
@@ -150,7 +166,74 @@ TEST_F(Room_Abuse, A_Flooding_Client_Is_Cut_Off_While_Its_Room_Carries_On) {
   EXPECT_LT(chats, 40u * 100u / 2) << "most of the flood was dropped";
 }
 
+// A client disconnected for flooding does not come straight back with a fresh
+// burst: its address and its user id wait, longer for each repeat, while
+// everybody else connects as before.
+TEST_F(Room_Abuse, A_Disconnected_Flooder_Waits_Longer_Each_Time_Before_It_May_Connect) {
+  Room_Limits limits;
+  limits.First_Penalty_Seconds = 0.4;
+  Server->Stop();
+  Start_Server(limits);
+  Test_Client& honest = In_Room("cat-a", "den");
+  const std::string chat = Encode(Msg_Rpc{No_View, "Chat_RPC", Rpc_Target::Others, No_Actor, {1}});
+  const auto flood_until_kicked = [&](Raw_Peer& flooder) {
+    for (int i = 0; i < 20 && !flooder.Disconnected; ++i) {
+      for (int k = 0; k < 100; ++k) flooder.Send_Bytes(chat);
+      Step_All();
+    }
+    EXPECT_TRUE(Pump([&] { return flooder.Disconnected; }));
+    EXPECT_EQ(flooder.Cause, Disconnect_Cause::Kicked);
+  };
+  const auto refused_at_once = [&](const char* from, const std::string& user) {
+    Raw_Peer& again = New_Raw(from);
+    again.Send(Msg_Hello{Room_Protocol_Version, Test_Game_Version, user, user, ""});
+    return Pump([&] { return again.Disconnected; }, 0.15) && again.Cause == Disconnect_Cause::Kicked;
+  };
+
+  Log_Capture log;
+  flood_until_kicked(Raw_In_Room("cat-evil", "den", "127.0.0.2"));
+  EXPECT_TRUE(log.Contains("wait"));
+  EXPECT_TRUE(refused_at_once("127.0.0.2", "cat-new")) << "the address waits";
+  EXPECT_TRUE(refused_at_once("127.0.0.3", "cat-evil")) << "the user id waits, from anywhere";
+  EXPECT_FALSE(refused_at_once("127.0.0.3", "cat-other")) << "others are not held up";
+  Settle(0.45);
+  // Back after the wait (under a new name), and at it again: the address
+  // waits twice as long this time.
+  flood_until_kicked(Raw_In_Room("cat-evil-again", "den", "127.0.0.2"));
+  Settle(0.45);
+  EXPECT_TRUE(refused_at_once("127.0.0.2", "cat-new")) << "a repeat waits longer";
+  Settle(0.45);
+  EXPECT_FALSE(refused_at_once("127.0.0.2", "cat-new"));
+  EXPECT_TRUE(honest.Client.In_Room());
+  EXPECT_LE(log.Count("disconnected client"), 2u);
+}
+
+// Object state is held to twice the rate the game streams it at, per object:
+// an honest stream passes whole, a client far above it is cut off.
+TEST_F(Room_Abuse, Object_State_Is_Held_To_Twice_The_Game_Rate_Per_Object) {
+  const Room_Limits limits;
+  Raw_Peer& streamer = Raw_In_Room("cat-a", "den");
+  const View_Id first = streamer.Last<Msg_Joined_Room>()->Actor * View_Ids_Per_Actor + 1;
+  for (View_Id v = first; v < first + 2; ++v) streamer.Send(Msg_Instantiate{Room_Object{v, 0, "Cat", {}, {}, {}}});
+  Settle(0.05);
+  // Two objects, each at the client's default rate for a second: no drops.
+  for (int i = 0; i < 10; ++i) {
+    for (View_Id v = first; v < first + 2; ++v) streamer.Send(Msg_State{v, {i}}, State_Channel);
+    Settle(0.1);
+  }
+  EXPECT_EQ(Server->Stats().Rate_Drops, 0u);
+  EXPECT_FALSE(streamer.Disconnected);
+  // Five times the allowance at once.
+  const int flood = static_cast<int>(5 * 2 * limits.State_Burst_Per_Object);
+  for (int i = 0; i < flood; ++i) streamer.Send(Msg_State{first, {i}}, State_Channel);
+  ASSERT_TRUE(Pump([&] { return streamer.Disconnected; }));
+  EXPECT_EQ(streamer.Cause, Disconnect_Cause::Kicked);
+  EXPECT_GT(Server->Stats().Rate_Drops, limits.Max_Rate_Drops);
+}
+
 TEST_F(Room_Abuse, Messages_Out_Of_Turn_Or_On_The_Wrong_Channel_Are_Refused) {
+  Server->Stop();
+  Start_Server(Every_Refusal_Logged());
   Log_Capture log;
   Raw_Peer& early = New_Raw();
   early.Send(Msg_Join_Room{"den", {}});

@@ -75,8 +75,12 @@ struct Test_Client {
 // A peer that speaks ENet but not necessarily the protocol.
 class Raw_Peer {
  public:
-  explicit Raw_Peer(std::uint16_t port) {
-    Host_ = enet_host_create(nullptr, 1, Channel_Count, 0, 0);
+  // `from`: the loopback address to send from (127.0.0.2 ...), so that a test
+  // can stand for players on other machines.
+  explicit Raw_Peer(std::uint16_t port, const char* from = nullptr) {
+    ENetAddress own{};
+    if (from) enet_address_set_host_ip(&own, from);
+    Host_ = enet_host_create(from ? &own : nullptr, 1, Channel_Count, 0, 0);
     ENetAddress a{};
     enet_address_set_host_ip(&a, "127.0.0.1");
     a.port = port;
@@ -100,8 +104,12 @@ class Raw_Peer {
         Cause = static_cast<Disconnect_Cause>(ev.data);
       }
       if (ev.type == ENET_EVENT_TYPE_RECEIVE) {
+        Packets.emplace_back(reinterpret_cast<const char*>(ev.packet->data), ev.packet->dataLength);
+        std::size_t offset = 0;
         Message m;
-        if (Decode(ev.packet->data, ev.packet->dataLength, Room_Limits{}.For_Server_Messages(), m).Ok) Received.push_back(m);
+        while (offset < ev.packet->dataLength &&
+               Decode_Next(ev.packet->data, ev.packet->dataLength, offset, Room_Limits{}.For_Server_Messages(), m).Ok)
+          Received.push_back(m);
         enet_packet_destroy(ev.packet);
       }
     }
@@ -122,6 +130,7 @@ class Raw_Peer {
   bool Connected = false, Disconnected = false;
   Disconnect_Cause Cause = Disconnect_Cause::None;
   std::vector<Message> Received;
+  std::vector<std::string> Packets;  // as they came, for what an older client would read
 
  private:
   ENetHost* Host_ = nullptr;
@@ -132,11 +141,13 @@ class Room_Service_Test : public ::testing::Test {
  protected:
   void SetUp() override { Start_Server(); }
 
-  void Start_Server(const Room_Limits& limits = Room_Limits{}, const std::string& required_version = "") {
+  void Start_Server(const Room_Limits& limits = Room_Limits{}, const std::string& required_version = "",
+                    double tick_hz = Room_Server_Config{}.Tick_Hz) {
     Server = std::make_unique<Room_Server>();
     Room_Server_Config config;
     config.Limits = limits;
     config.Required_Game_Version = required_version;
+    config.Tick_Hz = tick_hz;
     ASSERT_TRUE(Server->Start(config));
   }
 
@@ -159,16 +170,16 @@ class Room_Service_Test : public ::testing::Test {
     return c;
   }
 
-  Raw_Peer& New_Raw() {
-    Raws.push_back(std::make_unique<Raw_Peer>(Server->Port()));
+  Raw_Peer& New_Raw(const char* from = nullptr) {
+    Raws.push_back(std::make_unique<Raw_Peer>(Server->Port(), from));
     Raw_Peer& r = *Raws.back();
-    EXPECT_TRUE(Pump([&] { return r.Connected; }));
+    EXPECT_TRUE(Pump([&] { return r.Connected || r.Disconnected; }));
     return r;
   }
 
   // A raw peer signed in and inside the named room.
-  Raw_Peer& Raw_In_Room(const std::string& user_id, const std::string& room) {
-    Raw_Peer& r = New_Raw();
+  Raw_Peer& Raw_In_Room(const std::string& user_id, const std::string& room, const char* from = nullptr) {
+    Raw_Peer& r = New_Raw(from);
     r.Send(Msg_Hello{Room_Protocol_Version, Test_Game_Version, user_id, user_id, ""});
     if (Server_Has_Room(room)) {
       r.Send(Msg_Join_Room{room, {}});
