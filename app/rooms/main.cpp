@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
 
   auto* limits = cli.add_option_group("Limits", "What one client may do; see platform/rooms/Room_Limits.h");
   limits->add_option("--max-clients", l.Max_Clients, "Connections per thread (at most 4079)")->capture_default_str();
-  limits->add_option("--max-rooms", l.Max_Rooms, "Rooms alive at once")->capture_default_str();
+  limits->add_option("--max-rooms", l.Max_Rooms, "Rooms one thread holds at once")->capture_default_str();
   limits->add_option("--max-players-per-room", l.Max_Players_Per_Room, "Cap on a room's own player limit")->capture_default_str();
   limits->add_option("--max-message-bytes", l.Max_Message_Bytes, "Largest reliable message")->capture_default_str();
   limits->add_option("--max-state-bytes", l.Max_State_Bytes, "Largest object state message")->capture_default_str();

@@ -45,7 +45,7 @@ struct Room_Limits {
   // need more hosts (threads or processes). [connections]
   std::size_t Max_Clients = 4000;
   std::int32_t Max_Players_Per_Room = 32;      // cap on a room's own limit
-  std::size_t Max_Rooms = 2048;                // rooms alive at once
+  std::size_t Max_Rooms = 2048;                // rooms one server (thread) holds at once
   std::size_t Max_Properties_Per_Player = 64;  // stored properties per player
   std::size_t Max_Room_Properties = 64;        // stored properties per room
   // Stored property sizes, encoded: all of a room's joined-room message must
