@@ -7,7 +7,6 @@
 
 #include "ai/Zev_AI.h"
 #include "ai/Zev_Stat_Profiles.h"
-#include "adventure/Manager_Quests.h"
 #include "camp/family/Manager_Campfire.h"
 #include "camp/family/Manager_Cats_House.h"
 #include "core/Manager_Account_Status.h"
@@ -15,6 +14,7 @@
 #include "core/Manager_DB.h"
 #include "core/Manager_Inventory.h"
 #include "core/Manager_Pool.h"
+#include "core/Manager_Quests.h"
 #include "core/Math_Func.h"
 #include "core/Scene_Names.h"
 #include "engine/Engine.h"

@@ -4,14 +4,14 @@
 #include <charconv>
 #include <limits>
 
-#include "adventure/Manager_Quests.h"
 #include "camp/family/Manager_Farm.h"
 #include "core/Manager_DB.h"
+#include "core/Manager_Quests.h"
 #include "core/save/Saved_Game_Store.h"
 #include "core/save/Web_Addresses.h"
-#include "engine/Json.h"
 #include "engine/Engine.h"
 #include "engine/Http_Client.h"
+#include "engine/Json.h"
 #include "engine/Key_Value_Store.h"
 #include "engine/Log.h"
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "adventure/Manager_Quests.h"
-#include "camp/family/Manager_Cats_Family.h"
 #include "core/Manager_Scene.h"
 #include "core/Scene_Names.h"
 #include "core/Tags.h"
@@ -60,23 +58,7 @@ void Manager_DB::Delete_All_Progress() {
   // damaged one kept aside first) and the account status reset, except an
   // online restriction, which deleting the progress does not lift.
   Restore_New_Game_State();
-  Reset_Quests();
-  if (auto* family = Manager_Cats_Family.Get()) family->Reset_Family_Data_Routine();
   Reset_Main_Menu();
-}
-
-// The story quests end; their experience reward and the daily quest stay.
-void Manager_DB::Reset_Quests() {
-  auto* quests = Manager_Quests.Get();
-  if (!quests) return;
-  quests->Quest_Num_Frags = -1;
-  quests->Quest_Num_Items = -1;
-  quests->Quest_To_Complete_Frags = 0;
-  quests->Quest_To_Complete_Items = 0;
-  quests->Quest_Progress_Frags = 0;
-  quests->Quest_Progress_Items = 0;
-  quests->Quest_Rewards[0] = 0;
-  quests->Quest_Rewards[1] = 0;
 }
 
 void Manager_DB::Reset_Main_Menu() {

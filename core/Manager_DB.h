@@ -13,7 +13,7 @@
 #include "engine/Component.h"
 #include "engine/Object_Ref.h"
 #include "engine/Routine.h"
-#include "core/save/Saved_Game.h"
+#include "core/save/Saved_Part.h"
 
 namespace wh {
 
@@ -51,6 +51,10 @@ class Manager_DB : public Component {
   static constexpr std::string_view Build_Variant_Log = "Build variant flag is set: this is the variant build";
   // The target frame rate the game asks of the engine. [Units: frames per second]
   static constexpr int Target_Frame_Rate = 30;
+
+  // The managers' parts of the saved game, in their order; the composition
+  // of the game registers them as it makes the managers.
+  save::Saved_Parts Saved_Parts;
 
   // The current scene's interface object, found again by the tag "GUI" after
   // every scene load (by Manager_Scene); may be empty.
@@ -114,7 +118,6 @@ class Manager_DB : public Component {
 
  private:
   Routine Save_Data_Routine();
-  void Reset_Quests();
   void Reset_Main_Menu();
   // Every manager back to its new game (the online restriction excepted),
   // and the saved game deleted from the store.
@@ -126,11 +129,6 @@ class Manager_DB : public Component {
   // saved games are never mixed.
   std::uint64_t Next_Load_Ticket_ = 0;
   std::uint64_t Serving_Load_Ticket_ = 0;
-  // The family values of the last saved game that the family manager does
-  // not hold itself; the next save writes them back unchanged.
-  save::Saved_Family Family_Kept_;
-  // The house parts of the last saved game beyond the house's own list.
-  save::Saved_House House_Kept_;
 };
 
 }  // namespace wh

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <string>
 
-#include "adventure/Manager_Quests.h"
 #include "camp/family/Manager_Cats_Family.h"
 #include "core/Character_Name_Rules.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Inventory.h"
+#include "core/Manager_Quests.h"
 #include "core/Manager_Scene.h"
 #include "core/Manager_Settings.h"
 #include "core/Scene_Names.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "adventure/Manager_Quests.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
+#include "core/Manager_Quests.h"
 #include "core/Manager_Scene.h"
 #include "core/Math_Func.h"
 #include "core/Scene_Names.h"

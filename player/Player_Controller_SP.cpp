@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "adventure/Manager_Quests.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
+#include "core/Manager_Quests.h"
 #include "core/Math_Func.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"

@@ -1,10 +1,10 @@
 #include "adventure/tutorial/Tutorial_Triggers.h"
 
-#include "adventure/Manager_Quests.h"
 #include "adventure/tutorial/Tutorial_GUI.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Inventory.h"
+#include "core/Manager_Quests.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 

@@ -281,17 +281,24 @@ std::string Write_Table(const Saved_Achievements& s) {
   return w.Take();
 }
 
-std::string Write_Main_Table(const std::array<std::string, 11>& tables) {
+std::string Write_Main_Table(const std::vector<std::pair<std::string_view, std::string>>& tables) {
   std::size_t size = 16;
-  for (const std::string& t : tables) size += t.size() + 32;
+  for (const auto& t : tables) size += t.second.size() + 32;
   Save_Text_Writer w(size);
   w.Begin_Object();
-  for (std::size_t i = 0; i < tables.size(); ++i) {
-    w.Key(Table_Names[i]);
-    w.Raw(tables[i]);
+  for (const auto& [name, text] : tables) {
+    w.Key(name);
+    w.Raw(text);
   }
   w.End_Object();
   return w.Take();
+}
+
+std::string Write_Main_Table(const std::array<std::string, 11>& tables) {
+  std::vector<std::pair<std::string_view, std::string>> named;
+  named.reserve(tables.size());
+  for (std::size_t i = 0; i < tables.size(); ++i) named.emplace_back(Table_Names[i], tables[i]);
+  return Write_Main_Table(named);
 }
 
 std::string Write_Saved_Game(const Saved_Game& g) {
@@ -413,6 +420,8 @@ void Read_Table(const Json& table, Saved_Friends& out) {
 
 void Read_Table(const Json& table, Saved_House& out) {
   Save_Table_Reader r(table, House_Table);
+  // Parts the house does not list (yet) are read too, for the next save.
+  out.Parts.resize(std::max(out.Parts.size(), House_Parts_In(table)), 0);
   for (std::size_t i = 0; i < out.Parts.size(); ++i) {
     out.Parts[i] = 0;
     r.Read_Int("he", static_cast<int>(i), out.Parts[i]);

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace wh {
@@ -197,14 +198,17 @@ std::string Write_Table(const Saved_Friends& s);
 std::string Write_Table(const Saved_House& s);
 std::string Write_Table(const Saved_Farm& s);
 std::string Write_Table(const Saved_Achievements& s);
-// The main table from the eleven sub-table texts, in Table_Names order.
+// The main table from sub-table texts, each under its name, in the order given.
+std::string Write_Main_Table(const std::vector<std::pair<std::string_view, std::string>>& tables);
+// The same for the eleven sub-table texts, in Table_Names order.
 std::string Write_Main_Table(const std::array<std::string, 11>& tables);
 std::string Write_Saved_Game(const Saved_Game& game);
 
 // --- reading ---------------------------------------------------------------
 // Each reader fills `out` from a decoded sub-table: a missing key leaves the
 // value `out` holds (callers start from the record's defaults, with list
-// lengths set), a value of another kind than the key's is taken as missing
+// lengths set; the house's list grows to the parts the table names), a value
+// of another kind than the key's is taken as missing
 // with a log line, and the range corrections are applied. The currency keys
 // also accept a number in text form.
 struct Read_Limits {

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "adventure/Manager_Quests.h"
 #include "ai/Zev_AI.h"
 #include "ai/Zev_Cat.h"
 #include "camp/family/Manager_Campfire.h"
@@ -21,6 +20,7 @@
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Inventory.h"
+#include "core/Manager_Quests.h"
 #include "core/Manager_Scene.h"
 #include "core/Managers.h"
 #include "core/Tags.h"

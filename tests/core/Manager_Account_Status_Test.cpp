@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "adventure/Manager_Quests.h"
 #include "camp/family/Manager_Farm.h"
+#include "core/Manager_Quests.h"
 #include "core/Web_Fixture.h"
 #include "core/save/Web_Addresses.h"
 

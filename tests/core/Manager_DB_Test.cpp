@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "Game_Fixture.h"
-#include "adventure/Manager_Quests.h"
 #include "camp/family/Manager_Campfire.h"
 #include "camp/family/Manager_Cats_Family.h"
 #include "camp/family/Manager_Cats_House.h"
@@ -14,6 +13,7 @@
 #include "core/Manager_Account_Status.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_Inventory.h"
+#include "core/Manager_Quests.h"
 #include "core/Manager_Version.h"
 #include "core/Scene_Names.h"
 #include "engine/Log.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "Online_Test_Support.h"
-#include "adventure/Manager_Quests.h"
+#include "core/Manager_Quests.h"
 #include "core/Tags.h"
 #include "engine/animation/Animator.h"
 #include "engine/effects/Follow_Camera_Rig.h"

@@ -8,13 +8,13 @@
 #include <memory>
 #include <string>
 
-#include "adventure/Manager_Quests.h"
 #include "adventure/SP_Adventure_GUI.h"
 #include "camp/family/Manager_Campfire.h"
 #include "camp/family/Manager_Cats_Family.h"
 #include "camp/family/Manager_Trainer.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
+#include "core/Manager_Quests.h"
 #include "core/Managers.h"
 #include "core/Tags.h"
 #include "engine/Engine.h"

@@ -6,17 +6,14 @@
 #include <memory>
 #include <string>
 
-#include "adventure/Manager_Quests.h"
 #include "adventure/SP_Spawner.h"
 #include "adventure/tutorial/Tutorial_Scene.h"
 #include "adventure/tutorial/Tutorial_Triggers.h"
 #include "ai/Zev_AI.h"
-#include "engine/ui/UI_Image.h"
-#include "engine/ui/Widgets.h"
-#include "player/Player_Controller_SP.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Inventory.h"
+#include "core/Manager_Quests.h"
 #include "core/Manager_Scene.h"
 #include "core/Manager_Settings.h"
 #include "core/Managers.h"
@@ -24,6 +21,9 @@
 #include "engine/Memory_Key_Value_Store.h"
 #include "engine/maps/Map_Builder.h"
 #include "engine/maps/Map_Data.h"
+#include "engine/ui/UI_Image.h"
+#include "engine/ui/Widgets.h"
+#include "player/Player_Controller_SP.h"
 
 namespace wh {
 namespace {

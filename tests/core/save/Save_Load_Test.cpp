@@ -4,7 +4,6 @@
 // reset of all progress.
 #include <gtest/gtest.h>
 
-#include "adventure/Manager_Quests.h"
 #include "camp/family/Manager_Campfire.h"
 #include "camp/family/Manager_Cats_Family.h"
 #include "camp/family/Manager_Farm.h"
@@ -13,6 +12,7 @@
 #include "core/Manager_Account_Status.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_Inventory.h"
+#include "core/Manager_Quests.h"
 #include "core/save/Saved_Game.h"
 #include "core/save/Saved_Game_Store.h"
 #include "engine/Json.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "adventure/Manager_Quests.h"
 #include "camp/family/Manager_Campfire.h"
 #include "camp/family/Manager_Cats_Family.h"
 #include "camp/family/Manager_Cats_House.h"
@@ -14,6 +13,8 @@
 #include "core/Manager_Inventory.h"
 #include "core/Manager_Migration.h"
 #include "core/Manager_Pool.h"
+#include "core/Manager_Quests.h"
+#include "core/Manager_Quests.h"
 #include "core/Manager_Scene.h"
 #include "core/Manager_Settings.h"
 #include "core/Manager_Version.h"
@@ -21,6 +22,7 @@
 #include "engine/Engine.h"
 #include "environment/Manager_Ambient.h"
 #include "environment/Manager_Sky_System.h"
+#include "game/Saved_Parts.h"
 #include "localisation/Manager_Localization.h"
 #include "platform/Object_Pool.h"
 #include "services/Manager_Achievements.h"
@@ -82,6 +84,7 @@ Manager_DB& Ensure_Managers(Engine& engine) {
   hub.Manager_Sky_System = &managers.Add_Component<Manager_Sky_System>();
   hub.Manager_Trainer = &managers.Add_Component<Manager_Trainer>();
   hub.Manager_Version = &managers.Add_Component<Manager_Version>();
+  save::Register_Saved_Parts(hub.Saved_Parts);
 
   Make_Pool_Keeper(engine);
   return hub;

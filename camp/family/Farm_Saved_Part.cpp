@@ -1,0 +1,56 @@
+// The farm's part of the saved game: the seeds held, each bed's state and
+// the day it was planted (kept by the account manager, which checks the
+// growing). Once it is loaded, the beds whose time has come are grown.
+#include <memory>
+
+#include "camp/family/Manager_Farm.h"
+#include "core/Manager_Account_Status.h"
+#include "core/Manager_DB.h"
+#include "core/save/Saved_Game.h"
+#include "core/save/Saved_Part.h"
+
+namespace wh::save {
+namespace {
+
+class Farm_Saved_Part final : public Saved_Part {
+ public:
+  std::string_view Table() const override { return Farm_Table; }
+  int Order() const override { return 100; }
+
+  std::string Capture(const Manager_DB& hub) const override {
+    Saved_Farm s;
+    if (const auto* f = hub.Manager_Farm.Get()) {
+      s.Seeds = f->Seeds;
+      Copy_Over(f->Bed_States, s.Bed_States);
+    }
+    if (const auto* a = hub.Manager_Account_Status.Get()) Copy_Over(a->Planting_Days, s.Planting_Days);
+    return Write_Table(s);
+  }
+
+  void Apply(Manager_DB& hub, const Json& table) override {
+    Saved_Farm s;
+    Read_Table(table, s);
+    if (auto* f = hub.Manager_Farm.Get()) {
+      f->Seeds = s.Seeds;
+      Copy_Over(s.Bed_States, f->Bed_States);
+    }
+    if (auto* a = hub.Manager_Account_Status.Get()) {
+      Copy_Over(s.Planting_Days, a->Planting_Days);
+      a->Check_For_Seed_Grown();
+    }
+  }
+
+  // The planting days are the account manager's and reset with it.
+  void Reset(Manager_DB& hub) override {
+    if (auto* f = hub.Manager_Farm.Get()) {
+      f->Seeds = 0;
+      f->Bed_States.fill(0);
+    }
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Saved_Part> Farm_Part() { return std::make_unique<Farm_Saved_Part>(); }
+
+}  // namespace wh::save
