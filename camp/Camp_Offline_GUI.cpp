@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "adventure/Manager_Quests.h"
 #include "camp/family/Manager_Cats_Family.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Inventory.h"
+#include "core/Manager_Quests.h"
 #include "core/Manager_Scene.h"
 #include "core/Scene_Names.h"
 #include "core/Tags.h"
@@ -17,8 +17,8 @@
 #include "engine/ui/Widgets.h"
 #include "localisation/Text_Tables.h"
 #include "platform/rooms/Room_Client.h"
-#include "services/Manager_Ads.h"
 #include "services/Friend_List_Creator.h"
+#include "services/Manager_Ads.h"
 #include "services/Manager_Friends.h"
 #include "services/Manager_IAP.h"
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "adventure/Manager_Quests.h"
+#include "core/Manager_Quests.h"
 #include "adventure/SP_Adventure_GUI.h"
 #include "camp/Camp_Offline_GUI.h"
 #include "core/Game_Fixture.h"
