@@ -14,7 +14,9 @@
 #include "app/rooms/Web_Options.h"
 #include "engine/Log.h"
 #include "server/Web_Endpoint_Server.h"
+#include "server/rooms/Room_Directory.h"
 #include "server/rooms/Room_Server_Pool.h"
+#include "server/rooms/Sqlite_Identity_Store.h"
 #include "server/rooms/Room_Service_Host.h"
 
 namespace {
@@ -56,6 +58,10 @@ int main(int argc, char** argv) {
   cli.add_option("--run-seconds", run_seconds, "Stop after this long (0: until SIGINT or SIGTERM)")->capture_default_str();
   cli.add_option("--stats-seconds", stats_seconds, "Log the server's figures this often (0: never)")->capture_default_str();
   wh::Add_Web_Options(cli, web_options);
+  std::string identities_path = "whiskerholt-rooms-identities.db";
+  cli.add_option("--identities", identities_path,
+                 "SQLite file of the sign-in claims (token hashes), so that a restart keeps them")
+      ->capture_default_str();
   cli.add_option("--tick-hz", config.Tick_Hz,
                  "Sends per second: each tick, all a client is due leaves together (0: each message at once)")
       ->check(CLI::Range(0.0, 1000.0))
@@ -96,7 +102,13 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, On_Signal);
   std::signal(SIGTERM, On_Signal);
 
-  wh::Room_Server_Pool pool;
+  std::string error;
+  auto identities = wh::Make_Sqlite_Identity_Store(identities_path, error);
+  if (!identities) {
+    wh::Log::Error("rooms: " + error + " (" + identities_path + ")");
+    return 1;
+  }
+  wh::Room_Server_Pool pool(wh::Make_Shared_Room_Directory(), identities);
   if (!pool.Start(config, threads)) return 1;
   std::string ports;
   for (std::size_t i = 0; i < pool.Size(); ++i) ports += (i ? " " : "") + std::to_string(pool.Port(i));

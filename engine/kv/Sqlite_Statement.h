@@ -1,6 +1,6 @@
 // Owning handles for a SQLite connection and its prepared statements, so that
 // every early return of the store closes what it opened. Internal to the
-// store's .cpp files.
+// .cpp files of the stores on SQLite (the game's, the room server's sign-ins).
 #pragma once
 
 #include <sqlite3.h>

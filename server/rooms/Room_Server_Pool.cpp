@@ -18,8 +18,10 @@ struct Room_Server_Pool::Published {
   Room_Server_Stats Stats;
 };
 
-Room_Server_Pool::Room_Server_Pool()
-    : Directory_(Make_Shared_Room_Directory()), Identities_(Make_Shared_Identity_Store()) {}
+Room_Server_Pool::Room_Server_Pool() : Room_Server_Pool(Make_Shared_Room_Directory(), Make_Shared_Identity_Store()) {}
+
+Room_Server_Pool::Room_Server_Pool(std::shared_ptr<Room_Directory> directory, std::shared_ptr<Identity_Store> identities)
+    : Directory_(std::move(directory)), Identities_(std::move(identities)) {}
 
 Room_Server_Pool::~Room_Server_Pool() { Stop(); }
 

@@ -23,6 +23,9 @@ class Identity_Store;
 class Room_Server_Pool {
  public:
   Room_Server_Pool();
+  // Servers over a directory and identity store of the caller's (a shared
+  // lobby, claims in a file); both must be safe to share between threads.
+  Room_Server_Pool(std::shared_ptr<Room_Directory> directory, std::shared_ptr<Identity_Store> identities);
   ~Room_Server_Pool();
   Room_Server_Pool(const Room_Server_Pool&) = delete;
   Room_Server_Pool& operator=(const Room_Server_Pool&) = delete;
