@@ -170,6 +170,7 @@ class Engine {
   Random& Rng() { return Random_; }
   Input& Get_Input() { return Input_; }
   Resources& Get_Resources() { return Resources_; }
+  const Resources& Get_Resources() const { return Resources_; }
   const Wall_Clock& Clock() const { return *Clock_; }
   void Set_Clock(std::shared_ptr<Wall_Clock> clock) { Clock_ = std::move(clock); }
 

@@ -16,13 +16,23 @@ namespace wh {
 class Engine;
 class Scene_Object;
 
-struct Texture_Asset {
-  std::string Path;
-  int Width = 0, Height = 0;
-};
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;
   bool operator==(const Color&) const = default;
+};
+struct Texture_Asset {
+  Texture_Asset() = default;
+  Texture_Asset(std::string path, int width, int height) : Path(std::move(path)), Width(width), Height(height) {}
+  std::string Path;
+  int Width = 0, Height = 0;
+  // The picture drawn for it until there is art: a simple shape in a colour
+  // of its own ("disc", "diamond", "square", "ring", "triangle"; empty: none)
+  // and a glyph of the interface font over it (UTF-8; empty: none).
+  std::string Shape;
+  std::string Glyph;
+  Color Colour;
+  Color Glyph_Colour;
+  bool Drawn() const { return !Shape.empty() || !Glyph.empty(); }
 };
 struct Material_Asset {
   std::string Path;

@@ -10,6 +10,7 @@
 #include "core/Scene_Names.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
+#include "engine/ui/UI_Layout_File.h"
 #include "menu/Intro.h"
 #include "menu/Main_Menu.h"
 #include "online/Online_Scenes.h"
@@ -44,12 +45,21 @@ void Register_Resources(Engine& engine) {
   engine.Get_Resources().Register("Intro/Logo", Texture_Asset{"Intro/Logo", Logo_Size, Logo_Size});
 }
 
+// Where every interface's widgets stand: assets/ui, one file per interface.
+void Register_Interface_Layouts(Engine& engine) {
+  const std::string assets = Find_Assets_Folder();
+  if (assets.empty()) return;
+  auto files = std::make_shared<const UI_Layout_Files>(UI_Layout_Files::Load_Folder(assets + "/ui"));
+  engine.Get_Resources().Register(std::string(UI_Layout_Files::Resource_Path), files);
+}
+
 }  // namespace
 
 void Register_Game(Engine& engine) {
   Provide_Default_Services(engine);
   Register_Resources(engine);
   Register_Look_Catalogue(engine);
+  Register_Interface_Layouts(engine);
 
   // Every scene of the game answers to its name from the start; the
   // subsystems below replace the placeholders with their own builders.

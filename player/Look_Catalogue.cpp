@@ -1,6 +1,7 @@
 #include "player/Look_Catalogue.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -69,6 +70,9 @@ std::optional<std::vector<float>> Parse_Numbers(const std::string& text, std::si
 constexpr int Max_Currency = 4;           // the inventory's five currencies
 constexpr int Max_Price = 100000000;
 constexpr int Max_Required_Level = 50;    // the character's level cap
+
+// The shapes a sprite's stand-in may be drawn as.
+constexpr std::array<std::string_view, 5> Sprite_Shapes{"disc", "diamond", "square", "ring", "triangle"};
 
 struct Item_Price {
   int Currency, Price, Level;
@@ -152,12 +156,27 @@ class Entry_Reader {
   }
 
   std::optional<std::string> Sprite() {
-    if (auto e = Check_Known({"size"})) return e;
+    if (auto e = Check_Known({"size", "shape", "glyph", "colour", "glyph_colour"})) return e;
     std::string error;
     auto size = Numbers("size", 2, {Default_Sprite_Size, Default_Sprite_Size}, true, &error);
     if (!size) return error;
-    Resources_.Register(Entry_.Path, Texture_Asset{Entry_.Path, static_cast<int>((*size)[0]),
-                                                   static_cast<int>((*size)[1])});
+    Texture_Asset sprite{Entry_.Path, static_cast<int>((*size)[0]), static_cast<int>((*size)[1])};
+    if (auto it = Entry_.Settings.find("shape"); it != Entry_.Settings.end()) {
+      if (std::find(Sprite_Shapes.begin(), Sprite_Shapes.end(), it->second) == Sprite_Shapes.end())
+        return "shape \"" + it->second + "\" is not disc, diamond, square, ring or triangle";
+      sprite.Shape = it->second;
+    }
+    if (auto it = Entry_.Settings.find("glyph"); it != Entry_.Settings.end()) sprite.Glyph = it->second;
+    // The picture says what it is at a glance, so it must show something.
+    if (!sprite.Drawn()) return "a sprite needs shape= or glyph= (what is drawn for it)";
+    for (auto [key, into] : {std::pair{"colour", &sprite.Colour}, std::pair{"glyph_colour", &sprite.Glyph_Colour}}) {
+      auto it = Entry_.Settings.find(key);
+      if (it == Entry_.Settings.end()) continue;
+      auto c = Parse_Color_Value(it->second);
+      if (!c) return std::string(key) + " \"" + it->second + "\" is not a colour";
+      *into = *c;
+    }
+    Resources_.Register(Entry_.Path, sprite);
     return std::nullopt;
   }
 

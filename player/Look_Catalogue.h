@@ -7,7 +7,10 @@
 //   texture PATH colour=#RRGGBB                    a flat-coloured material layer
 //           [marking=stripes|patches|points        for a fur, its marking drawn
 //            marking_colour=#RRGGBB]               in a colour of its own
-//   sprite  PATH [size=W,H]                        an interface picture (pixels)
+//   sprite  PATH [size=W,H] shape=S|glyph=G [colour=#RRGGBB] [glyph_colour=#RRGGBB]
+//                                                  an interface picture (pixels), drawn as a
+//                                                  disc, diamond, square, ring or triangle
+//                                                  and/or a glyph of the interface font
 //   item    PATH shape=cone size=X,Y,Z colour=#RRGGBB [at=X,Y,Z]
 //                [currency=C price=P level=L]      a worn model: one shape, placed
 //                                                  at its offset from the point;

@@ -15,6 +15,8 @@ namespace {
 
 // Rough width of a character of the interface font, without a font to ask.
 constexpr float Character_Width = 10;
+// What the renderer keeps free beside a text in its box. [Units: pixels]
+constexpr float Text_Inset = 8;
 
 bool Shown(const Scene_Object& o) {
   if (!o.Active_In_Hierarchy() || o.Destroy_Pending()) return false;
@@ -94,18 +96,79 @@ int UI_Layout::Line_Count(std::string_view text, float width) const {
   return lines;
 }
 
-float UI_Layout::Text_Height(std::string_view plain, float width) const {
-  if (plain.empty()) return 0;
-  return float(Line_Count(plain, width)) * Line_Height + 4;
+int UI_Layout::Line_Count(std::string_view text, float width, float px) const {
+  return Line_Count(text, px > 0 ? width * Measure_Px / px : width);
 }
 
-float UI_Layout::Text_Height(const UI_Text& text, float width) const {
+float UI_Layout::Text_Width(std::string_view text, float px) const {
+  const float w = Measure_Text_ ? Measure_Text_(text) : float(text.size()) * Character_Width;
+  return w * px / Measure_Px;
+}
+
+bool UI_Layout::Text_Fits(std::string_view text, float px, const UI_Box& box, bool wrap) const {
+  // The renderer keeps a few pixels free at each side.
+  const float width = box.W - Text_Inset;
+  int lines = 0;
+  std::string_view rest = text;
+  while (true) {
+    const std::size_t br = rest.find('\n');
+    const std::string_view line = rest.substr(0, br);
+    if (wrap) {
+      std::string_view words = line;
+      while (!words.empty()) {
+        std::size_t end = words.find(' ');
+        const std::string_view word = words.substr(0, end);
+        if (Text_Width(word, px) > width) return false;
+        words.remove_prefix(end == std::string_view::npos ? words.size() : end + 1);
+      }
+      lines += Line_Count(line, width, px);
+    } else {
+      if (Text_Width(line, px) > width) return false;
+      ++lines;
+    }
+    if (br == std::string_view::npos) break;
+    rest.remove_prefix(br + 1);
+  }
+  return float(lines) * px * Line_Spacing <= box.H + 1;
+}
+
+float UI_Layout::Text_Px(UI_Text_Size size) const {
+  switch (size) {
+    case UI_Text_Size::Title: return Title_Px * Flow_Scale_;
+    case UI_Text_Size::Small: return Small_Px * Flow_Scale_;
+    case UI_Text_Size::Body:
+    case UI_Text_Size::Unset: break;
+  }
+  return Body_Px * Flow_Scale_;
+}
+
+float UI_Layout::Text_Height(std::string_view plain, float width, float px) const {
+  if (plain.empty()) return 0;
+  // At the reference size a line is as tall as the flow always made it.
+  return float(Line_Count(plain, width, px)) * px * Line_Spacing + 4 * Flow_Scale_;
+}
+
+UI_Layout::Measured_Text& UI_Layout::Measured(const UI_Text& text) const {
   Measured_Text& m = Measured_[&text];
-  if (m.Width != width || m.Rich != text.Rich_Text || m.Source != text.Text) {
+  if (m.Rich != text.Rich_Text || m.Source != text.Text || m.Width < 0) {
     m.Source = text.Text;
     m.Rich = text.Rich_Text;
+    m.Plain = text.Plain_Text();
+    m.Width = -2;  // measured again below
+  }
+  return m;
+}
+
+const std::string& UI_Layout::Plain_Of(const UI_Text& text) const { return Measured(text).Plain; }
+
+float UI_Layout::Text_Height(const UI_Text& text, float width) const {
+  Measured_Text& m = Measured(text);
+  const UI_Layout_Entry* entry = Entry_Of(text.Object());
+  const float px = Text_Px(entry ? entry->Style.Text_Size : UI_Text_Size::Unset);
+  if (m.Width != width || m.Px != px) {
     m.Width = width;
-    m.Height = Text_Height(text.Plain_Text(), width);
+    m.Px = px;
+    m.Height = Text_Height(m.Plain, width, px);
   }
   return m.Height;
 }
@@ -118,42 +181,168 @@ UI_Scroll_View* Shown_Scroll_View(const Scene_Object& o) {
   return view && view->Visible() ? view : nullptr;
 }
 
+std::uint64_t Key_Of(const Scene_Object& o) {
+  return (std::uint64_t(o.Id().Generation) << 32) | o.Id().Index;
+}
+
 }  // namespace
 
+const UI_Layout_Entry* UI_Layout::Entry_Of(const Scene_Object& o) const {
+  if (!Files_) return nullptr;
+  const auto [it, fresh] = Entries_.try_emplace(Key_Of(o), nullptr);
+  if (fresh) it->second = Files_->Entry_Of(o);
+  return it->second;
+}
+
+const UI_Layout_File* UI_Layout::File_Of(const Scene_Object& root) const {
+  return Files_ ? Files_->For_Interface(root.Name()) : nullptr;
+}
+
+bool UI_Layout::Flows(const Scene_Object& o) const {
+  const UI_Layout_Entry* e = Entry_Of(o);
+  return !e || !e->Rect;
+}
+
+float UI_Layout::Padding_Of(const Scene_Object& o) const {
+  const UI_Layout_Entry* e = Entry_Of(o);
+  if (e && e->Style.Padding >= 0) return e->Style.Padding * Flow_Scale_;
+  return (o.Get_Component<UI_Panel>() || (e && e->Style.Panel)) ? Padding * Flow_Scale_ : 0;
+}
+
+float UI_Layout::Spacing_Of(const Scene_Object& o) const {
+  const UI_Layout_Entry* e = Entry_Of(o);
+  return (e && e->Style.Spacing >= 0 ? e->Style.Spacing : Spacing) * Flow_Scale_;
+}
+
+UI_Box UI_Layout::Rect_Box(const UI_Rect& r, const UI_Box& parent) const {
+  const float w = (r.Anchor_Max.x - r.Anchor_Min.x) * parent.W + r.Size.x * Scale_;
+  const float h = (r.Anchor_Max.y - r.Anchor_Min.y) * parent.H + r.Size.y * Scale_;
+  // The pivot stands at the point between the anchors it names, moved by the offset.
+  const float ax = parent.X + parent.W * (r.Anchor_Min.x + (r.Anchor_Max.x - r.Anchor_Min.x) * r.Pivot.x);
+  const float ay = parent.Y + parent.H * (r.Anchor_Min.y + (r.Anchor_Max.y - r.Anchor_Min.y) * r.Pivot.y);
+  const float px = ax + r.Offset.x * Scale_, py = ay + r.Offset.y * Scale_;
+  return {px - r.Pivot.x * std::max(w, 0.0f), py - r.Pivot.y * std::max(h, 0.0f), std::max(w, 0.0f),
+          std::max(h, 0.0f)};
+}
+
 float UI_Layout::Column_Height(const Scene_Object& parent, float width) const {
+  const float spacing = Spacing_Of(parent);
   float total = 0;
   int shown = 0;
   Each_Shown_Child(parent, [&](const Scene_Object& child) {
+    if (!Flows(child)) return;
     const float h = Measure(child, width);
     if (h <= 0) return;
     total += h;
     ++shown;
   });
-  return shown > 0 ? total + Spacing * float(shown - 1) : 0;
+  return shown > 0 ? total + spacing * float(shown - 1) : 0;
+}
+
+float UI_Layout::Row_Height(const Scene_Object& parent, float width) const {
+  int shown = 0;
+  Each_Shown_Child(parent, [&](const Scene_Object& child) { shown += Flows(child) ? 1 : 0; });
+  if (shown == 0) return 0;
+  const float each = (width - Spacing_Of(parent) * float(shown - 1)) / float(shown);
+  float tallest = 0;
+  Each_Shown_Child(parent, [&](const Scene_Object& child) {
+    if (Flows(child)) tallest = std::max(tallest, Measure(child, each));
+  });
+  return tallest;
 }
 
 float UI_Layout::Measure(const Scene_Object& o, float width) const {
-  if (o.Get_Component<UI_Button>()) return Button_Height;
-  if (o.Get_Component<UI_Input_Field>()) return Field_Height;
-  if (o.Get_Component<UI_Toggle>() || o.Get_Component<UI_Slider>()) return Toggle_Height;
+  if (o.Get_Component<UI_Button>()) return Button_Height * Flow_Scale_;
+  if (o.Get_Component<UI_Input_Field>()) return Field_Height * Flow_Scale_;
+  if (o.Get_Component<UI_Toggle>() || o.Get_Component<UI_Slider>()) return Toggle_Height * Flow_Scale_;
   if (const UI_Scroll_View* view = Shown_Scroll_View(o)) {
     if (std::isfinite(view->View_Height) && view->View_Height > 0) return view->View_Height;
-    return std::min(Column_Height(o, width), Scroll_View_Height);
+    return std::min(Column_Height(o, width), Scroll_View_Height * Flow_Scale_);
   }
-  const bool panel = o.Get_Component<UI_Panel>() != nullptr;
-  const float inner = panel ? width - 2 * Padding : width;
-  float total = Column_Height(o, inner);
-  if (total > 0 && panel) total += 2 * Padding;
+  const UI_Layout_Entry* entry = Entry_Of(o);
+  const float pad = Padding_Of(o);
+  const float inner = width - 2 * pad;
+  float total = entry && entry->Style.Flow == UI_Flow::Row ? Row_Height(o, inner) : Column_Height(o, inner);
+  if (total > 0) total += 2 * pad;
   if (const auto* text = o.Get_Component<UI_Text>()) total += Text_Height(*text, inner);
-  if (total <= 0 && o.Get_Component<UI_Image>() && !o.Get_Component<UI_Text>()) total = Bar_Height;
+  if (total <= 0 && o.Get_Component<UI_Image>() && !o.Get_Component<UI_Text>()) total = Bar_Height * Flow_Scale_;
   return total;
 }
 
 void UI_Layout::Add_Item(UI_Widget& widget, UI_Box box, int canvas_order, bool is_label) {
-  Items_.push_back({&widget, box, canvas_order, is_label, Clipping_, Clip_, Scroller_});
+  UI_Layout_Item item;
+  item.Widget = &widget;
+  item.Box = box;
+  item.Canvas_Order = canvas_order;
+  item.Is_Label = is_label;
+  item.Clipped = Clipping_;
+  item.Clip = Clip_;
+  item.Scroller = Scroller_;
+  const UI_Layout_Entry* entry = Entry_Of(widget.Object());
+  item.Style = entry ? &entry->Style : nullptr;
+  item.First_Of_Object = is_label || Items_.empty() || &Items_.back().Widget->Object() != &widget.Object() ||
+                         Items_.back().Is_Label;
+  item.Text_Box = box;
+  Finish_Text(item);
+  Items_.push_back(item);
+}
+
+// Where a text and its icon go in the box, and the size the text draws at:
+// its style's, or the small size when that one would overflow the box.
+void UI_Layout::Finish_Text(UI_Layout_Item& item) const {
+  const auto* text = dynamic_cast<const UI_Text*>(item.Widget);
+  const auto icon_of = [&](const UI_Layout_Entry* e) -> const Texture_Asset* {
+    if (!e || e->Style.Icon.empty() || !Resources_ || !Resources_->Has(e->Style.Icon)) return nullptr;
+    return Resources_->Load<Texture_Asset>(e->Style.Icon);
+  };
+  const auto start_of = [](const UI_Box& b) { return UI_Box{b.X, b.Y, std::min(b.H, b.W), std::min(b.H, b.W)}; };
+  const auto after = [](const UI_Box& b, float side) { return UI_Box{b.X + side, b.Y, b.W - side, b.H}; };
+  if (item.Is_Label) {
+    // A label makes room for its control's icon.
+    const Scene_Object* control = item.Widget->Object().Parent();
+    while (control && !Is_Control(*control)) control = control->Parent();
+    if (control && icon_of(Entry_Of(*control))) item.Text_Box = after(item.Box, start_of(item.Box).W);
+  } else if (const Texture_Asset* icon = item.First_Of_Object ? icon_of(Entry_Of(item.Widget->Object())) : nullptr) {
+    item.Icon = icon;
+    const Scene_Object& o = item.Widget->Object();
+    const bool words = text ? !Plain_Of(*text).empty() : Is_Control(o) && Has_Words(o);
+    if (words) {
+      item.Icon_Box = start_of(item.Box);
+      if (text) item.Text_Box = after(item.Box, item.Icon_Box.W);
+    } else {
+      // A control without words: its icon fills it.
+      const float side = std::min(item.Box.H, item.Box.W);
+      item.Icon_Box = {item.Box.Centre_X() - side / 2, item.Box.Centre_Y() - side / 2, side, side};
+    }
+  }
+  if (!text) return;
+  const float px = Text_Px(item.Style ? item.Style->Text_Size : UI_Text_Size::Unset);
+  item.Text_Px = px;
+  const bool wrap = !item.Style || item.Style->Wrap;
+  const float small = Text_Px(UI_Text_Size::Small);
+  if (px > small && !Text_Fits(Plain_Of(*text), px, item.Text_Box, wrap)) item.Text_Px = small;
+}
+
+bool UI_Layout::Has_Words(const Scene_Object& control) const {
+  for (const Scene_Object* child : control.Children()) {
+    if (!Shown(*child)) continue;
+    const auto* text = child->Get_Component<UI_Text>();
+    if (text && text->Visible() && !Plain_Of(*text).empty()) return true;
+    if (Has_Words(*child)) return true;
+  }
+  return false;
 }
 
 void UI_Layout::Place(const Scene_Object& o, UI_Box box, int canvas_order) {
+  // What stands in a rectangle scales with the screen; the flow outside
+  // every rectangle keeps its own pixels.
+  const float outer_scale = Flow_Scale_;
+  if (!Flows(o)) Flow_Scale_ = Scale_;
+  Place_Content(o, box, canvas_order);
+  Flow_Scale_ = outer_scale;
+}
+
+void UI_Layout::Place_Content(const Scene_Object& o, UI_Box box, int canvas_order) {
   for (const auto& c : o.Components())
     if (auto* w = dynamic_cast<UI_Widget*>(c.get()); w && w->Visible()) Add_Item(*w, box, canvas_order, false);
   if (Is_Control(o)) {
@@ -165,14 +354,26 @@ void UI_Layout::Place(const Scene_Object& o, UI_Box box, int canvas_order) {
     Place_Scrolled(o, *view, box, canvas_order);
     return;
   }
-  UI_Box inside = box;
-  if (o.Get_Component<UI_Panel>()) inside = {box.X + Padding, box.Y + Padding, box.W - 2 * Padding, box.H - 2 * Padding};
+  const float pad = Padding_Of(o);
+  UI_Box inside = {box.X + pad, box.Y + pad, box.W - 2 * pad, box.H - 2 * pad};
   if (const auto* text = o.Get_Component<UI_Text>()) {
     const float h = Text_Height(*text, inside.W);
     inside.Y += h;
     inside.H -= h;
   }
-  Place_Column(o, inside, canvas_order);
+  const UI_Layout_Entry* entry = Entry_Of(o);
+  if (entry && entry->Style.Flow == UI_Flow::Row) Place_Row(o, inside, canvas_order);
+  else Place_Column(o, inside, canvas_order);
+  Place_Rects(o, box, canvas_order);
+}
+
+void UI_Layout::Place_Rects(const Scene_Object& parent, UI_Box box, int canvas_order) {
+  Each_Shown_Child(parent, [&](const Scene_Object& child) {
+    const UI_Layout_Entry* entry = Entry_Of(child);
+    if (!entry || !entry->Rect) return;
+    const UI_Box at = Rect_Box(*entry->Rect, box);
+    if (!Clipping_ || !at.Intersect(Clip_).Empty()) Place(child, at, canvas_order);
+  });
 }
 
 void UI_Layout::Place_Scrolled(const Scene_Object& o, UI_Scroll_View& view, UI_Box box, int canvas_order) {
@@ -199,23 +400,56 @@ void UI_Layout::Place_Scrolled(const Scene_Object& o, UI_Scroll_View& view, UI_B
 
 void UI_Layout::Add_Labels(const Scene_Object& control, UI_Box box, int canvas_order) {
   Each_Shown_Child(control, [&](const Scene_Object& child) {
-    if (auto* text = child.Get_Component<UI_Text>(); text && text->Visible()) Add_Item(*text, box, canvas_order, true);
-    Add_Labels(child, box, canvas_order);
+    const UI_Layout_Entry* entry = Entry_Of(child);
+    const UI_Box at = entry && entry->Rect ? Rect_Box(*entry->Rect, box) : box;
+    if (auto* text = child.Get_Component<UI_Text>(); text && text->Visible()) Add_Item(*text, at, canvas_order, true);
+    Add_Labels(child, at, canvas_order);
   });
 }
 
 void UI_Layout::Place_Column(const Scene_Object& parent, UI_Box inside, int canvas_order) {
   const float total = Column_Height(parent, inside.W);
   if (total <= 0) return;
+  const float spacing = Spacing_Of(parent);
   float y = inside.Y + std::max(0.0f, (inside.H - total) / 2);
   Each_Shown_Child(parent, [&](const Scene_Object& child) {
+    if (!Flows(child)) return;
     const float h = Measure(child, inside.W);
     if (h <= 0) return;
     const UI_Box box{inside.X, y, inside.W, h};
     // What is scrolled wholly out of its view is not drawn and takes no press.
     if (!Clipping_ || !box.Intersect(Clip_).Empty()) Place(child, box, canvas_order);
-    y += h + Spacing;
+    y += h + spacing;
   });
+}
+
+void UI_Layout::Place_Row(const Scene_Object& parent, UI_Box inside, int canvas_order) {
+  int shown = 0;
+  Each_Shown_Child(parent, [&](const Scene_Object& child) {
+    if (Flows(child) && Measure(child, inside.W) > 0) ++shown;
+  });
+  if (shown == 0) return;
+  const float spacing = Spacing_Of(parent);
+  const float each = (inside.W - spacing * float(shown - 1)) / float(shown);
+  float x = inside.X;
+  Each_Shown_Child(parent, [&](const Scene_Object& child) {
+    if (!Flows(child)) return;
+    const float h = std::min(Measure(child, each), inside.H);
+    if (h <= 0) return;
+    Place(child, {x, inside.Y + (inside.H - h) / 2, each, h}, canvas_order);
+    x += each + spacing;
+  });
+}
+
+void UI_Layout::Check_Paths(const Scene_Object& canvas) {
+  if (!Files_) return;
+  const Scene_Object* root = &canvas;
+  while (root->Parent()) root = root->Parent();
+  const std::uint64_t key = Key_Of(*root);
+  if (std::find(Checked_Roots_.begin(), Checked_Roots_.end(), key) != Checked_Roots_.end()) return;
+  if (Checked_Roots_.size() >= Max_Checked_Roots) Checked_Roots_.clear();
+  Checked_Roots_.push_back(key);
+  if (const UI_Layout_File* file = Files_->For_Interface(root->Name())) Files_->Check_Paths(*file, *root);
 }
 
 bool UI_Layout::Is_Stale(const Engine& engine) const {
@@ -223,8 +457,17 @@ bool UI_Layout::Is_Stale(const Engine& engine) const {
 }
 
 void UI_Layout::Compute(const Engine& engine, float width, float height) {
+  if (Computed_For_ != &engine || !Files_) {
+    Files_ = Registered_Layout_Files(engine.Get_Resources());
+    Entries_.clear();
+  }
   Computed_For_ = &engine;
+  Resources_ = &engine.Get_Resources();
+  if (Computed_At_Destruction_ != engine.Destruction_Count()) Entries_.clear();  // entries of freed objects go
   Computed_At_Destruction_ = engine.Destruction_Count();
+  // The shorter side of the screen sets the scale, so a widget keeps its
+  // share of a tall or a wide screen's height.
+  Scale_ = std::max(std::min(width, height) / std::min(Reference_Width, Reference_Height), 0.01f);
   // Texts of screens long gone are forgotten now and then.
   if (Measured_.size() > 4 * Items_.size() + 64) Measured_.clear();
   Items_.clear();
@@ -250,9 +493,12 @@ void UI_Layout::Compute(const Engine& engine, float width, float height) {
   for (const Scene_Object* canvas : Canvases_) {
     const int order = order_of(canvas);
     const UI_Box screen{0, 0, width, height};
+    Check_Paths(*canvas);
+    Flow_Scale_ = 1;
     for (const auto& c : canvas->Components())
       if (auto* w = dynamic_cast<UI_Widget*>(c.get()); w && w->Visible()) Add_Item(*w, screen, order, false);
     Place_Column(*canvas, {(width - column) / 2, Padding, column, height - 2 * Padding}, order);
+    Place_Rects(*canvas, screen, order);
   }
 }
 

@@ -1,8 +1,9 @@
-// Where each visible widget sits on the screen. The game's screens are built
-// as trees of widgets without authored coordinates, so the layout flows them:
-// every canvas covers the screen, and the widgets under an object stand in a
-// centred column, each as tall as its kind needs (a button's texts are its
-// label). A scroll view stands as tall as its content up to a limit and shows
+// Where each visible widget sits on the screen. A widget whose interface's
+// layout file (UI_Layout_File) gives it a rectangle stands there, scaled by
+// the screen's shorter side; every other one flows: every canvas covers the
+// screen, and the widgets under an object stand in a centred column (or a row
+// when its layout says so), each as tall as its kind needs (a button's texts
+// are its label). A scroll view stands as tall as its content up to a limit and shows
 // its content clipped to its box, moved up by its scroll offset. The windowed
 // client draws these boxes and finds what lies under the pointer with them, so
 // a click lands where the picture shows the widget.
@@ -13,8 +14,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <memory>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/ui/UI_Layout_File.h"
 
 namespace wh {
 
@@ -44,6 +48,18 @@ struct UI_Layout_Item {
   bool Clipped = false;
   UI_Box Clip;
   UI_Scroll_View* Scroller = nullptr;  // the innermost scroll view it is drawn in
+  // How its layout file draws it (null: as its kind draws by default).
+  const UI_Style* Style = nullptr;
+  // The first item of its object: the one a panel of its style is drawn behind.
+  bool First_Of_Object = false;
+  // A text's size as drawn [Units: pixels], and the part of its box it is
+  // drawn in (an icon takes the start of the box).
+  float Text_Px = 0;
+  UI_Box Text_Box;
+  // Its style's icon (its control's, for a label) and where it is drawn;
+  // null when it has none or the icon names no sprite.
+  const Texture_Asset* Icon = nullptr;
+  UI_Box Icon_Box;
   // The part the player sees.
   UI_Box Shown_Box() const { return Clipped ? Box.Intersect(Clip) : Box; }
   bool Shows(float x, float y) const { return Box.Contains(x, y) && (!Clipped || Clip.Contains(x, y)); }
@@ -75,6 +91,13 @@ class UI_Layout {
   static constexpr float Scroll_View_Height = 260;
   // Half the width of a slider's thumb, around its value on the track.
   static constexpr float Slider_Thumb_Radius = 11;
+  // The screen the layout files' pixels are measured on; a real screen scales
+  // them by its shorter side over this one's. [Units: pixels]
+  static constexpr float Reference_Width = 1280, Reference_Height = 720;
+  // Text sizes on the reference screen [Units: pixels]; a text measure
+  // measures at Measure_Px.
+  static constexpr float Title_Px = 28, Body_Px = 18, Small_Px = 14, Measure_Px = 18;
+  static constexpr float Line_Spacing = 4.0f / 3;  // a line's height over its text size
 
   // How wide a piece of text is drawn [Units: pixels]; the windowed client
   // sets its font's measure, headless runs keep an estimate per character.
@@ -82,6 +105,22 @@ class UI_Layout {
   void Set_Text_Measure(Text_Measure measure) { Measure_Text_ = std::move(measure); }
   // Lines a text takes in a box this wide, breaking between words.
   int Line_Count(std::string_view text, float width) const;
+  // The same at a text size [Units: pixels].
+  int Line_Count(std::string_view text, float width, float px) const;
+  // How wide a text draws at a size. [Units: pixels]
+  float Text_Width(std::string_view text, float px) const;
+  // Whether a text at a size fits a box: wrapped between words when asked,
+  // no word wider than the box and every line inside its height.
+  bool Text_Fits(std::string_view text, float px, const UI_Box& box, bool wrap) const;
+  // The scale of the last Compute: the screen's shorter side over the reference's.
+  float Scale() const { return Scale_; }
+  // The size a style's text draws at where the layout is placing now (in a
+  // rectangle: scaled with the screen). [Units: pixels]
+  float Text_Px(UI_Text_Size size) const;
+  // The layout file entry of an object as the last Compute used it, or null.
+  const UI_Layout_Entry* Entry_Of(const Scene_Object& o) const;
+  // The layout file of a root object's interface, or null.
+  const UI_Layout_File* File_Of(const Scene_Object& root) const;
 
   // Lays out every visible widget; items come in drawing order (canvases by
   // sort order, each tree depth first). Reuses its storage between calls.
@@ -110,22 +149,52 @@ class UI_Layout {
  private:
   float Measure(const Scene_Object& o, float width) const;
   float Column_Height(const Scene_Object& parent, float width) const;
+  float Row_Height(const Scene_Object& parent, float width) const;
   void Place(const Scene_Object& o, UI_Box box, int canvas_order);
+  void Place_Content(const Scene_Object& o, UI_Box box, int canvas_order);
   void Place_Column(const Scene_Object& parent, UI_Box inside, int canvas_order);
+  void Place_Row(const Scene_Object& parent, UI_Box inside, int canvas_order);
+  // The children with rectangles of their own, in the parent's box.
+  void Place_Rects(const Scene_Object& parent, UI_Box box, int canvas_order);
+  UI_Box Rect_Box(const UI_Rect& rect, const UI_Box& parent) const;
+  // Whether the object stands in its parent's flow (it has no rectangle).
+  bool Flows(const Scene_Object& o) const;
+  float Padding_Of(const Scene_Object& o) const;
+  float Spacing_Of(const Scene_Object& o) const;
+  void Finish_Text(UI_Layout_Item& item) const;
+  // Whether a control shows a text of its own (its label has words).
+  bool Has_Words(const Scene_Object& control) const;
+  // Logs the entries of the root's layout file that name no widget, the
+  // first time the root is laid out.
+  void Check_Paths(const Scene_Object& canvas);
+  static constexpr std::size_t Max_Checked_Roots = 64;
   void Place_Scrolled(const Scene_Object& o, UI_Scroll_View& view, UI_Box box, int canvas_order);
   void Add_Labels(const Scene_Object& control, UI_Box box, int canvas_order);
   void Add_Item(UI_Widget& widget, UI_Box box, int canvas_order, bool is_label);
 
-  float Text_Height(std::string_view plain, float width) const;
+  float Text_Height(std::string_view plain, float width, float px) const;
   // The height of a text widget in a column this wide, measured again only
-  // when its text or the width changed, so a steady screen allocates nothing.
+  // when its text, size or the width changed, so a steady screen allocates nothing.
   float Text_Height(const UI_Text& text, float width) const;
+  // The plain text of a text widget, read again only when its text changed.
+  const std::string& Plain_Of(const UI_Text& text) const;
   struct Measured_Text {
     std::string Source;
     bool Rich = true;
+    std::string Plain;
     float Width = -1;
+    float Px = 0;
     float Height = 0;
   };
+  Measured_Text& Measured(const UI_Text& text) const;
+  // Each object's layout entry, looked up once per object.
+  mutable std::unordered_map<std::uint64_t, const UI_Layout_Entry*> Entries_;
+  std::shared_ptr<const UI_Layout_Files> Files_;
+  const Resources* Resources_ = nullptr;
+  std::vector<std::uint64_t> Checked_Roots_;
+  float Scale_ = 1;
+  // The scale of what is being placed: the screen's inside a rectangle, 1 outside.
+  mutable float Flow_Scale_ = 1;
   mutable std::unordered_map<const UI_Text*, Measured_Text> Measured_;
   std::vector<UI_Layout_Item> Items_;
   const Engine* Computed_For_ = nullptr;

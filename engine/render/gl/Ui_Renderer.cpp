@@ -25,13 +25,17 @@
 namespace wh {
 namespace {
 
-constexpr float Font_Size = 18;  // [Units: pixels]
+// The fonts are rasterised this large and drawn at each text's own size, so
+// titles on a large screen stay sharp. [Units: pixels]
+constexpr float Atlas_Px = 36;
 constexpr Color Button_Colour{0.98f, 0.78f, 0.32f, 1};
 constexpr float Rounding = 8;
 
 // Latin with the accents of the game's western languages (Polish included),
 // Cyrillic for Russian and Ukrainian, and general punctuation.
-const ImWchar Glyph_Ranges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x0400, 0x052F, 0x2000, 0x206F, 0};
+// Arrows, shapes, symbols and dingbats give the stand-in icons their glyphs.
+const ImWchar Glyph_Ranges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x0400, 0x052F, 0x2000, 0x206F,
+                                0x2190, 0x21FF, 0x25A0, 0x27BF, 0x2B00, 0x2BFF, 0};
 
 ImU32 Colour(Color c, float alpha) {
   return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a * alpha));
@@ -59,19 +63,28 @@ struct Line {
   float Width;
 };
 
-// Draws rich-text runs, breaking lines between words to fit the box, each
-// line centred when asked. The line lists are the caller's, kept between
-// frames so that drawing allocates nothing once they have grown.
-void Draw_Runs(ImDrawList& dl, const std::vector<Rich_Run>& runs, const UI_Box& box, Color base,
-               std::optional<Color> background, float alpha, bool centre, ImFont* regular, ImFont* bold,
+// How a text is set in its box.
+struct Text_Setting {
+  float Px;
+  UI_Align Across, Upright;
+  bool Wrap;
+};
+
+// Draws rich-text runs, breaking lines between words to fit the box when
+// asked, each line placed across and the block up and down as its setting
+// says. The line lists are the caller's, kept between frames so that drawing
+// allocates nothing once they have grown.
+void Draw_Runs(ImDrawList& dl, const std::vector<Rich_Run>& runs, const UI_Box& box, const Text_Setting& set,
+               Color base, std::optional<Color> background, float alpha, ImFont* regular, ImFont* bold,
                std::vector<Line_Run>& parts, std::vector<Line>& lines) {
   parts.clear();
   lines.assign(1, Line{0, 0});
+  const float px = set.Px;
   const float max_width = std::max(box.W - 8, 1.0f);
   const auto new_line = [&] { lines.push_back({parts.size(), 0}); };
   const auto add = [&](std::string_view text, ImU32 colour, ImFont* font) {
-    const float w = font->CalcTextSizeA(Font_Size, 1e9f, 0, text.data(), text.data() + text.size()).x;
-    if (lines.back().Width > 0 && lines.back().Width + w > max_width) new_line();
+    const float w = font->CalcTextSizeA(px, 1e9f, 0, text.data(), text.data() + text.size()).x;
+    if (set.Wrap && lines.back().Width > 0 && lines.back().Width + w > max_width) new_line();
     parts.push_back({text, colour, font, w});
     lines.back().Width += w;
   };
@@ -97,18 +110,70 @@ void Draw_Runs(ImDrawList& dl, const std::vector<Rich_Run>& runs, const UI_Box& 
       rest.remove_prefix(end);
     }
   }
-  const float line_height = Font_Size * 1.2f;
-  float y = centre ? box.Centre_Y() - line_height * float(lines.size()) / 2 : box.Y + 2;
+  const float line_height = px * UI_Layout::Line_Spacing;
+  const float block = line_height * float(lines.size());
+  float y = set.Upright == UI_Align::Start ? box.Y + 2
+            : set.Upright == UI_Align::End ? box.Y + box.H - block - 2
+                                           : box.Centre_Y() - block / 2;
+  // A line's own height is a little taller than its letters; set them in its middle.
+  y += (line_height - px) / 2;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    float x = centre ? box.Centre_X() - lines[i].Width / 2 : box.X + 4;
+    float x = set.Across == UI_Align::Start ? box.X + 4
+              : set.Across == UI_Align::End ? box.X + box.W - 4 - lines[i].Width
+                                            : box.Centre_X() - lines[i].Width / 2;
     const std::size_t end = i + 1 < lines.size() ? lines[i + 1].Begin : parts.size();
     for (std::size_t p = lines[i].Begin; p < end; ++p) {
       const Line_Run& part = parts[p];
-      dl.AddText(part.Font, Font_Size, ImVec2(x, y), part.Colour, part.Text.data(), part.Text.data() + part.Text.size());
+      dl.AddText(part.Font, px, ImVec2(x, y), part.Colour, part.Text.data(), part.Text.data() + part.Text.size());
       x += part.Width;
     }
     y += line_height;
   }
+}
+
+Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// A sprite's stand-in picture: its shape filling the middle of the box and its
+// glyph over it, both tinted by the widget's colour.
+void Draw_Sprite(ImDrawList& dl, const Texture_Asset& sprite, const UI_Box& box, Color tint, float alpha,
+                 ImFont* font) {
+  const float side = std::min(box.W, box.H);
+  const ImVec2 c(box.Centre_X(), box.Centre_Y());
+  const float r = side * 0.46f;
+  const ImU32 fill = Colour(Times(sprite.Colour, tint), alpha);
+  const ImU32 edge = Colour({0, 0, 0, 0.35f * sprite.Colour.a * tint.a}, alpha);
+  const std::string& shape = sprite.Shape;
+  if (shape == "disc") {
+    dl.AddCircleFilled(c, r, fill, 32);
+    dl.AddCircle(c, r, edge, 32, std::max(1.0f, side * 0.04f));
+  } else if (shape == "ring") {
+    dl.AddCircle(c, r * 0.85f, fill, 32, std::max(2.0f, side * 0.12f));
+  } else if (shape == "diamond") {
+    dl.AddQuadFilled(ImVec2(c.x, c.y - r), ImVec2(c.x + r * 0.8f, c.y), ImVec2(c.x, c.y + r), ImVec2(c.x - r * 0.8f, c.y),
+                     fill);
+    dl.AddQuad(ImVec2(c.x, c.y - r), ImVec2(c.x + r * 0.8f, c.y), ImVec2(c.x, c.y + r), ImVec2(c.x - r * 0.8f, c.y),
+               edge, std::max(1.0f, side * 0.04f));
+  } else if (shape == "square") {
+    dl.AddRectFilled(ImVec2(c.x - r * 0.8f, c.y - r * 0.8f), ImVec2(c.x + r * 0.8f, c.y + r * 0.8f), fill, r * 0.2f);
+  } else if (shape == "triangle") {
+    dl.AddTriangleFilled(ImVec2(c.x, c.y - r), ImVec2(c.x + r, c.y + r * 0.8f), ImVec2(c.x - r, c.y + r * 0.8f), fill);
+  }
+  if (!sprite.Glyph.empty()) {
+    const float px = side * (shape.empty() ? 0.8f : 0.62f);
+    const char* g = sprite.Glyph.c_str();
+    const ImVec2 size = font->CalcTextSizeA(px, 1e9f, 0, g, g + sprite.Glyph.size());
+    dl.AddText(font, px, ImVec2(c.x - size.x / 2, c.y - size.y / 2), Colour(Times(sprite.Glyph_Colour, tint), alpha), g,
+               g + sprite.Glyph.size());
+  }
+}
+
+// A panel of a layout's style behind a widget: its colour, rounded corners
+// and border.
+void Draw_Panel(ImDrawList& dl, const UI_Style& style, const UI_Box& b, float scale, float alpha) {
+  const ImVec2 lo(b.X, b.Y), hi(b.X + b.W, b.Y + b.H);
+  const float corner = style.Corner * scale;
+  if (style.Panel) dl.AddRectFilled(lo, hi, Colour(*style.Panel, alpha), corner);
+  if (style.Border) dl.AddRect(lo, hi, Colour(*style.Border, alpha), corner, 0, std::max(1.0f, style.Border_Width * scale));
 }
 
 // The stick's ring where it is centred and its knob as far out as the finger
@@ -137,9 +202,10 @@ void Draw_Scroll_Bar(ImDrawList& dl, const UI_Scroll_Area& area, float position,
 }
 
 // What a control's label is drawn on.
-std::optional<Color> Label_Background(const UI_Text& label) {
+std::optional<Color> Label_Background(const UI_Layout& layout, const UI_Text& label) {
   for (const Scene_Object* o = label.Object().Parent(); o; o = o->Parent()) {
     if (o->Get_Component<UI_Button>()) {
+      if (const UI_Layout_Entry* e = layout.Entry_Of(*o); e && e->Style.Panel) return *e->Style.Panel;
       if (const auto* image = o->Get_Component<UI_Image>()) return image->Colour;
       return Button_Colour;
     }
@@ -196,13 +262,13 @@ bool Ui_Renderer::Init(const std::string& font_path, const std::string& bold_fon
   ImFont* bold = nullptr;
   std::error_code ec;
   if (std::filesystem::exists(font_path, ec))
-    regular = io.Fonts->AddFontFromFileTTF(font_path.c_str(), Font_Size, nullptr, Glyph_Ranges);
+    regular = io.Fonts->AddFontFromFileTTF(font_path.c_str(), Atlas_Px, nullptr, Glyph_Ranges);
   if (!regular) {
     Log::Error("interface: font " + font_path + " is missing; Latin letters only (install fonts-dejavu-core)");
     regular = io.Fonts->AddFontDefault();
   }
   if (std::filesystem::exists(bold_font_path, ec))
-    bold = io.Fonts->AddFontFromFileTTF(bold_font_path.c_str(), Font_Size, nullptr, Glyph_Ranges);
+    bold = io.Fonts->AddFontFromFileTTF(bold_font_path.c_str(), Atlas_Px, nullptr, Glyph_Ranges);
   Regular_ = regular;
   Bold_ = bold ? bold : regular;
   Started_ = ImGui_ImplOpenGL3_Init("#version 330 core");
@@ -217,7 +283,7 @@ Ui_Renderer::~Ui_Renderer() {
 
 float Ui_Renderer::Text_Width(std::string_view text) const {
   if (!Regular_) return float(text.size()) * 10;
-  return static_cast<ImFont*>(Regular_)->CalcTextSizeA(Font_Size, 1e9f, 0, text.data(), text.data() + text.size()).x;
+  return static_cast<ImFont*>(Regular_)->CalcTextSizeA(UI_Layout::Measure_Px, 1e9f, 0, text.data(), text.data() + text.size()).x;
 }
 
 void Ui_Renderer::Draw(const UI_Layout& layout, int width, int height, const UI_Input_Field* focus,
@@ -231,6 +297,7 @@ void Ui_Renderer::Draw(const UI_Layout& layout, int width, int height, const UI_
   ImDrawList& dl = *ImGui::GetForegroundDrawList();
   auto* regular = static_cast<ImFont*>(Regular_);
   auto* bold = static_cast<ImFont*>(Bold_);
+  const float scale = layout.Scale();
 
   for (const UI_Layout_Item& item : layout.Items()) {
     const UI_Widget& w = *item.Widget;
@@ -240,21 +307,49 @@ void Ui_Renderer::Draw(const UI_Layout& layout, int width, int height, const UI_
     // Inside a scroll view only what the view shows is drawn.
     if (item.Clipped) dl.PushClipRect(ImVec2(item.Clip.X, item.Clip.Y),
                                       ImVec2(item.Clip.X + item.Clip.W, item.Clip.Y + item.Clip.H), true);
+    const UI_Style* style = item.Style;
+    if (style && style->Backdrop && item.First_Of_Object && !item.Is_Label)
+      dl.AddRectFilled(ImVec2(0, 0), ImVec2(float(width), float(height)), Colour(*style->Backdrop, alpha));
+    if (style && item.First_Of_Object && !item.Is_Label && (style->Panel || style->Border) &&
+        !dynamic_cast<const UI_Button*>(&w))
+      Draw_Panel(dl, *style, b, scale, alpha);
     if (const auto* text = dynamic_cast<const UI_Text*>(&w)) {
       const Scratch::Read_Text& read = Scratch_->Read(*text);
-      const bool one_line = read.Plain.find('\n') == std::string::npos && layout.Line_Count(read.Plain, b.W - 8) == 1;
-      Draw_Runs(dl, read.Runs, b, text->Colour, item.Is_Label ? Label_Background(*text) : std::nullopt, alpha,
-                item.Is_Label || one_line, regular, bold, Scratch_->Parts, Scratch_->Lines);
+      Text_Setting set{item.Text_Px, UI_Align::Centre, UI_Align::Centre, !style || style->Wrap};
+      if (!item.Is_Label && !style) {
+        // A flowed text of one line stands in the middle of its column, a longer one from its top left.
+        const bool one_line = read.Plain.find('\n') == std::string::npos &&
+                              layout.Line_Count(read.Plain, b.W - 8, item.Text_Px) == 1;
+        if (!one_line) set.Across = set.Upright = UI_Align::Start;
+      }
+      if (style && style->Align != UI_Align::Unset) set.Across = style->Align;
+      if (style && style->V_Align != UI_Align::Unset) set.Upright = style->V_Align;
+      Draw_Runs(dl, read.Runs, item.Text_Box, set, text->Colour,
+                item.Is_Label ? Label_Background(layout, *text) : std::nullopt, alpha, regular, bold, Scratch_->Parts,
+                Scratch_->Lines);
     } else if (const auto* panel = dynamic_cast<const UI_Panel*>(&w)) {
-      if (panel->Background.a > 0) dl.AddRectFilled(lo, hi, Colour(panel->Background, alpha), Rounding);
+      if (panel->Background.a > 0 && !(style && style->Panel))
+        dl.AddRectFilled(lo, hi, Colour(panel->Background, alpha), Rounding * scale);
     } else if (const auto* image = dynamic_cast<const UI_Image*>(&w)) {
-      const ImVec2 filled(b.X + b.W * image->Fill_Amount(), b.Y + b.H);
-      dl.AddRectFilled(lo, filled, Colour(image->Colour, alpha), 4);
+      const Color colour = style && style->Colour ? *style->Colour : image->Colour;
+      const auto& sprite = image->Sprite();
+      if (sprite && sprite->Drawn()) {
+        Draw_Sprite(dl, *sprite, b, colour, alpha, bold);
+      } else {
+        const ImVec2 filled(b.X + b.W * image->Fill_Amount(), b.Y + b.H);
+        const float corner = (style ? style->Corner : 4) * scale;
+        dl.AddRectFilled(lo, filled, Colour(colour, alpha), std::min(corner, b.H / 2));
+      }
     } else if (const auto* button = dynamic_cast<const UI_Button*>(&w)) {
       const bool usable = button->Usable();
-      if (!w.Object().Get_Component<UI_Image>())
-        dl.AddRectFilled(lo, hi, Colour(usable ? Button_Colour : Color{0.6f, 0.6f, 0.6f, 1}, alpha), Rounding);
-      dl.AddRect(lo, hi, Colour({0.25f, 0.18f, 0.1f, 1}, alpha), Rounding, 0, 2);
+      const float corner = std::min((style ? style->Corner : Rounding) * scale, std::min(b.W, b.H) / 2);
+      if (!w.Object().Get_Component<UI_Image>()) {
+        const Color fill = style && style->Panel ? *style->Panel : Button_Colour;
+        dl.AddRectFilled(lo, hi, Colour(usable ? fill : Color{0.6f, 0.6f, 0.6f, fill.a}, alpha), corner);
+      }
+      const Color edge = style && style->Border ? *style->Border : Color{0.25f, 0.18f, 0.1f, 1};
+      if (!(style && style->Panel && !style->Border && item.Icon))
+        dl.AddRect(lo, hi, Colour(edge, alpha), corner, 0, std::max(1.0f, (style ? style->Border_Width : 2) * scale));
     } else if (const auto* field = dynamic_cast<const UI_Input_Field*>(&w)) {
       dl.AddRectFilled(lo, hi, Colour({1, 1, 1, 1}, alpha), 4);
       dl.AddRect(lo, hi, Colour(field == focus ? Color{0.2f, 0.5f, 1, 1} : Color{0.4f, 0.4f, 0.4f, 1}, alpha), 4, 0,
@@ -263,7 +358,8 @@ void Ui_Renderer::Draw(const UI_Layout& layout, int width, int height, const UI_
       if (field->Content == Input_Content::Password) shown.assign(field->Text.size(), '*');
       else shown.assign(field->Text);
       if (field == focus) shown += "|";
-      dl.AddText(regular, Font_Size, ImVec2(b.X + 8, b.Centre_Y() - Font_Size / 2), Colour({0.1f, 0.1f, 0.1f, 1}, alpha),
+      const float px = layout.Text_Px(style ? style->Text_Size : UI_Text_Size::Unset);
+      dl.AddText(regular, px, ImVec2(b.X + 8, b.Centre_Y() - px / 2), Colour({0.1f, 0.1f, 0.1f, 1}, alpha),
                  shown.c_str());
     } else if (const auto* toggle = dynamic_cast<const UI_Toggle*>(&w)) {
       const ImVec2 box_lo(b.X, b.Centre_Y() - 12), box_hi(b.X + 24, b.Centre_Y() + 12);
@@ -284,6 +380,7 @@ void Ui_Renderer::Draw(const UI_Layout& layout, int width, int height, const UI_
         dl.PopClipRect();
       }
     }
+    if (item.Icon) Draw_Sprite(dl, *item.Icon, item.Icon_Box, {1, 1, 1, 1}, alpha, bold);
     if (item.Clipped) dl.PopClipRect();
   }
   if (stick) Draw_Stick(dl, *stick);
