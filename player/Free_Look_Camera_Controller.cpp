@@ -30,7 +30,12 @@ Routine Free_Look_Camera_Controller::Find_Camera_Target(double wait_s) {
 }
 
 void Free_Look_Camera_Controller::Set_New_Target(Scene_Object* target) {
-  if (Follow_Camera_Rig* rig = Auto_Camera.Get()) rig->Set_Target(target);
+  // A cat just placed is seen from behind at once, not after the rig has
+  // swung round from wherever it was.
+  if (Follow_Camera_Rig* rig = Auto_Camera.Get()) {
+    rig->Set_Target(target);
+    rig->Snap();
+  }
   Target = target;
 }
 

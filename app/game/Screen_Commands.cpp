@@ -1,6 +1,10 @@
 #include "app/game/Screen_Commands.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +12,10 @@
 #include "app/game/Window_Frame.h"
 #include "engine/Engine.h"
 #include "engine/driver/Script_Runner.h"
+#include "engine/render/Camera_View.h"
+#include "engine/render/Shape_Material.h"
+#include "engine/render/Shape_Renderer.h"
+#include "engine/ui/Rich_Text.h"
 #include "engine/ui/UI_Layout.h"
 #include "engine/ui/UI_Pointer.h"
 #include "engine/ui/UI_Scroll_View.h"
@@ -51,6 +59,86 @@ std::optional<UI_Box> Shown_Box_Of_Named(const Engine& engine, const UI_Layout& 
 std::optional<std::string> Check_Scroll(const Script_Command& c) {
   if (!Is_Number(c.Args[1])) return "`scroll` needs a scroll view's name and pixels, not \"" + c.Args[1] + "\"";
   return std::nullopt;
+}
+
+// An object by its name or its path from a root, or a part of it by name
+// anywhere below it.
+const Scene_Object* Named_Part(const Scene_Object& o, std::string_view name) {
+  if (o.Name() == name) return &o;
+  for (const Scene_Object* child : o.Children())
+    if (const Scene_Object* found = Named_Part(*child, name)) return found;
+  return nullptr;
+}
+
+const Scene_Object* Object_Named(const Engine& engine, const std::string& name, const std::string& part) {
+  const Scene_Object* o = name.find('/') != std::string::npos ? engine.Find_By_Path(name) : engine.Find(name);
+  if (!o || part.empty()) return o;
+  return Named_Part(*o, part);
+}
+
+// Whether a drawn pixel shows a colour as the scene's light shades it: the
+// colour scaled by one brightness, give or take a little in each channel.
+bool Shaded_Like(const std::uint8_t* pixel, Color colour) {
+  // How dark the shadowed side and how bright the lit side may draw a colour. [Units: share]
+  constexpr float Darkest = 0.3f, Brightest = 1.15f;
+  constexpr float Slack = 6, Slack_Share = 0.05f;  // [Units: of 255]
+  const float e[3] = {colour.r * 255, colour.g * 255, colour.b * 255};
+  const float p[3] = {float(pixel[0]), float(pixel[1]), float(pixel[2])};
+  const float ee = e[0] * e[0] + e[1] * e[1] + e[2] * e[2];
+  const float k = ee > 0 ? std::clamp((p[0] * e[0] + p[1] * e[1] + p[2] * e[2]) / ee, Darkest, Brightest) : 1;
+  for (int i = 0; i < 3; ++i)
+    if (std::abs(p[i] - k * e[i]) > Slack + Slack_Share * e[i]) return false;
+  return true;
+}
+
+struct Colour_Seen {
+  int Pixels = 0, Matching = 0;
+};
+
+// Counts the pixels within the screen box of each of the object's own
+// shapes and those of them that show the colour; gives the shape that shows
+// it most.
+Colour_Seen Look_For_Colour(const std::vector<std::uint8_t>& pixels, int width, int height, const Camera_View& view,
+                            const Scene_Object& o, Color colour) {
+  Colour_Seen seen;
+  for (const Shape_Renderer* r : o.Get_Components<Shape_Renderer>()) {
+    if (!r->Enabled() || r->Drawn_Colour().a <= 0) continue;
+    const Vec3 scale = o.Lossy_Scale();
+    const Vec3 half{r->Size.x * scale.x / 2, r->Size.y * scale.y / 2, r->Size.z * scale.z / 2};
+    const Vec3 centre = o.Transform_Point(r->Offset);
+    const Quat rotation = o.Rotation() * r->Turn;
+    float x0 = float(width), y0 = float(height), x1 = 0, y1 = 0;
+    bool seen_corner = false;
+    for (int i = 0; i < 8; ++i) {
+      Vec2 at;
+      const Vec3 corner = centre + rotation * Vec3{(i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y,
+                                                   (i & 4) ? half.z : -half.z};
+      if (!World_To_Screen(view, width, height, corner, &at)) continue;
+      seen_corner = true;
+      x0 = std::min(x0, at.x), y0 = std::min(y0, at.y), x1 = std::max(x1, at.x), y1 = std::max(y1, at.y);
+    }
+    if (!seen_corner) continue;
+    Colour_Seen shape;
+    for (int y = std::max(0, int(y0)); y <= std::min(height - 1, int(y1)); ++y)
+      for (int x = std::max(0, int(x0)); x <= std::min(width - 1, int(x1)); ++x) {
+        ++shape.Pixels;
+        if (Shaded_Like(&pixels[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4], colour))
+          ++shape.Matching;
+      }
+    if (shape.Pixels > 0 && (seen.Pixels == 0 || shape.Matching * seen.Pixels > seen.Matching * shape.Pixels))
+      seen = shape;
+  }
+  return seen;
+}
+
+// The colour a script names: a texture of the catalogue ("Skins/Cat_Skin_3")
+// or six hexadecimal digits (a script's '#' starts a comment).
+std::optional<Color> Named_Colour(Engine& engine, const std::string& name) {
+  const Resources& resources = engine.Get_Resources();
+  if (resources.Has(name))
+    if (const Layer_Texture* texture = resources.Load<Layer_Texture>(name)) return texture->Colour;
+  if (name.size() != 6 || name.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return std::nullopt;
+  return Parse_Color_Value("#" + name);
 }
 
 struct Headless_Screen {
@@ -123,6 +211,38 @@ void Install_Screen_Commands(Script_Runner& runner, Engine& engine, Window_Frame
     }
     runner.Print("box " + name + ": " + std::to_string(int(box->X)) + " " + std::to_string(int(box->Y)) + " " +
                  std::to_string(int(box->W)) + " " + std::to_string(int(box->H)));
+  });
+
+  // The least share of a shape's screen box in the colour, for the colour to
+  // count as shown there (a round shape fills about three quarters of its
+  // box). [Units: share]
+  constexpr float Shown_Share = 0.25f;
+  runner.Register_Command("expect_colour", {2, 3, nullptr}, [&engine, window, &runner](const Script_Command& c) {
+    const std::string& name = c.Args[0];
+    const std::string part = c.Args.size() == 3 ? c.Args[1] : std::string();
+    const std::string what = name + (part.empty() ? "" : " " + part);
+    if (!window) {
+      runner.Print("expect_colour " + what + ": no window");
+      return;
+    }
+    const std::optional<Color> colour = Named_Colour(engine, c.Args.back());
+    if (!colour) {
+      runner.Fail(c.Line, "expect_colour: \"" + c.Args.back() + "\" is neither a texture nor RRGGBB");
+      return;
+    }
+    const Scene_Object* o = Object_Named(engine, name, part);
+    if (!o || !o->Active_In_Hierarchy()) {
+      runner.Fail(c.Line, "expect_colour " + what + ": no such object shown");
+      return;
+    }
+    Camera_View view;
+    const std::vector<std::uint8_t> pixels = window->Frame_Pixels(&view);
+    const Colour_Seen seen =
+        Look_For_Colour(pixels, window->Window().Width(), window->Window().Height(), view, *o, *colour);
+    const int share = seen.Pixels ? seen.Matching * 100 / seen.Pixels : 0;
+    if (seen.Pixels == 0 || float(seen.Matching) < Shown_Share * float(seen.Pixels))
+      runner.Fail(c.Line, "expect_colour " + what + " " + c.Args.back() + ": " + std::to_string(share) + "% of " +
+                              std::to_string(seen.Pixels) + " pixels");
   });
 
   runner.Register_Command("screenshot", {1, 1, nullptr}, [window, &runner](const Script_Command& c) {

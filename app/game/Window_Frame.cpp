@@ -33,12 +33,18 @@ void Window_Frame::Late_Step(float) {
   Window_.Present();
 }
 
-bool Window_Frame::Screenshot(const std::string& path, bool* blank) {
+std::vector<std::uint8_t> Window_Frame::Frame_Pixels(Camera_View* view) {
   // The back buffer holds nothing after a present; draw the frame again.
   Refresh_Stale_Layout();
-  Scene_.Draw(Render_List::Of(Engine_), Scene_View(Engine_), Window_.Width(), Window_.Height());
+  const Camera_View seen = Scene_View(Engine_);
+  if (view) *view = seen;
+  Scene_.Draw(Render_List::Of(Engine_), seen, Window_.Width(), Window_.Height());
   Interface_.Draw(Layout_, Window_.Width(), Window_.Height(), Pointer_.Focus(), Shown_Stick());
-  const auto pixels = Scene_.Read_Pixels(Window_.Width(), Window_.Height());
+  return Scene_.Read_Pixels(Window_.Width(), Window_.Height());
+}
+
+bool Window_Frame::Screenshot(const std::string& path, bool* blank) {
+  const auto pixels = Frame_Pixels(nullptr);
   if (blank) {
     *blank = true;
     for (std::size_t i = 4; i + 3 < pixels.size() && *blank; i += 4)

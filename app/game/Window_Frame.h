@@ -5,7 +5,9 @@
 // The interactive game and windowed scripts both run through it.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/render/gl/Game_Window.h"
@@ -26,6 +28,9 @@ class Window_Frame final : public Engine_System {
   bool Is_Open() const { return Open_; }
   // The last drawn frame as a PNG; false when it cannot be written.
   bool Screenshot(const std::string& path, bool* blank);
+  // The frame drawn again as it stands, its pixels (top row first, four
+  // bytes a pixel) and the view the scene was seen from.
+  std::vector<std::uint8_t> Frame_Pixels(Camera_View* view);
   // A press and release of the mouse at a pixel, as the window system sends it.
   void Push_Click(float x, float y);
   // The layout as last drawn, laid out again first when anything it points
