@@ -24,7 +24,6 @@
 #include "platform/Url_Opener.h"
 #include "player/Cat_Dresser.h"
 #include "player/Player_Inventory_Dummy.h"
-#include "services/Manager_Achievements.h"
 #include "services/Manager_Ads.h"
 #include "services/Manager_Game_Services.h"
 
@@ -43,8 +42,7 @@ constexpr int Set_Password_Row = 54;
 constexpr int Enter_Password_Row = 55;
 
 // The alert shown when achievements are asked for without a sign-in.
-constexpr const char* Achievements_Alert_Title = "Cannot show achievements UI";
-constexpr const char* Achievements_Alert_Text = "The user is not logged in to Game Center";
+constexpr int Achievements_Alert_Title_Row = 176, Achievements_Alert_Text_Row = 177;
 constexpr const char* Achievements_Alert_Button = "OK";
 
 std::string Bool_Text(bool on) { return std::string(on ? Manager_Settings::On : Manager_Settings::Off); }
@@ -233,9 +231,13 @@ void Main_Menu::Button_Game_Services_Connect_Disconnect() {
   }
 }
 
-void Main_Menu::Button_Cancel_Cloud_Data_Loading() {
+void Main_Menu::Show_Game_Services_Look(bool synchronised) {
   if (Scene_Object* button = Markers[Game_Services_Button].Get())
-    if (auto* image = button->Get_Component<UI_Image>()) image->Colour = Color{1, 0, 0, 1};
+    if (auto* image = button->Get_Component<UI_Image>()) image->Colour = synchronised ? Color{0, 1, 0, 1} : Color{1, 0, 0, 1};
+}
+
+void Main_Menu::Button_Cancel_Cloud_Data_Loading() {
+  Show_Game_Services_Look(false);
   Set_Text(Message_Text, Text(Table::Texts_Main_Menu, Sign_In_Failed_Row));
   Show_Panel(Loading_Panel, false);
   Show_Panel(Message_Panel, true);
@@ -459,12 +461,16 @@ void Main_Menu::Button_Show_Achievements() {
   Manager_DB* hub = Hub.Get();
   auto* services = hub ? hub->Manager_Game_Services.Get() : nullptr;
   if (services && services->Is_Signed_In) {
-    if (auto* achievements = hub->Manager_Achievements.Get()) achievements->Achievments_UI_Show();
+    services->Achievments_UI_Show();
     return;
   }
-  Alert alert{Achievements_Alert_Title, Achievements_Alert_Text, {{Achievements_Alert_Button, {}}}};
+  // The alert names the platform's own game service, in the player's language.
+  const std::string title = Text(Table::Texts_Interface, Achievements_Alert_Title_Row);
+  const std::string text = Text(Table::Texts_Interface, Achievements_Alert_Text_Row);
+  Log::Info(title + ": " + text + ".");
+  Alert alert{title, text, {{Achievements_Alert_Button, {}}}};
   if (auto* alerts = Get_Engine().Service<Alerts>()) alerts->Show(std::move(alert));
-  else Log::Warning(std::string("Alert (nowhere to show it): ") + Achievements_Alert_Title);
+  else Log::Warning("Alert (nowhere to show it): " + title);
 }
 
 void Main_Menu::Button_Open_Link(const std::string& link) {

@@ -109,6 +109,9 @@ class Main_Menu : public Component {
   // Sets an entry of the text list (nothing for an entry the scene lacks).
   void Set_Text(int slot, const std::string& text);
   std::string Get_Text(int slot) const;
+  // The game-services button's look: green once synchronised, red when the
+  // sign-in failed.
+  void Show_Game_Services_Look(bool synchronised);
   // Strips the preview cat and hides it (after a reset of progress).
   void Redress_Preview_Defaults();
 

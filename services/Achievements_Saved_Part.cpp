@@ -38,10 +38,7 @@ class Achievements_Saved_Part final : public Saved_Part {
   }
 
   void Reset(Manager_DB& hub) override {
-    if (auto* a = hub.Manager_Achievements.Get()) {
-      a->Progress.fill(0);
-      a->Unlocked.fill(0);
-    }
+    if (auto* a = hub.Manager_Achievements.Get()) a->Reset_Progress();
   }
 };
 

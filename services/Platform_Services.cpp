@@ -6,6 +6,7 @@
 #include "platform/services/Platform_Events.h"
 #include "platform/testing/Scripted_Advert_Network.h"
 #include "platform/testing/Scripted_App_Store.h"
+#include "platform/testing/Scripted_Game_Services.h"
 
 namespace wh {
 
@@ -30,6 +31,11 @@ void Provide_Platform_Service_Defaults(Engine& engine) {
     store->Payments = false;
     engine.Provide<App_Store>(store);
   }
+  // No game services on this device: the menu loads the local saved game.
+  if (!engine.Service<Game_Services>()) engine.Provide<Game_Services>(std::make_shared<Scripted_Game_Services>(queue));
+  if (!engine.Service<Cloud_Storage>()) engine.Provide<Cloud_Storage>(std::make_shared<Scripted_Cloud_Storage>(queue));
+  if (!engine.Service<Saved_Games>()) engine.Provide<Saved_Games>(std::make_shared<Scripted_Saved_Games>(queue));
+  if (!engine.Service<Store_Review>()) engine.Provide<Store_Review>(std::make_shared<Scripted_Store_Review>());
 }
 
 }  // namespace wh

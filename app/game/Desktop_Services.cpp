@@ -12,7 +12,9 @@
 #include "localisation/Text_Tables.h"
 #include "platform/services/Desktop_Advert_Network.h"
 #include "platform/services/Desktop_App_Store.h"
+#include "platform/services/Desktop_Game_Services.h"
 #include "player/Look_Catalogue.h"
+#include "services/Manager_Game_Services.h"
 #include "services/Manager_IAP.h"
 #include "platform/services/Platform_Events.h"
 
@@ -26,6 +28,10 @@ Advert_Overlay_Texts Advert_Texts() {
 }
 
 Store_Dialog_Texts Store_Texts() { return {Interface_Text(170), Interface_Text(171), Interface_Text(172), Interface_Text(173)}; }
+
+Game_Services_Texts Game_Services_Window_Texts() {
+  return {Interface_Text(174), Interface_Text(175), Interface_Text(178), Interface_Text(166)};
+}
 
 // The store's catalogue, authored with the game's data.
 constexpr const char* Catalogue_File = "/store/products.json";
@@ -52,12 +58,19 @@ Script_Command_Spec Pairs(const std::string& command, std::vector<std::pair<std:
 
 }  // namespace
 
-void Provide_Desktop_Services(Engine& engine, const std::string&) {
+void Provide_Desktop_Services(Engine& engine, const std::string& data_dir, std::uint64_t seed) {
   auto queue = std::make_shared<Platform_Event_Queue>();
   engine.Provide<Platform_Event_Queue>(queue);
   engine.Add_System(queue.get());
   engine.Provide<Advert_Network>(std::make_shared<Desktop_Advert_Network>(engine, Advert_Texts));
   engine.Provide<App_Store>(std::make_shared<Desktop_App_Store>(engine, Find_Assets_Folder() + Catalogue_File, Store_Texts));
+  auto services = std::make_shared<Desktop_Game_Services>(engine, data_dir, seed, Game_Services_Window_Texts);
+  auto cloud = std::make_shared<Desktop_Cloud_Storage>(engine, data_dir);
+  engine.Provide<Game_Services>(services);
+  engine.Provide<Cloud_Storage>(cloud);
+  engine.Add_System(cloud.get());
+  engine.Provide<Saved_Games>(std::make_shared<Desktop_Saved_Games>(engine, *services, *cloud));
+  engine.Provide<Store_Review>(std::make_shared<Desktop_Store_Review>());
 }
 
 void Install_Desktop_Service_Commands(Script_Runner& runner, Engine& engine) {
@@ -109,6 +122,26 @@ void Install_Desktop_Service_Commands(Script_Runner& runner, Engine& engine) {
       const std::string& next = c.Args[1];
       store->Next = next == "purchased" ? N::Purchased : next == "failed" ? N::Failed : next == "deferred" ? N::Deferred : N::Dialog;
     }
+  });
+
+  runner.Register_Command("platform", Pairs("platform", {{"sign_in", "ok"}, {"sign_in", "fail"}}),
+                          [&runner, &engine](const Script_Command& c) {
+                            if (auto* services = Desktop_Service<Desktop_Game_Services, Game_Services>(runner, engine, c))
+                              services->Sign_In_Works = c.Args[1] == "ok";
+                          });
+  runner.Register_Command("cloud_user", {1, 1, {}}, [&runner, &engine](const Script_Command& c) {
+    auto* cloud = Desktop_Service<Desktop_Cloud_Storage, Cloud_Storage>(runner, engine, c);
+    if (!cloud) return;
+    cloud->Set_User(c.Args[0]);
+    cloud->Check_User();
+  });
+  runner.Register_Command("cloud_put", {1, 1, {}}, [&runner, &engine](const Script_Command& c) {
+    if (auto* cloud = Desktop_Service<Desktop_Cloud_Storage, Cloud_Storage>(runner, engine, c))
+      cloud->Put_In_Cloud(Manager_Game_Services::Cloud_Key, c.Args[0]);
+  });
+  runner.Register_Print("leaderboard", [&runner, &engine](const Script_Command& c) {
+    if (auto* services = Desktop_Service<Desktop_Game_Services, Game_Services>(runner, engine, c))
+      runner.Print("leaderboard 1: " + std::to_string(services->Best_Score(Manager_Game_Services::Leaderboard_1_Id)));
   });
 }
 

@@ -11,8 +11,13 @@
 //                                    answers the confirm dialog); one purchase only
 //   iap redeliver                    the store sends the last transaction again
 //   iap buy ID                       a pack's buy button of the camp's purchase window
+//   platform sign_in ok|fail         whether signing in to the game services works
+//   cloud_user ID                    another player takes the cloud over (the user file)
+//   cloud_put TEXT                   another device puts a saved game text into the cloud
+//   print leaderboard                "leaderboard 1: N", the best score the services keep
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace wh {
@@ -20,7 +25,8 @@ namespace wh {
 class Engine;
 class Script_Runner;
 
-void Provide_Desktop_Services(Engine& engine, const std::string& data_dir);
+// `seed` makes the local player's profile id the first time.
+void Provide_Desktop_Services(Engine& engine, const std::string& data_dir, std::uint64_t seed);
 void Install_Desktop_Service_Commands(Script_Runner& runner, Engine& engine);
 
 }  // namespace wh

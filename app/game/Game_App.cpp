@@ -89,7 +89,7 @@ Game_App::Game_App(Game_Options options) : Options_(std::move(options)), Engine_
   std::uint64_t seed = Options_.Seed;
   if (seed == 0) seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   Engine_->Rng().Seed(seed);
-  Set_Up_Services();
+  Set_Up_Services(seed);
   Register_Game(*Engine_);
   Saves_ = std::make_unique<Save_Watch>(*Engine_);
   Engine_->Add_System(Saves_.get());
@@ -121,7 +121,7 @@ std::string Game_App::Default_Data_Dir() {
   return "whiskerholt-data";
 }
 
-void Game_App::Set_Up_Services() {
+void Game_App::Set_Up_Services(std::uint64_t seed) {
   std::shared_ptr<Key_Value_Store> store = Sqlite_Key_Value_Store::Open_Sqlite_Store(Options_.Data_Dir + "/store.db");
   if (!store) {
     Log::Error("No store could be opened in \"" + Options_.Data_Dir + "\"; this run keeps its state in memory only");
@@ -168,7 +168,7 @@ void Game_App::Set_Up_Services() {
     }
   }
   Engine_->Provide<Web_Addresses>(addresses);
-  Provide_Desktop_Services(*Engine_, Options_.Data_Dir);
+  Provide_Desktop_Services(*Engine_, Options_.Data_Dir, seed);
 
   Room_Service_Host_Config rooms;
   if (!Options_.Rooms_Server.empty()) {

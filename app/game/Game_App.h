@@ -54,7 +54,7 @@ class Game_App {
   int Run_Window(std::ostream& out);
   // The game asked to quit (the main menu's quit button).
   bool Quit_Requested() const;
-  void Set_Up_Services();
+  void Set_Up_Services(std::uint64_t seed);
   // Runs the game on, unseen, until a save asked for in the last moments is
   // written, then commits the store: closing the window never cuts a save.
   void Finish_Saves();

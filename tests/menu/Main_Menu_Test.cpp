@@ -373,7 +373,7 @@ TEST_F(Main_Menu_Test, AchievementsWithoutSignInShowAnAlertAndLinksOpenPages) {
   EXPECT_EQ(Shown_Alerts->Queue.Top()->Buttons[0].Label, "OK");
   Hub()->Manager_Game_Services->Is_Signed_In = true;
   ASSERT_TRUE(Click("Button_Show_Achievements"));
-  EXPECT_TRUE(Hub()->Manager_Achievements->Calls.Count("Achievments_UI_Show") > 0);
+  EXPECT_TRUE(Hub()->Manager_Game_Services->Calls.Count("Achievments_UI_Show") > 0);
 
   ASSERT_TRUE(Click("Button_Open_FB"));
   ASSERT_TRUE(Click("Button_Open_VK"));
