@@ -6,6 +6,9 @@
 #include "core/Placeholder_Scene.h"
 #include "core/Scene_Names.h"
 #include "engine/Engine.h"
+#include "engine/maps/Map_Builder.h"
+#include "environment/Scene_Environment.h"
+#include "player/Look_Catalogue.h"
 #include "engine/ui/UI_Canvas.h"
 #include "engine/ui/UI_Panel.h"
 #include "engine/ui/Widgets.h"
@@ -18,6 +21,7 @@ namespace {
 constexpr Color Window_Background{0.08f, 0.1f, 0.14f, 0.85f};
 constexpr const char* Map_List_Names[3] = {"Peaceful_Maps", "Battle_Maps", "Battleground_Maps"};
 constexpr int Map_Count = 7;
+constexpr const char* Camp_Map_File = "maps/camp.map";
 
 Scene_Object& Panel(Engine& e, const std::string& name, Scene_Object& parent, bool shown, bool filled = false) {
   Scene_Object& o = e.Create_Object(name, &parent);
@@ -82,10 +86,13 @@ void Build_Online_Window(Engine& e, Scene_Object& gui) {
 
 }  // namespace
 
-// The camp is still an open placeholder: its interface has the main
-// buttons, the loading and message windows and the online window.
+// The camp is still a placeholder: its clearing with the sun, the sky and the
+// pond, and an interface with the main buttons, the loading and message
+// windows and the online window.
 void Register_Camp_Scenes(Engine& engine) {
-  engine.Register_Scene(std::string(Scene_Camp), [](Engine& e) {
+  Map_Builder::Register_Scene(engine, std::string(Scene_Camp), Find_Assets_Folder() + "/" + Camp_Map_File,
+                              [](Engine& e, const Map_Data& map) {
+    Set_Up_Scene_Environment(e, map);
     Scene_Object& gui = Build_Placeholder_Scene(e, std::string(Scene_Camp));
     gui.Add_Component<UI_Canvas>();
     Scene_Object& main = Panel(e, "Main_Interface", gui, true);

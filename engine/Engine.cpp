@@ -13,7 +13,8 @@ constexpr float Max_Delta_Time = 1.0f / 3.0f;  // [Units: s] a frame counts at m
 
 }  // namespace
 
-Engine::Engine() : Clock_(std::make_shared<System_Wall_Clock>()) {}
+Engine::Engine()
+    : Clock_(std::make_shared<System_Wall_Clock>()), Local_Clock_(std::make_shared<System_Local_Clock>()) {}
 
 Engine::~Engine() {
   // Everything goes, persistent objects included, with their destroy calls.

@@ -173,6 +173,9 @@ class Engine {
   const Resources& Get_Resources() const { return Resources_; }
   const Wall_Clock& Clock() const { return *Clock_; }
   void Set_Clock(std::shared_ptr<Wall_Clock> clock) { Clock_ = std::move(clock); }
+  // The local time of day (the system's, unless a test or script sets one).
+  const Local_Clock& Local_Time() const { return *Local_Clock_; }
+  void Set_Local_Clock(std::shared_ptr<Local_Clock> clock) { Local_Clock_ = std::move(clock); }
 
   // --- routines and invokes (used by Component) -----------------------------
   Routine_Id Start_Routine(Component& owner, Routine routine);
@@ -268,6 +271,7 @@ class Engine {
   Input Input_;
   Resources Resources_;
   std::shared_ptr<Wall_Clock> Clock_;
+  std::shared_ptr<Local_Clock> Local_Clock_;
 };
 
 }  // namespace wh

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/ui/UI_Layout_File.h"
+#include "environment/Scene_Environment.h"
 #include "menu/Intro.h"
 #include "menu/Main_Menu.h"
 #include "online/Online_Scenes.h"
@@ -60,6 +61,7 @@ void Register_Game(Engine& engine) {
   Register_Resources(engine);
   Register_Look_Catalogue(engine);
   Register_Interface_Layouts(engine);
+  Register_Environment_Resources(engine);
 
   // Every scene of the game answers to its name from the start; the
   // subsystems below replace the placeholders with their own builders.

@@ -5,6 +5,7 @@
 #include "core/save/Save_Driver.h"
 #include "engine/Engine.h"
 #include "engine/driver/Script_Runner.h"
+#include "environment/Environment_Driver.h"
 #include "online/Online_Driver.h"
 #include "player/Player_Driver.h"
 #include "services/Services_Driver.h"
@@ -24,6 +25,7 @@ void Register_Driver(Script_Runner& runner) {
   Register_Save_Driver(runner);
   Register_Online_Driver(runner);
   Register_Services_Driver(runner);
+  Register_Environment_Driver(runner);
 }
 
 }  // namespace wh

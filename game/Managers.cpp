@@ -20,8 +20,7 @@
 #include "core/Manager_Version.h"
 #include "core/Tags.h"
 #include "engine/Engine.h"
-#include "environment/Manager_Ambient.h"
-#include "environment/Manager_Sky_System.h"
+#include "environment/Environment_Managers.h"
 #include "game/Saved_Parts.h"
 #include "localisation/Manager_Localization.h"
 #include "platform/Object_Pool.h"
@@ -65,7 +64,6 @@ Manager_DB& Ensure_Managers(Engine& engine) {
   hub.Manager_Account_Status = &managers.Add_Component<Manager_Account_Status>();
   hub.Manager_Achievements = &managers.Add_Component<Manager_Achievements>();
   hub.Manager_Ads = &managers.Add_Component<Manager_Ads>();
-  hub.Manager_Ambient = &managers.Add_Component<Manager_Ambient>();
   hub.Manager_Campfire = &managers.Add_Component<Manager_Campfire>();
   hub.Manager_Cats_Family = &managers.Add_Component<Manager_Cats_Family>();
   hub.Manager_Cats_House = &managers.Add_Component<Manager_Cats_House>();
@@ -81,10 +79,10 @@ Manager_DB& Ensure_Managers(Engine& engine) {
   scenes.Hub = &hub;
   hub.Manager_Scene = &scenes;
   hub.Manager_Settings = &managers.Add_Component<Manager_Settings>();
-  hub.Manager_Sky_System = &managers.Add_Component<Manager_Sky_System>();
   hub.Manager_Trainer = &managers.Add_Component<Manager_Trainer>();
   hub.Manager_Version = &managers.Add_Component<Manager_Version>();
   save::Register_Saved_Parts(hub.Saved_Parts);
+  Add_Environment_Managers(managers, hub);
 
   Make_Pool_Keeper(engine);
   return hub;

@@ -94,6 +94,7 @@ class Entry_Reader {
     if (Entry_.Kind == "sprite") return Sprite();
     if (Entry_.Kind == "item") return Item();
     if (Entry_.Kind == "cat") return Cat();
+    if (Entry_.Kind == "sound") return Sound();
     return "unknown kind \"" + Entry_.Kind + "\"";
   }
 
@@ -152,6 +153,15 @@ class Entry_Reader {
       texture.Marking_Colour = *c;
     }
     Resources_.Register(Entry_.Path, texture);
+    return std::nullopt;
+  }
+
+  std::optional<std::string> Sound() {
+    if (auto e = Check_Known({"length"})) return e;
+    std::string error;
+    auto length = Numbers("length", 1, {0}, false, &error);
+    if (!length || (*length)[0] < 0) return error.empty() ? std::string("length is negative") : error;
+    Resources_.Register(Entry_.Path, Sound_Asset{Entry_.Path, (*length)[0]});
     return std::nullopt;
   }
 

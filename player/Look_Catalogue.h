@@ -17,6 +17,8 @@
 //                                                  with a price, the shop's record
 //                                                  (Item_Stats) of what it costs
 //   cat     PATH colour=#RRGGBB [scale=S]          a cat model with its skeleton
+//   sound   PATH [length=S]                        a clip (seconds; 0 or none:
+//                                                  heard until stopped)
 //
 // '#' at the start of a line is a comment. A malformed line is logged with
 // its file and line number and left out; the rest still loads.

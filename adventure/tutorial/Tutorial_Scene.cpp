@@ -23,6 +23,7 @@
 #include "engine/ui/UI_Image.h"
 #include "engine/ui/UI_Panel.h"
 #include "engine/ui/Widgets.h"
+#include "environment/Scene_Environment.h"
 #include "player/FloatingText.h"
 #include "player/Free_Look_Camera_Controller.h"
 #include "player/Look_Catalogue.h"
@@ -149,6 +150,7 @@ void Place_Rooster(Engine& engine, const Map_Entry& spawn) {
 std::string Tutorial_Map_Path() { return Find_Assets_Folder() + "/" + Map_File; }
 
 void Set_Up_Tutorial_Scene(Engine& engine, const Map_Data& map) {
+  Set_Up_Scene_Environment(engine, map);
   Add_Cat_Camera_Rig(engine);
   Add_Floating_Text(engine);
 

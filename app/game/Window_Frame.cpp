@@ -1,5 +1,8 @@
 #include "app/game/Window_Frame.h"
 
+#include "engine/effects/Particle_System.h"
+#include "engine/render/Scene_Lighting.h"
+#include "engine/render/Water_Surface.h"
 #include "engine/render/Scene_View.h"
 #include "engine/render/Shape_Renderer.h"
 
@@ -7,6 +10,8 @@ namespace wh {
 
 bool Window_Frame::Open(const Window_Options& options) {
   Open_ = Window_.Open(options) && Scene_.Init();
+  Scene_.Set_Particles(&Particle_List::Of(Engine_));
+  Scene_.Set_Water(&Water_List::Of(Engine_));
   if (Open_ && Interface_.Init())
     Layout_.Set_Text_Measure([this](std::string_view text) { return Interface_.Text_Width(text); });
   return Open_;
@@ -27,6 +32,7 @@ void Window_Frame::Late_Step(float) {
   if (!Window_.Typed_Text().empty()) Pointer_.Type(Window_.Typed_Text());
   for (int i = 0; i < Window_.Erased(); ++i) Pointer_.Erase_Last();
 
+  Scene_.Set_Lighting(Lighting_Of(Engine_));
   Scene_.Draw(Render_List::Of(Engine_), Scene_View(Engine_), Window_.Width(), Window_.Height());
   Layout_.Compute(Engine_, float(Window_.Width()), float(Window_.Height()));
   Interface_.Draw(Layout_, Window_.Width(), Window_.Height(), Pointer_.Focus(), Shown_Stick());
@@ -36,6 +42,7 @@ void Window_Frame::Late_Step(float) {
 std::vector<std::uint8_t> Window_Frame::Frame_Pixels(Camera_View* view) {
   // The back buffer holds nothing after a present; draw the frame again.
   Refresh_Stale_Layout();
+  Scene_.Set_Lighting(Lighting_Of(Engine_));
   const Camera_View seen = Scene_View(Engine_);
   if (view) *view = seen;
   Scene_.Draw(Render_List::Of(Engine_), seen, Window_.Width(), Window_.Height());

@@ -51,6 +51,9 @@ struct Game_Fixture {
   std::shared_ptr<Recording_Frame_Rate_Manager> Frame_Rate = std::make_shared<Recording_Frame_Rate_Manager>();
   std::shared_ptr<Instant_Password_Hasher> Hasher = std::make_shared<Instant_Password_Hasher>();
   std::shared_ptr<Recording_Legacy_Store_Import> Older = std::make_shared<Recording_Legacy_Store_Import>();
+  // The local time of day, noon unless a test sets it: the sky never follows
+  // the hour at which the tests run.
+  std::shared_ptr<Manual_Local_Clock> Local_Time = std::make_shared<Manual_Local_Clock>(12 * 3600);
   std::unique_ptr<Engine> engine;
 
   // Makes the engine with its services; Start() then loads the first scene.
@@ -62,6 +65,7 @@ struct Game_Fixture {
     engine->Provide<Frame_Rate_Manager>(Frame_Rate);
     engine->Provide<Password_Hasher>(Hasher);
     engine->Provide<Legacy_Store_Import>(Older);
+    engine->Set_Local_Clock(Local_Time);
     Register_Game(*engine);
   }
   void Start(int frame_rate = 30) {

@@ -12,6 +12,7 @@
 #include "core/Tags.h"
 #include "engine/Log.h"
 #include "engine/ui/UI_Image.h"
+#include "engine/audio/Audio_Source.h"
 #include "environment/Manager_Ambient.h"
 #include "menu/Intro.h"
 #include "menu/Main_Menu.h"
@@ -107,7 +108,9 @@ TEST_F(Scene_Flow, EveryLoadBindsTheScenesInterfaceObject) {
   EXPECT_NE(Hub()->Scene_GUI->Get_Component<Camp_Offline_GUI>(), nullptr);
   EXPECT_EQ(Scenes()->Current_Scene_Name, Scene_Camp);
   auto* ambient = Hub()->Manager_Ambient.Get();
-  EXPECT_EQ(ambient->Calls.Calls().back(), "Update_Ambient 03_Camp_Offline");
+  ASSERT_NE(ambient->Source.Get(), nullptr);
+  EXPECT_EQ(ambient->Source->Clip.Path, "Ambient/Ambient_0");
+  EXPECT_TRUE(ambient->Source->Is_Playing());
 }
 
 TEST_F(Scene_Flow, TheMainMenuConnectsToTheGameServicesOnlyAfterConsent) {

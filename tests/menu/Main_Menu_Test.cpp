@@ -272,9 +272,11 @@ TEST_F(Main_Menu_Test, SettingsPassTheToggleAndSliderToTheSettings) {
   EXPECT_TRUE(Find_Widget<UI_Toggle>(*engine, "Toggle_Sound")->Is_On);
   ASSERT_TRUE(Toggle("Toggle_Sound", false));
   EXPECT_EQ(Settings()->Audio, "False");
+  // The sky takes up the setting at once: it reads the clock again.
+  Local_Time->Set(6 * 3600);
   ASSERT_TRUE(Toggle("Toggle_Day_Night", true));
   EXPECT_EQ(Settings()->Day_Night_Cycle, "True");
-  EXPECT_TRUE(Hub()->Manager_Sky_System->Calls.Count("Update_Light_Settings") > 0);
+  EXPECT_FLOAT_EQ(Hub()->Manager_Sky_System->Day_Fraction, 0.25f);
   auto* slider = Find_Widget<UI_Slider>(*engine, "Slider_Draw_Distance");
   ASSERT_TRUE(slider->Set_By_Player(55.6f));
   EXPECT_EQ(Settings()->Draw_Distance, 56);

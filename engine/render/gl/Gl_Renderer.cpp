@@ -8,6 +8,8 @@
 
 #include "engine/Log.h"
 #include "engine/Scene_Object.h"
+#include "engine/effects/Particle_System.h"
+#include "engine/render/Water_Surface.h"
 
 namespace wh {
 namespace {
@@ -17,10 +19,22 @@ constexpr float Pi = 3.14159265f;
 // its resolution. [Units: world units, texels]
 constexpr float Shadow_Extent = 60;
 constexpr int Shadow_Map_Size = 2048;
-// Towards the sun.
-const Vec3 Sun_Direction = Vec3{0.4f, 0.8f, -0.45f}.Normalized();
 // Per instance: the model matrix (16 floats) and the colour (4).
 constexpr int Instance_Floats = 20;
+
+// The fog of the shapes and the water alike: it thickens in a straight line
+// from its start to its end distance. Fragment shaders begin with it.
+const char* Fog_Fragment_Head = R"(#version 330 core
+uniform vec3 u_camera;
+uniform vec3 u_fog;        // start, end, on (1) or off (0)
+uniform vec3 u_fog_colour;
+vec3 fogged(vec3 colour, vec3 world) {
+  if (u_fog.z < 0.5) return colour;
+  float d = distance(world, u_camera);
+  float f = clamp((d - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0);
+  return mix(colour, u_fog_colour, f);
+}
+)";
 
 const char* Vertex_Shader = R"(#version 330 core
 layout(location = 0) in vec3 a_position;
@@ -43,17 +57,17 @@ void main() {
 }
 )";
 
-const char* Fragment_Shader = R"(#version 330 core
+const char* Fragment_Shader = R"(
 in vec3 v_normal;
 in vec3 v_world;
 in vec4 v_colour;
 in vec4 v_light;
 uniform sampler2DShadow u_shadow_map;
 uniform float u_shadows;
-uniform vec3 u_camera;
-uniform vec3 u_sun;        // towards the sun
-uniform vec3 u_fog;        // start, end, on (1) or off (0)
-uniform vec3 u_fog_colour;
+uniform vec3 u_lights[4];         // towards each light, the strongest first
+uniform vec3 u_light_colours[4];  // colour times intensity
+uniform int u_light_count;
+uniform vec3 u_ambient;
 out vec4 o_colour;
 void main() {
   vec3 n = normalize(v_normal);
@@ -70,14 +84,93 @@ void main() {
       }
     }
   }
-  float light = 0.45 + 0.55 * abs(dot(n, u_sun)) * lit;
+  // Faces are lit from either side: planes and ribbons have one face for both.
+  vec3 light = u_ambient;
+  for (int i = 0; i < u_light_count; ++i)
+    light += 0.55 * u_light_colours[i] * abs(dot(n, u_lights[i])) * (i == 0 ? lit : 1.0);
   vec3 colour = v_colour.rgb * light;
-  if (u_fog.z > 0.5) {
-    float d = distance(v_world, u_camera);
-    float f = clamp((d - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0);
-    colour = mix(colour, u_fog_colour, f);
-  }
+  colour = fogged(colour, v_world);
   o_colour = vec4(colour, v_colour.a);
+}
+)";
+
+// The sky behind everything: one triangle over the screen; each pixel looks
+// along its own ray, the horizon in the camera's background colour, rising to
+// the zenith's colour, the dawn's glow towards the sun, and the two bodies.
+const char* Sky_Vertex_Shader = R"(#version 330 core
+uniform mat4 u_view_projection;
+out vec3 v_ray;
+void main() {
+  vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  mat4 inverse_vp = inverse(u_view_projection);
+  vec4 near = inverse_vp * vec4(corner, -1.0, 1.0);
+  vec4 far = inverse_vp * vec4(corner, 1.0, 1.0);
+  v_ray = far.xyz / far.w - near.xyz / near.w;
+  gl_Position = vec4(corner, 0.999999, 1.0);
+}
+)";
+
+const char* Sky_Fragment_Shader = R"(#version 330 core
+in vec3 v_ray;
+uniform vec3 u_horizon;
+uniform vec3 u_zenith;
+uniform vec4 u_glow;
+uniform vec3 u_sun_body;
+uniform vec3 u_moon_body;
+out vec4 o_colour;
+void main() {
+  vec3 ray = normalize(v_ray);
+  float up = ray.y;
+  vec3 colour = mix(u_horizon, u_zenith, smoothstep(0.0, 0.45, up));
+  float towards_sun = max(dot(ray, u_sun_body), 0.0);
+  float low = 1.0 - smoothstep(0.0, 0.35, abs(up));
+  colour = mix(colour, u_glow.rgb, u_glow.a * low * (0.35 + 0.65 * pow(towards_sun, 6.0)));
+  if (up > -0.02) {
+    float sun = smoothstep(0.9994, 0.9997, dot(ray, u_sun_body));
+    float halo = pow(towards_sun, 300.0) * 0.35;
+    colour = mix(colour, vec3(1.0, 0.97, 0.86), clamp(sun + halo, 0.0, 1.0));
+    float moon = smoothstep(0.9995, 0.9997, dot(ray, u_moon_body));
+    colour = mix(colour, vec3(0.86, 0.88, 0.95), moon);
+  }
+  o_colour = vec4(colour, 1.0);
+}
+)";
+
+// Water: a flat surface whose colour ripples with two scrolling layers of a
+// wave pattern, lit and fogged like the shapes.
+const char* Water_Vertex_Shader = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+uniform mat4 u_view_projection;
+uniform mat4 u_model;
+out vec2 v_uv;
+out vec3 v_world;
+void main() {
+  vec4 world = u_model * vec4(a_position, 1.0);
+  v_world = world.xyz;
+  v_uv = a_position.xz + 0.5;
+  gl_Position = u_view_projection * world;
+}
+)";
+
+const char* Water_Fragment_Shader = R"(
+in vec2 v_uv;
+in vec3 v_world;
+uniform vec4 u_colour;
+uniform vec3 u_texture_colour;
+uniform vec4 u_main;     // scale, offset
+uniform vec4 u_detail;   // scale, offset
+uniform vec3 u_light;    // what a face turned up gets from every light
+out vec4 o_colour;
+const float Tau = 6.2831853;
+// Whole repeats of a layer look the same: the pattern has period 1.
+float waves(vec2 p) {
+  return sin(Tau * p.x) * 0.5 + sin(Tau * (p.y + 0.5 * sin(Tau * p.x))) * 0.5;
+}
+void main() {
+  float ripple = 0.6 * waves(v_uv * u_main.xy + u_main.zw) + 0.4 * waves(v_uv * u_detail.xy + u_detail.zw);
+  vec3 colour = u_texture_colour * 2.0 * u_colour.rgb * (0.85 + 0.2 * ripple) * u_light;
+  colour = fogged(colour, v_world);
+  o_colour = vec4(colour, u_colour.a);
 }
 )";
 
@@ -248,6 +341,10 @@ Gl_Renderer::~Gl_Renderer() {
     glDeleteVertexArrays(Pass_Count, m.Vao.data());
   }
   if (Program_) glDeleteProgram(Program_);
+  if (Sky_Program_) glDeleteProgram(Sky_Program_);
+  if (Water_Program_) glDeleteProgram(Water_Program_);
+  if (Water_Vao_) glDeleteVertexArrays(1, &Water_Vao_);
+  if (Sky_Vao_) glDeleteVertexArrays(1, &Sky_Vao_);
   if (Depth_Program_) glDeleteProgram(Depth_Program_);
   if (Shadow_Frame_) glDeleteFramebuffers(1, &Shadow_Frame_);
   if (Shadow_Map_) glDeleteTextures(1, &Shadow_Map_);
@@ -279,6 +376,7 @@ bool Gl_Renderer::Init_Shadows() {
 
 // An orthographic view along the sun over the square the camera looks at.
 Mat4 Gl_Renderer::Light_View_Projection(const Camera_View& camera) const {
+  const Vec3 Sun_Direction = Lighting_.Light_Count > 0 ? Lighting_.Lights[0].Towards : Vec3::Up();
   const Vec3 centre = camera.Position + (camera.Rotation * Vec3::Forward()) * (Shadow_Extent / 3);
   Camera_View sun;
   sun.Position = centre + Sun_Direction * Shadow_Extent;
@@ -334,20 +432,36 @@ void Gl_Renderer::Build_Mesh(Mesh& mesh, const std::vector<float>& vertices,
 }
 
 bool Gl_Renderer::Init() {
-  Program_ = Link(Vertex_Shader, Fragment_Shader);
+  Program_ = Link(Vertex_Shader, (std::string(Fog_Fragment_Head) + Fragment_Shader).c_str());
   if (!Program_) return false;
   U_View_Projection_ = glGetUniformLocation(Program_, "u_view_projection");
   U_Camera_ = glGetUniformLocation(Program_, "u_camera");
-  U_Sun_ = glGetUniformLocation(Program_, "u_sun");
+  U_Lights_ = glGetUniformLocation(Program_, "u_lights");
+  U_Light_Colours_ = glGetUniformLocation(Program_, "u_light_colours");
+  U_Light_Count_ = glGetUniformLocation(Program_, "u_light_count");
+  U_Ambient_ = glGetUniformLocation(Program_, "u_ambient");
   U_Fog_ = glGetUniformLocation(Program_, "u_fog");
   U_Fog_Colour_ = glGetUniformLocation(Program_, "u_fog_colour");
   U_Light_ = glGetUniformLocation(Program_, "u_light");
   U_Shadow_Map_ = glGetUniformLocation(Program_, "u_shadow_map");
   U_Shadows_ = glGetUniformLocation(Program_, "u_shadows");
   if (!Init_Shadows()) Log::Warning("renderer: no shadow map; shadows stay off");
+  Sky_Program_ = Link(Sky_Vertex_Shader, Sky_Fragment_Shader);
+  if (Sky_Program_) {
+    U_Sky_View_Projection_ = glGetUniformLocation(Sky_Program_, "u_view_projection");
+    U_Sky_Horizon_ = glGetUniformLocation(Sky_Program_, "u_horizon");
+    U_Sky_Zenith_ = glGetUniformLocation(Sky_Program_, "u_zenith");
+    U_Sky_Glow_ = glGetUniformLocation(Sky_Program_, "u_glow");
+    U_Sky_Sun_ = glGetUniformLocation(Sky_Program_, "u_sun_body");
+    U_Sky_Moon_ = glGetUniformLocation(Sky_Program_, "u_moon_body");
+    glGenVertexArrays(1, &Sky_Vao_);
+  } else {
+    Log::Warning("renderer: no sky; the background colour shows instead");
+  }
   // In the order of Shape_Kind.
   const Mesh_Data shapes[Shape_Kind_Count] = {Box(), Sphere(), Capsule(), Cylinder(), Plane(), Cone(), Ribbon()};
   for (int i = 0; i < Shape_Kind_Count; ++i) Build_Mesh(Meshes_[i], shapes[i].Vertices, shapes[i].Indices);
+  Init_Water();
   return glGetError() == GL_NO_ERROR;
 }
 
@@ -367,6 +481,8 @@ void Gl_Renderer::Draw(const Render_List& list, const Camera_View& camera, int w
     batch.insert(batch.end(), model.begin(), model.end());
     batch.insert(batch.end(), {colour.r, colour.g, colour.b, colour.a});
   }
+
+  if (Particles_) Batch_Particles(*Particles_);
 
   // Instances go up once and serve the shadow and the colour passes.
   for (int pass = 0; pass < Pass_Count; ++pass)
@@ -397,9 +513,13 @@ void Gl_Renderer::Draw(const Render_List& list, const Camera_View& camera, int w
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(Program_);
   const Mat4 vp = Mat4_Multiply(Projection_Matrix(camera, height > 0 ? float(width) / float(height) : 1),
                                 View_Matrix(camera));
+  if (Lighting_.Sky.Shown && Sky_Program_) {
+    Draw_Sky(vp, camera);
+    ++Stats_.Draw_Calls;
+  }
+  glUseProgram(Program_);
   glUniformMatrix4fv(U_View_Projection_, 1, GL_FALSE, vp.data());
   glUniformMatrix4fv(U_Light_, 1, GL_FALSE, light.data());
   glUniform1f(U_Shadows_, shadows ? 1.0f : 0.0f);
@@ -407,12 +527,132 @@ void Gl_Renderer::Draw(const Render_List& list, const Camera_View& camera, int w
   glBindTexture(GL_TEXTURE_2D, Shadow_Map_);
   glUniform1i(U_Shadow_Map_, 0);
   glUniform3f(U_Camera_, camera.Position.x, camera.Position.y, camera.Position.z);
-  glUniform3f(U_Sun_, Sun_Direction.x, Sun_Direction.y, Sun_Direction.z);
+  Set_Light_Uniforms();
   glUniform3f(U_Fog_, camera.Fog_Start, camera.Fog_End, camera.Fog ? 1.0f : 0.0f);
   glUniform3f(U_Fog_Colour_, camera.Fog_Colour.r, camera.Fog_Colour.g, camera.Fog_Colour.b);
   Draw_Batches(Opaque, Stats_.Draw_Calls);
   glDepthMask(GL_FALSE);
+  if (Water_ && Water_Program_) Draw_Water(*Water_, vp, camera);
+  glUseProgram(Program_);
   Draw_Batches(See_Through, Stats_.Draw_Calls);
+  glDepthMask(GL_TRUE);
+}
+
+// Each particle as a small sphere, or as a streak along its flight.
+void Gl_Renderer::Batch_Particles(const Particle_List& particles) {
+  for (const Particle_System* effect : particles.Items()) {
+    const Color c = effect->Colour;
+    const Shape_Kind kind = effect->Streaks ? Shape_Kind::Box : Shape_Kind::Sphere;
+    auto& batch = Batches_[c.a < 1 ? See_Through : Opaque][static_cast<int>(kind)];
+    for (const Particle& p : effect->Particles()) {
+      Quat rotation;
+      if (effect->Streaks) {
+        const float speed = p.Velocity.Length();
+        if (speed > 1e-4f) {
+          const Vec3 along = p.Velocity / speed;
+          // A forward square to the flight, so that the streak's length (its
+          // y) runs exactly along it.
+          const Vec3 side = std::abs(along.x) < 0.9f ? Vec3::Right() : Vec3::Forward();
+          rotation = Quat::Look_Rotation(Cross(side, along).Normalized(), along);
+        }
+      }
+      const Mat4 model = Mat4_Transform(p.Position, rotation, effect->Particle_Size);
+      batch.insert(batch.end(), model.begin(), model.end());
+      batch.insert(batch.end(), {c.r, c.g, c.b, c.a});
+    }
+  }
+}
+
+void Gl_Renderer::Init_Water() {
+  Water_Program_ = Link(Water_Vertex_Shader, (std::string(Fog_Fragment_Head) + Water_Fragment_Shader).c_str());
+  if (!Water_Program_) {
+    Log::Warning("renderer: no water shader; water surfaces are not drawn");
+    return;
+  }
+  for (const char* name : {"u_view_projection", "u_model", "u_colour", "u_main", "u_detail", "u_light", "u_camera",
+                           "u_fog", "u_fog_colour", "u_texture_colour"})
+    U_Water_.push_back(glGetUniformLocation(Water_Program_, name));
+  // The flat plane's own vertices, positions only.
+  const Mesh& plane = Meshes_[static_cast<int>(Shape_Kind::Plane)];
+  glGenVertexArrays(1, &Water_Vao_);
+  glBindVertexArray(Water_Vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, plane.Vertices);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, plane.Indices);
+  glBindVertexArray(0);
+}
+
+// One draw per surface: there are few, and each has its own layers.
+void Gl_Renderer::Draw_Water(const Water_List& water, const Mat4& view_projection, const Camera_View& camera) {
+  enum { View_Projection, Model, Colour, Main, Detail, Light, Camera, Fog, Fog_Colour, Texture_Colour };
+  // What a face turned up receives: the light every face gets, and each light
+  // by how high it stands.
+  Vec3 light{Lighting_.Ambient.r, Lighting_.Ambient.g, Lighting_.Ambient.b};
+  for (int i = 0; i < Lighting_.Light_Count; ++i) {
+    const Scene_Light& l = Lighting_.Lights[std::size_t(i)];
+    const float up = 0.55f * std::abs(l.Towards.y);
+    light += Vec3{l.Colour.r, l.Colour.g, l.Colour.b} * up;
+  }
+  glUseProgram(Water_Program_);
+  glUniformMatrix4fv(U_Water_[View_Projection], 1, GL_FALSE, view_projection.data());
+  glUniform3f(U_Water_[Light], light.x, light.y, light.z);
+  glUniform3f(U_Water_[Camera], camera.Position.x, camera.Position.y, camera.Position.z);
+  glUniform3f(U_Water_[Fog], camera.Fog_Start, camera.Fog_End, camera.Fog ? 1.0f : 0.0f);
+  glUniform3f(U_Water_[Fog_Colour], camera.Fog_Colour.r, camera.Fog_Colour.g, camera.Fog_Colour.b);
+  glBindVertexArray(Water_Vao_);
+  const int index_count = Meshes_[static_cast<int>(Shape_Kind::Plane)].Index_Count;
+  for (const Water_Surface* surface : water.Items()) {
+    const Surface_Material* m = surface->Material.get();
+    if (!m) continue;
+    const Scene_Object& o = surface->Object();
+    const Vec3 scale = o.Lossy_Scale();
+    const Mat4 model =
+        Mat4_Transform(o.Position(), o.Rotation(), {surface->Size.x * scale.x, 1, surface->Size.y * scale.z});
+    glUniformMatrix4fv(U_Water_[Model], 1, GL_FALSE, model.data());
+    glUniform4f(U_Water_[Colour], m->Colour.r, m->Colour.g, m->Colour.b, m->Colour.a);
+    glUniform3f(U_Water_[Texture_Colour], m->Texture_Colour.r, m->Texture_Colour.g, m->Texture_Colour.b);
+    glUniform4f(U_Water_[Main], m->Main.Scale.x, m->Main.Scale.y, m->Main.Offset.x, m->Main.Offset.y);
+    glUniform4f(U_Water_[Detail], m->Detail.Scale.x, m->Detail.Scale.y, m->Detail.Offset.x, m->Detail.Offset.y);
+    glDrawElements(GL_TRIANGLES, index_count, GL_UNSIGNED_INT, nullptr);
+    ++Stats_.Draw_Calls;
+  }
+  glBindVertexArray(0);
+}
+
+void Gl_Renderer::Set_Light_Uniforms() {
+  std::array<float, 3 * Scene_Lighting::Max_Lights> towards{}, colours{};
+  for (int i = 0; i < Lighting_.Light_Count; ++i) {
+    const Scene_Light& l = Lighting_.Lights[std::size_t(i)];
+    towards[std::size_t(3 * i)] = l.Towards.x;
+    towards[std::size_t(3 * i + 1)] = l.Towards.y;
+    towards[std::size_t(3 * i + 2)] = l.Towards.z;
+    colours[std::size_t(3 * i)] = l.Colour.r;
+    colours[std::size_t(3 * i + 1)] = l.Colour.g;
+    colours[std::size_t(3 * i + 2)] = l.Colour.b;
+  }
+  glUniform3fv(U_Lights_, Scene_Lighting::Max_Lights, towards.data());
+  glUniform3fv(U_Light_Colours_, Scene_Lighting::Max_Lights, colours.data());
+  glUniform1i(U_Light_Count_, Lighting_.Light_Count);
+  glUniform3f(U_Ambient_, Lighting_.Ambient.r, Lighting_.Ambient.g, Lighting_.Ambient.b);
+}
+
+// Drawn first, at the far plane without writing depth, so the scene covers it.
+void Gl_Renderer::Draw_Sky(const Mat4& view_projection, const Camera_View& camera) {
+  const Scene_Sky& sky = Lighting_.Sky;
+  glDepthMask(GL_FALSE);
+  glDisable(GL_DEPTH_TEST);
+  glUseProgram(Sky_Program_);
+  glUniformMatrix4fv(U_Sky_View_Projection_, 1, GL_FALSE, view_projection.data());
+  glUniform3f(U_Sky_Horizon_, camera.Sky_Colour.r, camera.Sky_Colour.g, camera.Sky_Colour.b);
+  glUniform3f(U_Sky_Zenith_, sky.Zenith.r, sky.Zenith.g, sky.Zenith.b);
+  glUniform4f(U_Sky_Glow_, sky.Glow.r, sky.Glow.g, sky.Glow.b, sky.Glow.a);
+  glUniform3f(U_Sky_Sun_, sky.Sun.x, sky.Sun.y, sky.Sun.z);
+  glUniform3f(U_Sky_Moon_, sky.Moon.x, sky.Moon.y, sky.Moon.z);
+  glBindVertexArray(Sky_Vao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
 }
 

@@ -1,5 +1,6 @@
 // Draws a scene's shape renderers with OpenGL 3.3 core: one instanced draw per
-// shape kind, lit by one sun, with linear fog and the camera's far clip.
+// shape kind, lit by the scene's lights (the strongest casts the shadow),
+// over its sky when it has one, with linear fog and the camera's far clip.
 // Opaque shapes go first; see-through ones (alpha below 1) follow without
 // writing depth and cast no shadow, so whatever stands behind them still
 // shows. The per-frame buffers are kept and refilled, so a steady scene
@@ -11,9 +12,17 @@
 #include <vector>
 
 #include "engine/render/Camera_View.h"
+#include "engine/render/Scene_Lighting.h"
 #include "engine/render/Shape_Renderer.h"
 
 namespace wh {
+
+class Particle_System;
+template <class T>
+class Component_List;
+using Particle_List = Component_List<Particle_System>;
+class Water_Surface;
+using Water_List = Component_List<Water_Surface>;
 
 struct Render_Stats {
   int Draw_Calls = 0;
@@ -30,6 +39,12 @@ class Gl_Renderer {
   // Needs a current OpenGL 3.3 core context; false (with a log line) without.
   bool Init();
   void Draw(const Render_List& list, const Camera_View& camera, int width, int height);
+  // The lights and sky of the draws that follow (one fixed sun until set).
+  void Set_Lighting(const Scene_Lighting& lighting) { Lighting_ = lighting; }
+  // The particle effects drawn with the shapes (none until set).
+  void Set_Particles(const Particle_List* particles) { Particles_ = particles; }
+  // The water surfaces drawn over the solid shapes (none until set).
+  void Set_Water(const Water_List* water) { Water_ = water; }
   // Real-time shadows of the sun (the quality setting turns them on).
   void Set_Shadows(bool on) { Shadows_ = on; }
   bool Shadows() const { return Shadows_; }
@@ -53,9 +68,23 @@ class Gl_Renderer {
   bool Init_Shadows();
   void Draw_Batches(Pass pass, int& draw_calls);
   Mat4 Light_View_Projection(const Camera_View& camera) const;
+  void Set_Light_Uniforms();
+  void Batch_Particles(const Particle_List& particles);
+  void Init_Water();
+  void Draw_Water(const Water_List& water, const Mat4& view_projection, const Camera_View& camera);
+  void Draw_Sky(const Mat4& view_projection, const Camera_View& camera);
 
   unsigned Program_ = 0;
-  int U_View_Projection_ = -1, U_Camera_ = -1, U_Sun_ = -1, U_Fog_ = -1, U_Fog_Colour_ = -1;
+  Scene_Lighting Lighting_ = Scene_Lighting::Fixed_Sun();
+  const Particle_List* Particles_ = nullptr;
+  const Water_List* Water_ = nullptr;
+  unsigned Water_Program_ = 0, Water_Vao_ = 0;
+  std::vector<int> U_Water_;
+  int U_View_Projection_ = -1, U_Camera_ = -1, U_Fog_ = -1, U_Fog_Colour_ = -1;
+  int U_Lights_ = -1, U_Light_Colours_ = -1, U_Light_Count_ = -1, U_Ambient_ = -1;
+  unsigned Sky_Program_ = 0, Sky_Vao_ = 0;
+  int U_Sky_View_Projection_ = -1, U_Sky_Horizon_ = -1, U_Sky_Zenith_ = -1, U_Sky_Glow_ = -1, U_Sky_Sun_ = -1,
+      U_Sky_Moon_ = -1;
   int U_Light_ = -1, U_Shadow_Map_ = -1, U_Shadows_ = -1;
   unsigned Depth_Program_ = 0, Shadow_Map_ = 0, Shadow_Frame_ = 0;
   int U_Depth_View_Projection_ = -1;

@@ -1,0 +1,25 @@
+// What the world environment gives a scene built from its map: the sun light
+// on the point tagged "Directional_Light", the sky on the point tagged
+// "Manager_Sky_System", a still camera with fog on a point tagged
+// "MainCamera" (for scenes without a cat to follow yet), surfaces, colour
+// and splashes on every water entry, and a weather effect with its random
+// loop on a point tagged "Weather_Snow" or "Weather_Rain". The managers
+// then find the light and the sky by their tags after the load.
+#pragma once
+
+#include <string_view>
+
+namespace wh {
+
+class Engine;
+class Map_Data;
+
+inline constexpr std::string_view Snow_Weather_Tag = "Weather_Snow";
+inline constexpr std::string_view Rain_Weather_Tag = "Weather_Rain";
+
+void Set_Up_Scene_Environment(Engine& engine, const Map_Data& map);
+
+// The templates the environment spawns (the water's splash).
+void Register_Environment_Resources(Engine& engine);
+
+}  // namespace wh
