@@ -1,6 +1,7 @@
 #include "app/game/Game_App.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "engine/Sqlite_Key_Value_Store.h"
 #include "engine/driver/Script.h"
 #include "engine/driver/Script_Runner.h"
+#include "engine/kv/Data_Dir_Lock.h"
 #include "engine/navigation/Navigation.h"
 #include "game/Game.h"
 #include "platform/App_Control.h"
@@ -83,9 +85,15 @@ struct Game_App::Save_Watch final : Engine_System {
   bool Any_Request = false;
 };
 
-Game_App::Game_App(Game_Options options) : Options_(std::move(options)), Engine_(std::make_unique<Engine>()) {
+Game_App::Game_App(Game_Options options)
+    : Options_(std::move(options)), Lock_(std::make_unique<kv::Data_Dir_Lock>()), Engine_(std::make_unique<Engine>()) {
   Log::Set_Min_Level(Parse_Level(Options_.Log_Level));
   if (Options_.Data_Dir.empty()) Options_.Data_Dir = Default_Data_Dir();
+  if (!Lock_Data_Dir()) {
+    // Nothing of the data directory is opened: only the dialog that says why.
+    Set_Up_Alerts();
+    return;
+  }
   std::uint64_t seed = Options_.Seed;
   if (seed == 0) seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   Engine_->Rng().Seed(seed);
@@ -97,7 +105,7 @@ Game_App::Game_App(Game_Options options) : Options_(std::move(options)), Engine_
 
 Game_App::~Game_App() {
   if (auto* store = Engine_->Service<Key_Value_Store>()) store->Save();
-  Engine_->Remove_System(Saves_.get());
+  if (Saves_) Engine_->Remove_System(Saves_.get());
   Engine_.reset();  // the game's objects go before the services they use
 }
 
@@ -121,15 +129,34 @@ std::string Game_App::Default_Data_Dir() {
   return "whiskerholt-data";
 }
 
-void Game_App::Set_Up_Services(std::uint64_t seed) {
-  std::shared_ptr<Key_Value_Store> store = Sqlite_Key_Value_Store::Open_Sqlite_Store(Options_.Data_Dir + "/store.db");
-  if (!store) {
-    Log::Error("No store could be opened in \"" + Options_.Data_Dir + "\"; this run keeps its state in memory only");
-    store = std::make_shared<Memory_Key_Value_Store>();
+bool Game_App::Lock_Data_Dir() {
+  long holder = 0;
+  std::string why;
+  switch (Lock_->Take(Options_.Data_Dir, &holder, &why)) {
+    case kv::Data_Dir_Lock::Result::Held:
+      return true;
+    case kv::Data_Dir_Lock::Result::Unavailable:
+      // Nothing can be written there either; the store's opening says so.
+      Log::Warning("The data directory cannot be locked: " + why);
+      return true;
+    case kv::Data_Dir_Lock::Result::Taken:
+      break;
   }
-  Engine_->Provide<Key_Value_Store>(store);
+  Refusal_ = "Another Whiskerholt game" + (holder > 0 ? " (process " + std::to_string(holder) + ")" : std::string()) +
+             " is already playing with the data directory \"" + Options_.Data_Dir +
+             "\", so this one closes without touching it; close the other game first, or start this one with another "
+             "--data-dir.";
+  return false;
+}
 
-  Engine_->Provide<System_Info>(std::make_shared<Posix_System_Info>());
+int Game_App::Refuse() {
+  // On stderr in the window too: a player who started the game from a
+  // terminal looks there, and the dialog may be closed unread.
+  std::fprintf(stderr, "%s\n", Refusal_.c_str());
+  return Exit_Data_Dir_In_Use;
+}
+
+void Game_App::Set_Up_Alerts() {
   if (Options_.Headless) {
     auto headless = std::make_shared<Headless_Alerts>();
     Alert_Queue_ = &headless->Queue();
@@ -141,6 +168,18 @@ void Game_App::Set_Up_Services(std::uint64_t seed) {
     Alerts_ = Window_Alerts_;
   }
   Engine_->Provide<Alerts>(Alerts_);
+}
+
+void Game_App::Set_Up_Services(std::uint64_t seed) {
+  std::shared_ptr<Key_Value_Store> store = Sqlite_Key_Value_Store::Open_Sqlite_Store(Options_.Data_Dir + "/store.db");
+  if (!store) {
+    Log::Error("No store could be opened in \"" + Options_.Data_Dir + "\"; this run keeps its state in memory only");
+    store = std::make_shared<Memory_Key_Value_Store>();
+  }
+  Engine_->Provide<Key_Value_Store>(store);
+
+  Engine_->Provide<System_Info>(std::make_shared<Posix_System_Info>());
+  Set_Up_Alerts();
   if (Options_.Headless)
     Engine_->Provide<Url_Opener>(std::make_shared<Headless_Url_Opener>());
   else
@@ -190,6 +229,7 @@ void Game_App::Set_Up_Services(std::uint64_t seed) {
 }
 
 int Game_App::Run(std::ostream& out) {
+  if (!Refusal_.empty() && Options_.Headless) return Refuse();
   if (!Options_.Headless) return Run_Window(out);
   return Options_.Script.empty() ? Run_Frames(out) : Run_Script(out);
 }
@@ -231,7 +271,7 @@ int Game_App::Run_Script(std::ostream& out, Window_Frame* window) {
   auto script = Script::Parse(text.str(), &error, runner.Extra_Specs());
   if (!script) {
     out << "script " << Options_.Script << " line " << error.Line << ": " << error.Message << '\n';
-    return 2;
+    return Exit_Script_Malformed;
   }
   Engine_->Load_First_Scene(First_Scene);
   int failures = runner.Run(*script);

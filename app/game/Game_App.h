@@ -9,6 +9,9 @@
 
 namespace wh {
 
+namespace kv {
+class Data_Dir_Lock;
+}
 class Engine;
 class Engine_System;
 class Http_Client;
@@ -39,6 +42,12 @@ struct Game_Options {
 
 class Game_App {
  public:
+  // What the game's exit code says besides 0 (played through) and 1 (a
+  // script's expectation failed); also listed in the README.
+  static constexpr int Exit_Script_Malformed = 2;
+  // Another game runs on the same data directory; this one touched nothing.
+  static constexpr int Exit_Data_Dir_In_Use = 3;
+
   explicit Game_App(Game_Options options);
   ~Game_App();
   int Run(std::ostream& out);
@@ -54,6 +63,14 @@ class Game_App {
   int Run_Window(std::ostream& out);
   // The game asked to quit (the main menu's quit button).
   bool Quit_Requested() const;
+  // Takes the data directory's lock; false, with Refusal_ said, when another
+  // game holds it.
+  bool Lock_Data_Dir();
+  // Tells the player that another game holds the data directory (a line on
+  // stderr) and returns the exit code; the window shows it as a dialog too.
+  int Refuse();
+  int Show_Refusal(class Window_Frame& window);
+  void Set_Up_Alerts();
   void Set_Up_Services(std::uint64_t seed);
   // Runs the game on, unseen, until a save asked for in the last moments is
   // written, then commits the store: closing the window never cuts a save.
@@ -66,6 +83,10 @@ class Game_App {
   void Press_Back_Key_Now();
 
   Game_Options Options_;
+  // Held for the whole run; declared first so that it is let go last.
+  std::unique_ptr<kv::Data_Dir_Lock> Lock_;
+  // Why this game does not run, said to the player; empty when it runs.
+  std::string Refusal_;
   // Declared before the engine so that they outlive it, the client last.
   std::shared_ptr<Http_Client> Http_;
   std::shared_ptr<Embedded_Web_Service> Web_;

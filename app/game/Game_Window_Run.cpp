@@ -65,7 +65,36 @@ void Game_App::Press_Back_Key_Now() {
   Engine_->Step_Frames(1);
 }
 
+int Game_App::Show_Refusal(Window_Frame& frame) {
+  if (Window_Alerts_) {
+    Engine_->Add_System(Window_Alerts_.get());
+    bool answered = false;
+    // Short enough for the dialog; stderr has the whole sentence with the folder.
+    Window_Alerts_->Show(Alert{"Whiskerholt is already running",
+                               "Close the other game, then start this one again.",
+                               {{"OK", [&answered] { answered = true; }}}});
+    const bool screenshot = !Options_.Screenshot.empty();
+    const int frames = screenshot ? std::max(1, Options_.Frames) : -1;
+    for (int i = 0; (frames < 0 || i < frames) && frame.Is_Open() && !answered; ++i) {
+      Engine_->Step_Frame(Screenshot_Frame);
+      if (!screenshot) std::this_thread::sleep_for(std::chrono::duration<float>(Screenshot_Frame));
+    }
+    if (screenshot) frame.Screenshot(Options_.Screenshot, nullptr);
+    Engine_->Remove_System(Window_Alerts_.get());
+  }
+  return Refuse();
+}
+
 int Game_App::Run_Window(std::ostream& out) {
+  if (!Refusal_.empty()) {
+    // Nothing is written to the data directory, not even the log.
+    Window_Frame frame(*Engine_);
+    if (!frame.Open(Window_Options{})) return Refuse();
+    Engine_->Add_System(&frame);
+    const int code = Show_Refusal(frame);
+    Engine_->Remove_System(&frame);
+    return code;
+  }
   // The log goes to a file in the data directory, not over the picture.
   auto log_file = std::make_shared<std::ofstream>(Options_.Data_Dir + "/whiskerholt.log", std::ios::app);
   if (*log_file)
