@@ -98,19 +98,40 @@ void Manager_Settings::Load_Settings(const std::string& text) {
   std::string problem;
   std::optional<Json> settings = Json::Parse(text, &problem);
   if (settings && !settings->Is_Object()) problem = "it is no JSON object";
-  if (!settings || !settings->Is_Object() || !Read_Settings(*settings, &problem)) {
-    Log::Error("Settings under \"User_Settings\" cannot be read (" + problem + "); every option is reset to its default");
+  if (!settings || !settings->Is_Object()) {
+    Log::Error("Settings under \"User_Settings\" cannot be read (" + problem +
+               "); every option is reset to its default, but the parental lock stays on");
     Reset_To_Defaults();
+    // Whether the lock was on cannot be read: it fails closed.
+    Parental_Lock = On;
+    Save_Settings();
     return;
   }
+  Read_Settings(*settings);
   Hash_Clear_Text_Password();
   Apply_All();
   Save_Settings();
 }
 
-// Fills the options from a settings object; false with the reason when a
-// member has the wrong type, before anything is changed.
-bool Manager_Settings::Read_Settings(const Json& settings, std::string* problem) {
+namespace {
+
+// What a member held, for a log line: its JSON text, cut short so that a
+// huge or hostile value never fills the log.
+std::string Found_Text(const Json& member) {
+  constexpr std::size_t Max_Quoted = 40;  // [Units: bytes]
+  std::string text = member.Dump();
+  if (text.size() > Max_Quoted) text = text.substr(0, Max_Quoted) + "... (" + std::to_string(text.size()) + " bytes)";
+  return text;
+}
+
+}  // namespace
+
+// Fills the options from a settings object, member by member: one that is
+// missing or empty takes its fallback quietly, one of the wrong kind or out
+// of range takes it with a log line naming the member and what it held. The
+// parental lock fails closed: a damaged lock value keeps the lock on, and the
+// stored password hash is kept whatever its neighbours hold.
+void Manager_Settings::Read_Settings(const Json& settings) {
   struct Option_Member {
     std::string_view Name;
     std::string* Field;
@@ -125,40 +146,37 @@ bool Manager_Settings::Read_Settings(const Json& settings, std::string* problem)
                                               {Post_FX_Member, &Post_Processing, On}}};
   for (const Option_Member& o : options) {
     const Json* m = settings.Get(o.Name);
-    if (m && !m->Is_String()) {
-      *problem = "\"" + std::string(o.Name) + "\" is not a text";
-      return false;
+    if (!m || (m->Is_String() && Trim(m->As_String()).empty())) {
+      *o.Field = o.Fallback;
+      continue;
     }
-  }
-  const Json* password = settings.Get(Password_Member);
-  const Json* distance = settings.Get(Distance_Member);
-  if (password && !password->Is_String()) {
-    *problem = "\"Lock_Password\" is not a text";
-    return false;
-  }
-  if (distance && !distance->Is_Int()) {
-    *problem = "\"Draw_Distance\" is not a whole number";
-    return false;
+    if (m->Is_String() && Parse_Option(m->As_String(), o.Field)) continue;
+    const bool lock = o.Name == Lock_Member;
+    *o.Field = lock ? On : o.Fallback;
+    Log::Warning("Settings: \"" + std::string(o.Name) + "\" held " + Found_Text(*m) +
+                 " where \"True\" or \"False\" was expected; " +
+                 (lock ? std::string("the lock stays on with its stored password")
+                       : "\"" + std::string(o.Fallback) + "\" is taken"));
   }
 
-  std::string unreadable;
-  for (const Option_Member& o : options) {
-    const Json* m = settings.Get(o.Name);
-    std::string text = m ? m->As_String() : std::string();
-    if (!text.empty() && Parse_Option(text, o.Field)) continue;
-    if (!text.empty()) unreadable += (unreadable.empty() ? "" : ", ") + std::string(o.Name);
-    *o.Field = o.Fallback;
+  const Json* password = settings.Get(Password_Member);
+  Lock_Password = password && password->Is_String() ? password->As_String() : std::string();
+  if (password && !password->Is_String())
+    Log::Warning("Settings: \"Lock_Password\" held " + Found_Text(*password) +
+                 " where a text was expected; no password is kept");
+
+  const Json* distance = settings.Get(Distance_Member);
+  Draw_Distance = Draw_Distance_Default;
+  if (distance && !distance->Is_Int()) {
+    Log::Warning("Settings: \"Draw_Distance\" held " + Found_Text(*distance) +
+                 " where a whole number of metres was expected; 100 is taken");
+  } else if (distance) {
+    const std::int64_t d = distance->As_Int();
+    if (d >= Draw_Distance_Min && d <= Draw_Distance_Max)
+      Draw_Distance = static_cast<int>(d);
+    else
+      Log::Warning("Settings: \"Draw_Distance\" held " + std::to_string(d) + ", outside 30..100; 100 is taken");
   }
-  if (!unreadable.empty())
-    Log::Warning("Settings: " + unreadable + " held neither \"True\" nor \"False\"; the default is taken");
-  Lock_Password = password ? password->As_String() : std::string();
-  std::int64_t d = distance ? distance->As_Int() : Draw_Distance_Default;
-  if (d < Draw_Distance_Min || d > Draw_Distance_Max) {
-    Log::Warning("Settings: draw distance " + std::to_string(d) + " is outside 30..100; 100 is taken");
-    d = Draw_Distance_Default;
-  }
-  Draw_Distance = static_cast<int>(d);
-  return true;
 }
 
 // Earlier releases kept the password as typed. A stored value that is not a

@@ -62,10 +62,12 @@ class Manager_Settings : public Component {
   // Whether the typed text is the stored lock password (false with none).
   bool Lock_Password_Matches(std::string_view typed) const;
 
-  // Reads a settings text: a member that is missing or empty takes its
-  // default, a draw distance outside 30..100 becomes 100; a text that is not
-  // a settings object, or has a member of the wrong type, resets every
-  // option to its default (one log line). Then applies everything and saves.
+  // Reads a settings text member by member: one that is missing or empty
+  // takes its default, one of the wrong kind or out of range takes it with a
+  // log line (a damaged parental-lock value keeps the lock on, and the
+  // password hash is never lost to a damaged neighbour); a text that is no
+  // settings object at all resets every option (one log line). Then applies
+  // everything and saves.
   void Load_Settings(const std::string& text);
   void Save_Settings();
   std::string Settings_Text() const;
@@ -76,7 +78,7 @@ class Manager_Settings : public Component {
  private:
   Routine Init_Settings();
   void Reset_To_Defaults();
-  bool Read_Settings(const Json& settings, std::string* problem);
+  void Read_Settings(const Json& settings);
   void Hash_Clear_Text_Password();
   void Apply_All();
   void Apply_Audio();

@@ -63,6 +63,43 @@ Ordered To_Library(const Json& j) {
   return nullptr;
 }
 
+// The library's message, as a reader of the text wants it: where, what was
+// found and what was expected, without the library's error number, and with
+// the quoted input ("last read: '...'") cut short, since a damaged file or a
+// hostile peer may put megabytes into one token.
+std::string Reader_Message(std::string what) {
+  constexpr std::size_t Max_Quoted = 40;  // [Units: bytes]
+  if (what.rfind("[json.exception.", 0) == 0) {
+    const std::size_t close = what.find("] ");
+    if (close != std::string::npos) what.erase(0, close + 2);
+  }
+  if (what.rfind("parse error at ", 0) == 0) what.erase(0, 15);
+  std::string context;
+  const std::string syntax = "syntax error while parsing ";
+  if (const std::size_t at = what.find(syntax); at != std::string::npos) {
+    const std::size_t dash = what.find(" - ", at);
+    if (dash != std::string::npos) {
+      context = what.substr(at + syntax.size(), dash - at - syntax.size());
+      what.erase(at, dash + 3 - at);
+    }
+  }
+  const std::string last_read = "last read: '";
+  if (const std::size_t at = what.find(last_read); at != std::string::npos) {
+    const std::size_t from = at + last_read.size();
+    std::size_t end = what.find("'", from);
+    // The token itself may hold a quote; the library closes it with "'" at
+    // the end or before "; expected".
+    const std::size_t expected_at = what.find("'; expected", from);
+    if (expected_at != std::string::npos) end = expected_at;
+    else if (!what.empty() && what.back() == '\'') end = what.size() - 1;
+    if (end != std::string::npos && end - from > Max_Quoted)
+      what.replace(from, end - from, what.substr(from, Max_Quoted) + "... (" + std::to_string(end - from) + " bytes)");
+  }
+  if (what.find("expected") == std::string::npos && context == "value") what += "; expected a JSON value";
+  if (!context.empty()) what += " (while reading " + context + ")";
+  return what;
+}
+
 const Json::Array Empty_Array;
 const Json::Object Empty_Object;
 
@@ -108,7 +145,7 @@ class Json_Builder : public nlohmann::json_sax<Ordered> {
     return Add(Json(std::move(items)));
   }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
-    Error = e.what();
+    Error = Reader_Message(e.what());
     return false;
   }
 

@@ -94,16 +94,8 @@ TEST_F(User_Settings, MissingOrEmptyMembersTakeTheirFallbacksOneByOne) {
   EXPECT_EQ(Stored().Get("Draw_Distance")->As_Int(), 100);
 }
 
-TEST_F(User_Settings, AnUnreadableTextResetsEveryOptionWithOneLogLine) {
-  const std::vector<std::string> bad{
-      "not json at all",
-      "[1,2,3]",
-      R"({"Audio":true})",
-      R"({"Draw_Distance":"far"})",
-      R"({"Lock_Password":5})",
-      R"({"Draw_Distance":55.5})",
-  };
-  for (const std::string& text : bad) {
+TEST_F(User_Settings, ATextThatIsNoSettingsObjectResetsEveryOptionButTheLockStaysOn) {
+  for (const std::string text : {"not json at all", "[1,2,3]", "{\"Audio\":\"True\""}) {
     Game_Fixture f;
     f.Disk->Saved["User_Settings"] = text;
     Log_Capture log;
@@ -111,7 +103,69 @@ TEST_F(User_Settings, AnUnreadableTextResetsEveryOptionWithOneLogLine) {
     EXPECT_EQ(log.Count("\"User_Settings\" cannot be read"), 1u) << text;
     EXPECT_EQ(f.Settings()->Audio, "True") << text;
     EXPECT_EQ(f.Settings()->Draw_Distance, 100) << text;
-    EXPECT_EQ(f.Store->Get_String("User_Settings"), Settings_With({})) << text;
+    EXPECT_EQ(f.Settings()->Parental_Lock, "True") << text;
+    EXPECT_EQ(f.Store->Get_String("User_Settings"), Settings_With({{"Parental_Lock", "True"}})) << text;
+  }
+}
+
+TEST_F(User_Settings, AValueOfTheWrongKindFallsBackAloneWithALogLineNamingIt) {
+  struct Case {
+    const char* Member;
+    Json Stored;
+    const char* Found;  // as the log line quotes it
+    const char* Read;   // the option afterwards, as text
+  };
+  const Case cases[] = {
+      {"Audio", Json(1), "\"Audio\" held 1 where", "True"},
+      {"Audio", Json(true), "\"Audio\" held true where", "True"},
+      {"Realtime_Shadows", Json("maybe"), "\"Realtime_Shadows\" held \"maybe\" where", "False"},
+      {"FPS_Boost", Json(std::string(5000, 'x')), "(5002 bytes)", "True"},
+      {"Draw_Distance", Json("far"), "\"Draw_Distance\" held \"far\" where a whole number", "100"},
+      {"Draw_Distance", Json(55.5), "\"Draw_Distance\" held 55.5 where", "100"},
+      {"Draw_Distance", Json(1000), "\"Draw_Distance\" held 1000, outside 30..100", "100"},
+  };
+  for (const Case& c : cases) {
+    Game_Fixture f;
+    // Every neighbour holds a value a first start would not write.
+    f.Disk->Saved["User_Settings"] = Settings_With({{"Day_Night_Cycle", "True"},
+                                                    {"Post_Processing", "False"},
+                                                    {"Draw_Distance", 64},
+                                                    {"Parental_Lock", "True"},
+                                                    {"Lock_Password", "$argon2id$kept"},
+                                                    {c.Member, c.Stored}});
+    Log_Capture log;
+    f.Start_At_Main_Menu();
+    Manager_Settings* s = f.Settings();
+    EXPECT_EQ(log.Count(c.Found), 1u) << c.Member << " " << c.Found;
+    EXPECT_FALSE(log.Contains("cannot be read")) << c.Member;
+    const std::string read = std::string(c.Member) == "Draw_Distance" ? std::to_string(s->Draw_Distance)
+                             : std::string(c.Member) == "Audio"       ? s->Audio
+                             : std::string(c.Member) == "FPS_Boost"   ? s->FPS_Boost
+                                                                      : s->Realtime_Shadows;
+    EXPECT_EQ(read, c.Read) << c.Member;
+    EXPECT_EQ(s->Day_Night_Cycle, "True") << c.Member;
+    EXPECT_EQ(s->Post_Processing, "False") << c.Member;
+    if (std::string(c.Member) != "Draw_Distance") EXPECT_EQ(s->Draw_Distance, 64) << c.Member;
+    EXPECT_EQ(s->Parental_Lock, "True") << c.Member;
+    EXPECT_EQ(s->Lock_Password, "$argon2id$kept") << c.Member;
+  }
+}
+
+TEST_F(User_Settings, ADamagedLockValueKeepsTheLockOnWithItsStoredPassword) {
+  for (const Json& lock : {Json(1), Json(false), Json("Off"), Json(Json::Make_Object())}) {
+    Game_Fixture f;
+    f.Disk->Saved["User_Settings"] =
+        Settings_With({{"Audio", 1}, {"Parental_Lock", lock}, {"Lock_Password", "$argon2id$kept"}});
+    Log_Capture log;
+    f.Start_At_Main_Menu();
+    EXPECT_EQ(f.Settings()->Parental_Lock, "True") << lock.Dump();
+    EXPECT_EQ(f.Settings()->Lock_Password, "$argon2id$kept") << lock.Dump();
+    EXPECT_TRUE(log.Contains("the lock stays on with its stored password")) << lock.Dump();
+    // And it stays so on disk.
+    auto stored = Json::Parse(f.Store->Get_String("User_Settings"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Get("Parental_Lock")->As_String(), "True");
+    EXPECT_EQ(stored->Get("Lock_Password")->As_String(), "$argon2id$kept");
   }
 }
 

@@ -89,6 +89,29 @@ INSTANTIATE_TEST_SUITE_P(
                       Invalid_Case{"nul_in_string", std::string("\"a\0\"", 4)}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+TEST(Json, AReasonSaysWhereAndWhatWasExpectedAndQuotesLittle) {
+  struct Case {
+    std::string Text;
+    std::vector<std::string> Said;
+  };
+  const Case cases[] = {
+      {"", {"line 1, column 1", "unexpected end of input", "expected '[', '{', or a literal"}},
+      {"{\"Audio\":", {"column 10", "expected '[', '{', or a literal"}},
+      {"[1,2", {"expected ']'", "(while reading array)"}},
+      {"{\"a\" 1}", {"expected ':'"}},
+      {"tru", {"invalid literal", "expected a JSON value"}},
+      {"{\"a\":1}x", {"expected end of input"}},
+      {"\"" + std::string(1000000, 'a'), {"missing closing quote", "... (1000001 bytes)"}},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(Json::Parse(c.Text, &error));
+    for (const std::string& said : c.Said) EXPECT_NE(error.find(said), std::string::npos) << said << " in: " << error;
+    EXPECT_EQ(error.find("json.exception"), std::string::npos) << error;
+    EXPECT_LT(error.size(), 200u) << error.substr(0, 300);
+  }
+}
+
 TEST(Json, NestingIsBoundedAndFailsCleanly) {
   auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
   std::optional<Json> deepest = Json::Parse(nested(Json::Max_Depth));
