@@ -9,10 +9,14 @@
 #include "engine/effects/Particle_System.h"
 #include "engine/effects/Sky_Controller.h"
 #include "engine/maps/Map_Data.h"
+#include "engine/render/Mesh_Combiner.h"
+#include "engine/render/Shape_Renderer.h"
 #include "engine/render/Water_Surface.h"
 #include "environment/Manager_Day_And_Night_Cycle.h"
 #include "environment/Manager_Sky_System.h"
+#include "environment/MeshCombinerHelper.h"
 #include "environment/Random_Weather.h"
+#include "environment/RotateMe.h"
 #include "environment/WaterColor.h"
 #include "environment/Water_Splash.h"
 
@@ -97,6 +101,42 @@ Scene_Object& Build_Splash(Engine& engine) {
   return o;
 }
 
+// The map's standing shapes (obstacles, trees, houses) are merged into a few
+// meshes once the scene runs; their colliders stay where they are.
+void Merge_Static_Shapes(Engine& engine, const Map_Data& map) {
+  Scene_Object& group = engine.Create_Object("Static_Meshes");
+  int moved = 0;
+  for (const Map_Entry& entry : map.Entries) {
+    if (entry.Kind != Map_Entry_Kind::Obstacle && entry.Kind != Map_Entry_Kind::Tree &&
+        entry.Kind != Map_Entry_Kind::House)
+      continue;
+    if (Scene_Object* o = engine.Find(entry.Name)) {
+      o->Set_Parent(&group);
+      ++moved;
+    }
+  }
+  if (moved == 0) {
+    engine.Destroy(&group);
+    return;
+  }
+  group.Add_Component<Mesh_Combiner>();
+  MeshCombinerHelper& helper = group.Add_Component<MeshCombinerHelper>();
+  helper.Multi_Material = true;
+  helper.Keep_Children_Active = true;
+}
+
+// A small shape that tumbles slowly above its point.
+void Add_Turning_Decoration(Engine& engine, Scene_Object& o) {
+  Scene_Object& body = engine.Create_Object("Gem", &o);
+  body.Add_Component<Shape_Renderer>(Shape_Kind::Cone, Vec3{1.0f, 1.4f, 1.0f}, Color{0.55f, 0.8f, 0.95f, 1}).Offset =
+      {0, 0.7f, 0};
+  Scene_Object& base = engine.Create_Object("Gem_Base", &o);
+  base.Add_Component<Shape_Renderer>(Shape_Kind::Cone, Vec3{1.0f, 0.8f, 1.0f}, Color{0.4f, 0.65f, 0.85f, 1}).Offset =
+      {0, -0.4f, 0};
+  base.Set_Local_Rotation(Quat::Euler(180, 0, 0));
+  o.Add_Component<RotateMe>();
+}
+
 }  // namespace
 
 void Register_Environment_Resources(Engine& engine) {
@@ -104,9 +144,11 @@ void Register_Environment_Resources(Engine& engine) {
 }
 
 void Set_Up_Scene_Environment(Engine& engine, const Map_Data& map) {
+  Merge_Static_Shapes(engine, map);
   for (const Map_Entry& entry : map.Entries) {
     Scene_Object* o = engine.Find(entry.Name);
     if (!o) continue;
+    if (entry.Tag == Turning_Decoration_Tag) Add_Turning_Decoration(engine, *o);
     if (entry.Kind == Map_Entry_Kind::Water) Add_Water(engine, *o, entry);
     if (entry.Tag == Manager_Day_And_Night_Cycle::Sun_Light_Tag) o->Add_Component<Light>(Authored_Sun_Intensity);
     if (entry.Tag == Manager_Sky_System::Sky_Tag) o->Add_Component<Sky_Controller>();

@@ -3,8 +3,11 @@
 // "Manager_Sky_System", a still camera with fog on a point tagged
 // "MainCamera" (for scenes without a cat to follow yet), surfaces, colour
 // and splashes on every water entry, and a weather effect with its random
-// loop on a point tagged "Weather_Snow" or "Weather_Rain". The managers
-// then find the light and the sky by their tags after the load.
+// loop on a point tagged "Weather_Snow" or "Weather_Rain", and a tumbling
+// decoration on a point tagged "Turning_Decoration". The map's obstacles,
+// trees and houses are gathered under one object whose shapes are merged
+// into one mesh once the scene runs. The managers then find the light and
+// the sky by their tags after the load.
 #pragma once
 
 #include <string_view>
@@ -16,6 +19,7 @@ class Map_Data;
 
 inline constexpr std::string_view Snow_Weather_Tag = "Weather_Snow";
 inline constexpr std::string_view Rain_Weather_Tag = "Weather_Rain";
+inline constexpr std::string_view Turning_Decoration_Tag = "Turning_Decoration";
 
 void Set_Up_Scene_Environment(Engine& engine, const Map_Data& map);
 

@@ -1,6 +1,7 @@
 #include "app/game/Window_Frame.h"
 
 #include "engine/effects/Particle_System.h"
+#include "engine/render/Mesh_Combiner.h"
 #include "engine/render/Scene_Lighting.h"
 #include "engine/render/Water_Surface.h"
 #include "engine/render/Scene_View.h"
@@ -12,6 +13,7 @@ bool Window_Frame::Open(const Window_Options& options) {
   Open_ = Window_.Open(options) && Scene_.Init();
   Scene_.Set_Particles(&Particle_List::Of(Engine_));
   Scene_.Set_Water(&Water_List::Of(Engine_));
+  Scene_.Set_Combined(&Combined_Mesh_List::Of(Engine_));
   if (Open_ && Interface_.Init())
     Layout_.Set_Text_Measure([this](std::string_view text) { return Interface_.Text_Width(text); });
   return Open_;

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Scene_Object.h"
 #include "engine/effects/Particle_System.h"
+#include "engine/render/Mesh_Combiner.h"
 #include "engine/render/Water_Surface.h"
 
 namespace wh {
@@ -344,6 +345,11 @@ Gl_Renderer::~Gl_Renderer() {
   if (Sky_Program_) glDeleteProgram(Sky_Program_);
   if (Water_Program_) glDeleteProgram(Water_Program_);
   if (Water_Vao_) glDeleteVertexArrays(1, &Water_Vao_);
+  for (auto& [serial, baked] : Baked_) {
+    glDeleteVertexArrays(1, &baked.Vao);
+    glDeleteBuffers(1, &baked.Vertices);
+    glDeleteBuffers(1, &baked.Indices);
+  }
   if (Sky_Vao_) glDeleteVertexArrays(1, &Sky_Vao_);
   if (Depth_Program_) glDeleteProgram(Depth_Program_);
   if (Shadow_Frame_) glDeleteFramebuffers(1, &Shadow_Frame_);
@@ -460,7 +466,11 @@ bool Gl_Renderer::Init() {
   }
   // In the order of Shape_Kind.
   const Mesh_Data shapes[Shape_Kind_Count] = {Box(), Sphere(), Capsule(), Cylinder(), Plane(), Cone(), Ribbon()};
-  for (int i = 0; i < Shape_Kind_Count; ++i) Build_Mesh(Meshes_[i], shapes[i].Vertices, shapes[i].Indices);
+  for (int i = 0; i < Shape_Kind_Count; ++i) {
+    Build_Mesh(Meshes_[i], shapes[i].Vertices, shapes[i].Indices);
+    Shape_Vertices_[std::size_t(i)] = shapes[i].Vertices;
+    Shape_Indices_[std::size_t(i)] = shapes[i].Indices;
+  }
   Init_Water();
   return glGetError() == GL_NO_ERROR;
 }
@@ -505,6 +515,7 @@ void Gl_Renderer::Draw(const Render_List& list, const Camera_View& camera, int w
     glUseProgram(Depth_Program_);
     glUniformMatrix4fv(U_Depth_View_Projection_, 1, GL_FALSE, light.data());
     Draw_Batches(Opaque, Stats_.Draw_Calls);
+    Draw_Combined(Opaque, Stats_.Draw_Calls);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
 
@@ -531,11 +542,14 @@ void Gl_Renderer::Draw(const Render_List& list, const Camera_View& camera, int w
   glUniform3f(U_Fog_, camera.Fog_Start, camera.Fog_End, camera.Fog ? 1.0f : 0.0f);
   glUniform3f(U_Fog_Colour_, camera.Fog_Colour.r, camera.Fog_Colour.g, camera.Fog_Colour.b);
   Draw_Batches(Opaque, Stats_.Draw_Calls);
+  Draw_Combined(Opaque, Stats_.Draw_Calls);
   glDepthMask(GL_FALSE);
   if (Water_ && Water_Program_) Draw_Water(*Water_, vp, camera);
   glUseProgram(Program_);
   Draw_Batches(See_Through, Stats_.Draw_Calls);
+  Draw_Combined(See_Through, Stats_.Draw_Calls);
   glDepthMask(GL_TRUE);
+  Forget_Unseen_Combined();
 }
 
 // Each particle as a small sphere, or as a streak along its flight.
@@ -618,6 +632,79 @@ void Gl_Renderer::Draw_Water(const Water_List& water, const Mat4& view_projectio
     ++Stats_.Draw_Calls;
   }
   glBindVertexArray(0);
+}
+
+// A merged mesh goes up once, baked in world space with its colours per
+// vertex; it is drawn with the shapes' own shaders, its model the identity.
+void Gl_Renderer::Bake_Combined(const Combined_Mesh& mesh, Baked_Mesh& baked) {
+  constexpr int Floats = 10;  // position, normal, colour
+  std::vector<float> vertices;
+  std::vector<std::uint32_t> indices;
+  for (const Combined_Part& part : mesh.Parts) {
+    const auto& v = Shape_Vertices_[static_cast<std::size_t>(part.Kind)];
+    const auto& idx = Shape_Indices_[static_cast<std::size_t>(part.Kind)];
+    const auto base = static_cast<std::uint32_t>(vertices.size() / Floats);
+    const Mat4& m = part.World;
+    for (std::size_t i = 0; i + 5 < v.size(); i += 6) {
+      const float x = v[i], y = v[i + 1], z = v[i + 2], nx = v[i + 3], ny = v[i + 4], nz = v[i + 5];
+      vertices.insert(vertices.end(), {m[0] * x + m[4] * y + m[8] * z + m[12], m[1] * x + m[5] * y + m[9] * z + m[13],
+                                       m[2] * x + m[6] * y + m[10] * z + m[14], m[0] * nx + m[4] * ny + m[8] * nz,
+                                       m[1] * nx + m[5] * ny + m[9] * nz, m[2] * nx + m[6] * ny + m[10] * nz,
+                                       part.Colour.r, part.Colour.g, part.Colour.b, part.Colour.a});
+    }
+    for (std::uint32_t i : idx) indices.push_back(base + i);
+  }
+  glGenVertexArrays(1, &baked.Vao);
+  glGenBuffers(1, &baked.Vertices);
+  glGenBuffers(1, &baked.Indices);
+  glBindVertexArray(baked.Vao);
+  glBindBuffer(GL_ARRAY_BUFFER, baked.Vertices);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(float)), vertices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, baked.Indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(),
+               GL_STATIC_DRAW);
+  const auto stride = GLsizei(Floats * sizeof(float));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(6);
+  glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+  glBindVertexArray(0);
+  baked.Index_Count = int(indices.size());
+}
+
+void Gl_Renderer::Draw_Combined(Pass pass, int& draw_calls) {
+  if (!Combined_) return;
+  for (const Combined_Mesh* mesh : Combined_->Items()) {
+    if (mesh->See_Through() != (pass == See_Through) || mesh->Parts.empty()) continue;
+    Baked_Mesh& baked = Baked_[mesh->Serial()];
+    if (!baked.Vao) Bake_Combined(*mesh, baked);
+    baked.Seen = true;
+    glBindVertexArray(baked.Vao);
+    // The model matrix's columns are constant attributes: the identity.
+    for (unsigned column = 0; column < 4; ++column)
+      glVertexAttrib4f(2 + column, column == 0, column == 1, column == 2, column == 3);
+    glDrawElements(GL_TRIANGLES, baked.Index_Count, GL_UNSIGNED_INT, nullptr);
+    ++draw_calls;
+  }
+  glBindVertexArray(0);
+}
+
+// Buffers of merged meshes that were not drawn this frame (gone, or
+// disabled) are freed.
+void Gl_Renderer::Forget_Unseen_Combined() {
+  for (auto it = Baked_.begin(); it != Baked_.end();) {
+    if (it->second.Seen) {
+      it->second.Seen = false;
+      ++it;
+      continue;
+    }
+    glDeleteVertexArrays(1, &it->second.Vao);
+    glDeleteBuffers(1, &it->second.Vertices);
+    glDeleteBuffers(1, &it->second.Indices);
+    it = Baked_.erase(it);
+  }
 }
 
 void Gl_Renderer::Set_Light_Uniforms() {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/Camera_View.h"
@@ -23,6 +24,8 @@ class Component_List;
 using Particle_List = Component_List<Particle_System>;
 class Water_Surface;
 using Water_List = Component_List<Water_Surface>;
+class Combined_Mesh;
+using Combined_Mesh_List = Component_List<Combined_Mesh>;
 
 struct Render_Stats {
   int Draw_Calls = 0;
@@ -45,6 +48,8 @@ class Gl_Renderer {
   void Set_Particles(const Particle_List* particles) { Particles_ = particles; }
   // The water surfaces drawn over the solid shapes (none until set).
   void Set_Water(const Water_List* water) { Water_ = water; }
+  // The merged static meshes, each drawn in one call (none until set).
+  void Set_Combined(const Combined_Mesh_List* combined) { Combined_ = combined; }
   // Real-time shadows of the sun (the quality setting turns them on).
   void Set_Shadows(bool on) { Shadows_ = on; }
   bool Shadows() const { return Shadows_; }
@@ -71,6 +76,14 @@ class Gl_Renderer {
   void Set_Light_Uniforms();
   void Batch_Particles(const Particle_List& particles);
   void Init_Water();
+  struct Baked_Mesh {
+    unsigned Vao = 0, Vertices = 0, Indices = 0;
+    int Index_Count = 0;
+    bool Seen = false;
+  };
+  void Bake_Combined(const Combined_Mesh& mesh, Baked_Mesh& baked);
+  void Draw_Combined(Pass pass, int& draw_calls);
+  void Forget_Unseen_Combined();
   void Draw_Water(const Water_List& water, const Mat4& view_projection, const Camera_View& camera);
   void Draw_Sky(const Mat4& view_projection, const Camera_View& camera);
 
@@ -78,6 +91,10 @@ class Gl_Renderer {
   Scene_Lighting Lighting_ = Scene_Lighting::Fixed_Sun();
   const Particle_List* Particles_ = nullptr;
   const Water_List* Water_ = nullptr;
+  const Combined_Mesh_List* Combined_ = nullptr;
+  std::unordered_map<std::uint64_t, Baked_Mesh> Baked_;  // by the merged mesh's serial
+  std::array<std::vector<float>, Shape_Kind_Count> Shape_Vertices_;
+  std::array<std::vector<std::uint32_t>, Shape_Kind_Count> Shape_Indices_;
   unsigned Water_Program_ = 0, Water_Vao_ = 0;
   std::vector<int> U_Water_;
   int U_View_Projection_ = -1, U_Camera_ = -1, U_Fog_ = -1, U_Fog_Colour_ = -1;
