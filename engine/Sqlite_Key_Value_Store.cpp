@@ -5,6 +5,9 @@
 #include "engine/kv/Store_File.h"
 
 #include <climits>
+#include <map>
+#include <optional>
+#include <variant>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -142,8 +145,27 @@ int Prepare_Statements(Sqlite_Key_Value_Store::Connection& c) {
   return rc;
 }
 
-// Reads every stored key. A row this code did not write (a type it does not
-// know, an int out of range) is skipped; one log line counts them.
+// One row of the kv table as this code wrote it, or nullopt for a row it did
+// not write (a type it does not know, an int out of range).
+std::optional<Value> Read_Value(sqlite3_stmt* row) {
+  const int type = sqlite3_column_int(row, 1);
+  const int value_type = sqlite3_column_type(row, 2);
+  if (type == Stored_Int && value_type == SQLITE_INTEGER) {
+    const sqlite3_int64 v = sqlite3_column_int64(row, 2);
+    if (v < INT_MIN || v > INT_MAX) return std::nullopt;
+    return Value(static_cast<int>(v));
+  }
+  if (type == Stored_Float && (value_type == SQLITE_FLOAT || value_type == SQLITE_NULL)) {
+    // SQLite stores a NaN as NULL.
+    const double v = value_type == SQLITE_NULL ? std::nan("") : sqlite3_column_double(row, 2);
+    return Value(static_cast<float>(v));
+  }
+  if (type == Stored_String && value_type != SQLITE_NULL) return Value(Column_Bytes(row, 2));
+  return std::nullopt;
+}
+
+// Reads every stored key. A row this code did not write is skipped; one log
+// line counts them.
 int Load_Rows(sqlite3* db, std::vector<std::pair<std::string, Value>>& rows,
               const std::string& path) {
   sqlite3_stmt* raw = nullptr;
@@ -152,30 +174,82 @@ int Load_Rows(sqlite3* db, std::vector<std::pair<std::string, Value>>& rows,
   if (rc != SQLITE_OK) return rc;
   std::size_t skipped = 0;
   while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-    std::string key = Column_Bytes(raw, 0);
-    const int type = sqlite3_column_int(raw, 1);
-    const int value_type = sqlite3_column_type(raw, 2);
-    if (type == Stored_Int && value_type == SQLITE_INTEGER) {
-      const sqlite3_int64 v = sqlite3_column_int64(raw, 2);
-      if (v < INT_MIN || v > INT_MAX) {
-        ++skipped;
-        continue;
-      }
-      rows.emplace_back(std::move(key), static_cast<int>(v));
-    } else if (type == Stored_Float && (value_type == SQLITE_FLOAT || value_type == SQLITE_NULL)) {
-      // SQLite stores a NaN as NULL.
-      const double v = value_type == SQLITE_NULL ? std::nan("") : sqlite3_column_double(raw, 2);
-      rows.emplace_back(std::move(key), static_cast<float>(v));
-    } else if (type == Stored_String && value_type != SQLITE_NULL) {
-      rows.emplace_back(std::move(key), Column_Bytes(raw, 2));
-    } else {
+    if (std::optional<Value> v = Read_Value(raw))
+      rows.emplace_back(Column_Bytes(raw, 0), std::move(*v));
+    else
       ++skipped;
-    }
   }
   if (skipped > 0)
     Log::Warning("key-value store: skipped " + std::to_string(skipped) +
                  " unreadable entries in " + path);
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// A file name as an SQLite URI path: the characters a URI gives a meaning.
+std::string Uri_Path(const std::string& path) {
+  std::string out;
+  for (const char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      constexpr char Hex[] = "0123456789ABCDEF";
+      out += '%';
+      out += Hex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+      out += Hex[static_cast<unsigned char>(c) & 0xf];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// Steps a query over kv rows, keeping each row that reads, until the end or
+// the first error (a damaged page).
+void Collect_Rows(sqlite3_stmt* stmt, std::map<std::string, Value>& rows) {
+  while (sqlite3_step(stmt) == SQLITE_ROW) {
+    std::string key = Column_Bytes(stmt, 0);
+    if (rows.count(key)) continue;
+    if (std::optional<Value> v = Read_Value(stmt)) rows.emplace(std::move(key), std::move(*v));
+  }
+}
+
+// Reads what can still be read out of a damaged store file, opened read-only
+// so that the damaged copy stays exactly as it was found: the rows in key
+// order from the front and from the back (a damaged page stops each scan,
+// the other may reach past it), then each wanted key by itself.
+std::map<std::string, Value> Salvage_Rows(const std::string& path, const std::vector<std::string>& wanted) {
+  std::map<std::string, Value> rows;
+  // The main file alone, as it lies ("immutable": no lock, no log, nothing
+  // written beside it); with its write-ahead log first when one was moved
+  // aside with it, since the last save points may be there.
+  std::vector<std::string> uris;
+  if (File_Exists(path + "-wal")) uris.push_back("file:" + Uri_Path(path) + "?mode=ro");
+  uris.push_back("file:" + Uri_Path(path) + "?mode=ro&immutable=1");
+  for (const std::string& uri : uris) {
+    sqlite3* raw_db = nullptr;
+    const int rc = sqlite3_open_v2(uri.c_str(), &raw_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                                   nullptr);
+    kv::Sqlite_Db db(raw_db);
+    if (rc != SQLITE_OK) continue;
+    const std::size_t before = rows.size();
+    for (const char* sql : {"SELECT key, type, value FROM kv ORDER BY key",
+                            "SELECT key, type, value FROM kv ORDER BY key DESC"}) {
+      sqlite3_stmt* raw = nullptr;
+      if (sqlite3_prepare_v2(db.get(), sql, -1, &raw, nullptr) != SQLITE_OK) continue;
+      kv::Sqlite_Statement stmt(raw);
+      Collect_Rows(raw, rows);
+    }
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db.get(), "SELECT key, type, value FROM kv WHERE key = ?1", -1, &raw, nullptr) == SQLITE_OK) {
+      kv::Sqlite_Statement stmt(raw);
+      for (const std::string& key : wanted) {
+        if (rows.count(key)) continue;
+        kv::Statement_Use use(raw);
+        sqlite3_bind_text64(raw, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+        Collect_Rows(raw, rows);
+      }
+    }
+    if (rows.size() > before) break;
+  }
+  return rows;
 }
 
 Open_Attempt Try_Open(const std::string& path, const Sqlite_Store_Options& options) {
@@ -259,9 +333,28 @@ std::unique_ptr<Sqlite_Key_Value_Store> Sqlite_Key_Value_Store::Open_Sqlite_Stor
     attempt.Db.reset();  // the file must be closed before it is renamed
     std::optional<std::string> aside = kv::Move_Store_Aside(path);
     if (!aside) return nullptr;
+    std::map<std::string, Value> salvaged = Salvage_Rows(*aside, options.Salvage_Keys);
     Log::Error("key-value store: " + path + " is damaged (" + error + "); moved it to " + *aside +
-               " and started a fresh store");
+               " and started a fresh store with the " + std::to_string(salvaged.size()) +
+               " entries still readable in it");
     attempt = Try_Open(path, options);
+    if (attempt.Why == Failure::None) {
+      Store_Salvage salvage{*aside, error, {}};
+      for (auto& [key, value] : salvaged) {
+        salvage.Keys.push_back(key);
+        attempt.Rows.emplace_back(key, std::move(value));
+      }
+      std::unique_ptr<Sqlite_Key_Value_Store> store(new Sqlite_Key_Value_Store(path, std::move(attempt.Db)));
+      // Written as changes: the fresh file holds them after the first save point.
+      for (auto& [key, value] : attempt.Rows) {
+        if (const int* i = std::get_if<int>(&value)) store->Set_Int(key, *i);
+        else if (const float* f = std::get_if<float>(&value)) store->Set_Float(key, *f);
+        else store->Set_String(key, std::get<std::string>(value));
+      }
+      store->Salvage_ = std::move(salvage);
+      if (!store->Save()) Log::Error("key-value store: what was read back is kept in memory until a save point succeeds");
+      return store;
+    }
   }
   if (attempt.Why != Failure::None) {
     Log::Error("key-value store: cannot open " + path + ": " + attempt.Error);

@@ -1,13 +1,16 @@
 // The key-value store on disk: one SQLite database in write-ahead-log mode,
 // one transaction per save point, so a game killed at any moment leaves every
 // key with its value from the last completed save point. A damaged store file
-// is moved aside (never deleted) and a fresh store starts in its place.
+// is moved aside (never deleted), a fresh store starts in its place, and what
+// can still be read out of the damaged copy is carried over into it.
 #pragma once
 
 #include "engine/Key_Value_Store.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace wh {
 
@@ -15,6 +18,17 @@ struct Sqlite_Store_Options {
   // How long a save point waits for another process holding the file's write
   // lock before it fails (and keeps its changes). [Units: ms] [Limit: >= 0]
   int Busy_Timeout_Ms = 1000;
+  // Keys looked up one by one in a damaged file after both scans of it, as
+  // a damaged page stops a scan but may lie away from them.
+  std::vector<std::string> Salvage_Keys;
+};
+
+// What became of a damaged store file.
+struct Store_Salvage {
+  std::string Aside_Path;  // where the damaged copy lies now
+  std::string Damage;      // what was found wrong with it
+  // The keys read back out of it, carried over into the fresh store.
+  std::vector<std::string> Keys;
 };
 
 class Sqlite_Key_Value_Store : public Key_Value_Store {
@@ -31,6 +45,8 @@ class Sqlite_Key_Value_Store : public Key_Value_Store {
   // Folds the write-ahead log into the database file so that the file alone
   // holds every save point (before it is copied elsewhere).
   bool Checkpoint();
+  // Set when the file was found damaged as the store opened.
+  const std::optional<Store_Salvage>& Salvage() const { return Salvage_; }
 
   struct Connection;  // internal: the database handle and prepared statements
 
@@ -42,6 +58,7 @@ class Sqlite_Key_Value_Store : public Key_Value_Store {
 
   std::string Path_;
   std::unique_ptr<Connection> Db_;
+  std::optional<Store_Salvage> Salvage_;
 };
 
 }  // namespace wh

@@ -1,6 +1,9 @@
 #include "app/game/Game_App.h"
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -10,6 +13,8 @@
 #include "app/game/Platform_Commands.h"
 #include "app/game/Screen_Commands.h"
 #include "core/Manager_DB.h"
+#include "core/Manager_Settings.h"
+#include "core/save/Saved_Game_Store.h"
 #include "core/save/Web_Addresses.h"
 #include "engine/Engine.h"
 #include "engine/Http_Client.h"
@@ -26,6 +31,7 @@
 #include "platform/Headless_Alerts.h"
 #include "platform/Headless_Url_Opener.h"
 #include "platform/Posix_System_Info.h"
+#include "platform/Alerts.h"
 #include "platform/Window_Alerts.h"
 #include "platform/rooms/Room_Client.h"
 #include "server/Embedded_Web_Service.h"
@@ -54,6 +60,28 @@ class Http_Step_System final : public Engine_System {
  private:
   Http_Client& Http_;
 };
+
+// What the player is told when the store file was found damaged: what was
+// read back out of it and where the damaged copy lies. Never silent: a new
+// game that starts in place of the player's own says why.
+Alert Salvage_Alert(const Store_Salvage& salvage) {
+  const auto kept = [&salvage](std::string_view key) {
+    return std::find(salvage.Keys.begin(), salvage.Keys.end(), key) != salvage.Keys.end();
+  };
+  const bool cat = kept(save::Saved_Game_Key);
+  const bool settings = kept(Manager_Settings::Settings_Key);
+  const std::string copy = std::filesystem::path(salvage.Aside_Path).filename().string();
+  // Short enough for the dialog, which shows about two lines.
+  if (cat)
+    return Alert{"Your saved game was rescued",
+                 std::string("Your cat") + (settings ? " and settings were" : " was") +
+                     " read back from the damaged file, kept as " + copy + ".",
+                 {}};
+  return Alert{"Your saved game could not be read",
+               std::string(settings ? "Only your settings could be read back" : "Nothing could be read back") +
+                   ", so a new game starts; the damaged file is kept as " + copy + ".",
+               {}};
+}
 
 }  // namespace
 
@@ -171,7 +199,15 @@ void Game_App::Set_Up_Alerts() {
 }
 
 void Game_App::Set_Up_Services(std::uint64_t seed) {
-  std::shared_ptr<Key_Value_Store> store = Sqlite_Key_Value_Store::Open_Sqlite_Store(Options_.Data_Dir + "/store.db");
+  Sqlite_Store_Options store_options;
+  // Looked for one by one in a damaged file: what the player would miss most.
+  store_options.Salvage_Keys = {std::string(save::Saved_Game_Key), std::string(Manager_Settings::Settings_Key),
+                                std::string(save::Restriction_Key), std::string(save::Damaged_Save_Key)};
+  std::unique_ptr<Sqlite_Key_Value_Store> disk =
+      Sqlite_Key_Value_Store::Open_Sqlite_Store(Options_.Data_Dir + "/store.db", store_options);
+  std::optional<Alert> salvage_alert;
+  if (disk && disk->Salvage()) salvage_alert = Salvage_Alert(*disk->Salvage());
+  std::shared_ptr<Key_Value_Store> store = std::move(disk);
   if (!store) {
     Log::Error("No store could be opened in \"" + Options_.Data_Dir + "\"; this run keeps its state in memory only");
     store = std::make_shared<Memory_Key_Value_Store>();
@@ -180,6 +216,7 @@ void Game_App::Set_Up_Services(std::uint64_t seed) {
 
   Engine_->Provide<System_Info>(std::make_shared<Posix_System_Info>());
   Set_Up_Alerts();
+  if (salvage_alert) Alerts_->Show(std::move(*salvage_alert));
   if (Options_.Headless)
     Engine_->Provide<Url_Opener>(std::make_shared<Headless_Url_Opener>());
   else

@@ -168,13 +168,17 @@ TEST_P(Damaged_Store, IsMovedAsideAndAFreshStoreStarts) {
   Log_Capture log;
   auto store = Sqlite_Key_Value_Store::Open_Sqlite_Store(path);
   ASSERT_TRUE(store);
-  EXPECT_FALSE(store->Has("key_0"));
   store->Set_Int("coins", 3);
   EXPECT_TRUE(store->Save());
 
+  // Read back out of it without a byte of it changed, nothing made beside it.
   const auto aside = Files_Starting_With(dir.Path(), "store.db.corrupt-");
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(Read_File(aside[0]), damaged_bytes);
+  ASSERT_TRUE(store->Salvage());
+  EXPECT_EQ(store->Salvage()->Aside_Path, aside[0]);
+  EXPECT_FALSE(store->Salvage()->Damage.empty());
+  for (const std::string& key : store->Salvage()->Keys) EXPECT_TRUE(store->Has(key)) << key;
   std::size_t naming_both = 0;
   for (const Log_Line& line : log.Lines())
     if (line.Text.find(path + " ") != std::string::npos && line.Text.find(aside[0]) != std::string::npos)
@@ -190,6 +194,39 @@ TEST_P(Damaged_Store, IsMovedAsideAndAFreshStoreStarts) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Damaged_Store, ::testing::ValuesIn(Damage_Cases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(Sqlite_Key_Value_Store, WhatStillReadsInADamagedFileIsCarriedOverIntoTheFreshStore) {
+  Scratch_Dir dir;
+  const std::string path = dir.File("store.db");
+  Write_Full_Store(path);
+  std::string bytes = Read_File(path);
+  // Pages in the middle of the table: the rows on them are lost, the rest
+  // are reached from either end or by name.
+  std::fill(bytes.begin() + 4096 * 20, bytes.begin() + 4096 * 24, '\x55');
+  Write_File(path, bytes);
+
+  Sqlite_Store_Options options;
+  options.Salvage_Keys = {"key_99", "key_100", "missing"};
+  auto store = Sqlite_Key_Value_Store::Open_Sqlite_Store(path, options);
+  ASSERT_TRUE(store);
+  ASSERT_TRUE(store->Salvage());
+  const std::vector<std::string> kept = store->Salvage()->Keys;
+  EXPECT_GT(kept.size(), 150u);
+  EXPECT_LT(kept.size(), 200u);
+  for (int i = 0; i < 200; ++i) {
+    const std::string key = "key_" + std::to_string(i);
+    if (!store->Has(key)) continue;
+    EXPECT_EQ(store->Get_String(key), std::string(900, 'a' + i % 26)) << key;
+  }
+  EXPECT_FALSE(store->Has("missing"));
+  EXPECT_FALSE(store->Has_Unsaved_Changes()) << "what was read back is written at once";
+
+  store.reset();
+  auto reopened = Sqlite_Key_Value_Store::Open_Sqlite_Store(path);
+  ASSERT_TRUE(reopened);
+  EXPECT_FALSE(reopened->Salvage());
+  for (const std::string& key : kept) EXPECT_TRUE(reopened->Has(key)) << key;
+}
 
 TEST(Sqlite_Key_Value_Store, ASecondDamagedFileGetsItsOwnName) {
   Scratch_Dir dir;
