@@ -16,6 +16,7 @@
 #include "engine/Scene_Object.h"
 #include "engine/ui/Widgets.h"
 #include "localisation/Text_Tables.h"
+#include "platform/Url_Opener.h"
 #include "platform/rooms/Room_Client.h"
 #include "services/Friend_List_Creator.h"
 #include "services/Manager_Ads.h"
@@ -41,6 +42,8 @@ void Camp_Offline_GUI::Awake() {
   Register_Message_Void("Button_Daily_Quest_Change", [this] { Button_Daily_Quest_Change(); });
   Register_Message("IAP_Buy", [this](const Message_Arg& a) { IAP_Buy(Arg_String(a)); });
   Register_Message_Void("Hide_Processing_Panel", [this] { Hide_Processing_Panel(); });
+  Register_Message_Void("Show_Rating_Panel", [this] { Show_Rating_Panel(); });
+  Register_Message_Void("Button_Rate_Game_Yes", [this] { Button_Rate_Game_Yes(); });
   Register_Message_Void("Interstitial_Ad_Close", [this] { Interstitial_Ad_Close(); });
   Register_Message("Button_Load_Level", [this](const Message_Arg& a) { Button_Load_Level(Arg_Int(a)); });
   Register_Message_Void("Button_Online_Open", [this] { Button_Online_Open(); });
@@ -78,6 +81,7 @@ void Camp_Offline_GUI::Bind() {
   find(Message_Text, "Message/Text_Message");
   find(Processing_Window, "Processing");
   find(Processing_Text, "Processing/Text_Processing");
+  find(Rating_Window, "Rating");
   find(Online_Window, "Online_Window");
   find(Mode_List, "Online_Window/Mode_List");
   find(Toggle_Any_Language, "Online_Window/Mode_List/Toggle_Language_Any");
@@ -200,6 +204,19 @@ void Camp_Offline_GUI::IAP_Buy(const std::string& purchase_key) {
 void Camp_Offline_GUI::Hide_Processing_Panel() {
   Bind();
   Show(Processing_Window, false);
+}
+
+void Camp_Offline_GUI::Show_Rating_Panel() {
+  Bind();
+  Show(Main_Interface, false);
+  Show(Rating_Window, true);
+}
+
+void Camp_Offline_GUI::Button_Rate_Game_Yes() {
+  Bind();
+  Show(Rating_Window, false);
+  Show(Main_Interface, true);
+  if (auto* opener = Get_Engine().Service<Url_Opener>()) opener->Open_Url(Store_Page_Link);
 }
 
 void Camp_Offline_GUI::Rewarded_Ad_Closed(const std::string& outcome) {
@@ -334,6 +351,11 @@ void Camp_Offline_GUI::Button_Back() {
   if (Shown(Loading_Window)) return;  // a load in progress is not interrupted
   if (Shown(Message_Window)) {
     Show(Message_Window, false);
+    return;
+  }
+  if (Shown(Rating_Window)) {
+    Show(Rating_Window, false);
+    Show(Main_Interface, true);
     return;
   }
   if (!Shown(Online_Window)) return;

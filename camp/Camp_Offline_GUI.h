@@ -33,7 +33,10 @@ class Camp_Offline_GUI : public Component {
   static constexpr const char* Preference_Key = "Preferred_Language";
 
   // The windows, found by name below the interface object at start.
-  Object_Ref Main_Interface, Loading_Window, Message_Window, Online_Window, Mode_List, Friend_List, Processing_Window;
+  Object_Ref Main_Interface, Loading_Window, Message_Window, Online_Window, Mode_List, Friend_List, Processing_Window,
+      Rating_Window;
+  // The game's page in the store of the edition without game services.
+  static constexpr const char* Store_Page_Link = "https://whiskerholt.example/store/whiskerholt";
   Object_Ref Map_Lists[3];  // peaceful, battle, battleground
   Object_Ref Loading_Text, Message_Text, Processing_Text, Toggle_Any_Language, Toggle_Own_Language;
   std::int32_t Chosen_Location = 0;
@@ -80,6 +83,9 @@ class Camp_Offline_GUI : public Component {
   // processing window waits for the store's answer.
   void IAP_Buy(const std::string& purchase_key);
   void Hide_Processing_Panel();
+  // The camp's own rating panel, in place of the main panel.
+  void Show_Rating_Panel();
+  void Button_Rate_Game_Yes();
   // The advert service: a rewarded video ended with this outcome.
   void Rewarded_Ad_Closed(const std::string& outcome);
 

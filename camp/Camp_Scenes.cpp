@@ -99,6 +99,10 @@ void Register_Camp_Scenes(Engine& engine) {
     Button(e, "Button_Online", main, gui, "Button_Online_Open", Text(Table::Texts_Camp_Labels, 10));
     Scene_Object& loading = Panel(e, "Loading", gui, false, true);
     Label(e, "Text_Loading", loading, Text(Table::Texts_Main_Menu, 0));
+    Scene_Object& rating = Panel(e, "Rating", gui, false, true);
+    Label(e, "Text_Rate_Game", rating, Text(Table::Texts_Rate_Game, 0));
+    Button(e, "Button_Rate_Game_Yes", rating, gui, "Button_Rate_Game_Yes", Text(Table::Texts_Rate_Game, 3));
+    Button(e, "Button_Rate_Game_Back", rating, gui, "Button_Back", Text(Table::Texts_Rate_Game, 4));
     Scene_Object& processing = Panel(e, "Processing", gui, false, true);
     Label(e, "Text_Processing", processing, Text(Table::Texts_Interface, 61));
     Scene_Object& message = Panel(e, "Message", gui, false, true);

@@ -43,6 +43,8 @@ constexpr int Enter_Password_Row = 55;
 
 // The alert shown when achievements are asked for without a sign-in.
 constexpr int Achievements_Alert_Title_Row = 176, Achievements_Alert_Text_Row = 177;
+// The accounts (by a short hash of their ids) that had the compensation for a damaged save.
+constexpr const char* Compensation_Claimed_Key = "Compensation_Claimed";
 constexpr const char* Achievements_Alert_Button = "OK";
 
 std::string Bool_Text(bool on) { return std::string(on ? Manager_Settings::On : Manager_Settings::Off); }
@@ -453,6 +455,18 @@ void Main_Menu::Button_Claim_Compensation() {
   Manager_DB* hub = Hub.Get();
   auto* inventory = hub ? hub->Manager_Inventory.Get() : nullptr;
   if (!inventory) return;
+  // Once per account: a save damaged again, or the panel shown again, pays nothing more.
+  Key_Value_Store* store = Store_Of(*this);
+  const std::string account = Id_For_Log(hub->Account_Id) + "\n";
+  std::string claimed = store ? store->Get_String(Compensation_Claimed_Key) : std::string();
+  if (claimed.find(account) != std::string::npos) {
+    Log::Info("Main menu: this account has had its compensation already");
+    return;
+  }
+  if (store) {
+    store->Set_String(Compensation_Claimed_Key, claimed + account);
+    store->Save();
+  }
   inventory->Add_Currency(Manager_Inventory::Coins, Compensation_Coins);
   inventory->Add_Currency(Manager_Inventory::Gems, Compensation_Gems);
 }

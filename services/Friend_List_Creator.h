@@ -10,6 +10,7 @@
 
 #include "core/Call_Record.h"
 #include "engine/Component.h"
+#include "engine/Log.h"
 #include "engine/Object_Ref.h"
 #include "engine/Scene_Object.h"
 #include "engine/ui/UI_Panel.h"
@@ -24,6 +25,7 @@ class Friend_List_Creator : public Component {
   static constexpr Color Online_Colour{0.1f, 0.75f, 0.2f, 1}, Offline_Colour{0.85f, 0.15f, 0.1f, 1};
   static constexpr const char* Connect_Handler = "Button_Friend_List_Friend_Connect";
   static constexpr const char* Delete_Handler = "Button_Friend_List_Friend_Delete";
+  static constexpr const char* Free_Id = "0";
 
   // Where the buttons send their calls (the camp interface); its own object when unset.
   Object_Ref Buttons_Target;
@@ -35,6 +37,11 @@ class Friend_List_Creator : public Component {
   // else a free slot; `row` is the slot the row's buttons pass on.
   void Button_Create(const std::string& id, const std::string& name, int status, int row) {
     Calls.Add("Button_Create " + id + " " + name + " " + std::to_string(status) + " " + std::to_string(row));
+    // A friend is known by an id; a row without one joins and deletes nobody.
+    if ((status == Status_Online || status == Status_Offline) && (id.empty() || id == Free_Id)) {
+      Log::Warning("Friend list: a friend row without an id is shown as a free slot");
+      status = 0;
+    }
     Scene_Object& o = Get_Engine().Create_Object("Friend_Row_" + std::to_string(Friend_Rows.size()), &Object());
     o.Add_Component<UI_Panel>();
     const bool free_slot = status != Status_Online && status != Status_Offline;

@@ -7,6 +7,7 @@
 #include "core/Manager_DB.h"
 #include "core/save/Saved_Game.h"
 #include "core/save/Saved_Part.h"
+#include "engine/Log.h"
 #include "services/Manager_Friends.h"
 
 namespace wh::save {
@@ -41,14 +42,16 @@ class Friends_Saved_Part final : public Saved_Part {
     // does not list every friend twice.
     f->Friend_Ids.clear();
     f->Friend_Names.clear();
+    // A friend is an id and the name saved beside it: the two lists stay
+    // paired, whatever a slot lacks.
     for (std::size_t i = 0; i < s.Ids.size() && i < f->Slot_Ids.size(); ++i) {
-      if (s.Ids[i]) {
-        f->Slot_Ids[i] = *s.Ids[i];
-        if (*s.Ids[i] != Free_Id) f->Friend_Ids.push_back(*s.Ids[i]);
-      }
-      if (s.Names[i]) {
-        f->Slot_Names[i] = *s.Names[i];
-        if (*s.Names[i] != Free_Name) f->Friend_Names.push_back(*s.Names[i]);
+      const bool has_id = s.Ids[i] && !s.Ids[i]->empty() && *s.Ids[i] != Free_Id;
+      const bool has_name = s.Names[i] && *s.Names[i] != Free_Name;
+      if (has_id) {
+        f->Friend_Ids.push_back(*s.Ids[i]);
+        f->Friend_Names.push_back(has_name ? *s.Names[i] : std::string(Free_Name));
+      } else if (has_name) {
+        Log::Warning("Saved game: friend slot " + std::to_string(i) + " has a name but no id; it stays free");
       }
       f->Slot_Ids[i] = Free_Id;
       f->Slot_Names[i] = Free_Name;

@@ -365,6 +365,20 @@ TEST_F(Main_Menu_Test, TheCompensationSaturates) {
   EXPECT_FALSE(Shown(Main_Menu::Compensation_Panel));
 }
 
+TEST_F(Main_Menu_Test, AnAccountIsCompensatedOnce) {
+  Hub()->Account_Id = "account-a";
+  for (int shown = 0; shown < 2; ++shown) {
+    Menu().Show_Panel(Main_Menu::Compensation_Panel, true);
+    ASSERT_TRUE(Click("Button_Claim_Compensation"));
+    EXPECT_FALSE(Shown(Main_Menu::Compensation_Panel));
+  }
+  EXPECT_EQ(Inventory().Currencies[1], Main_Menu::Compensation_Gems);
+  Hub()->Account_Id = "account-b";
+  Menu().Show_Panel(Main_Menu::Compensation_Panel, true);
+  ASSERT_TRUE(Click("Button_Claim_Compensation"));
+  EXPECT_EQ(Inventory().Currencies[1], 2 * Main_Menu::Compensation_Gems);
+}
+
 TEST_F(Main_Menu_Test, AchievementsWithoutSignInShowAnAlertAndLinksOpenPages) {
   ASSERT_TRUE(Click("Button_Privacy_Policy_Okay"));
   ASSERT_TRUE(Click("Button_Show_Achievements"));
