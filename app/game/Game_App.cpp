@@ -22,6 +22,8 @@
 #include "engine/Memory_Key_Value_Store.h"
 #include "engine/Sqlite_Key_Value_Store.h"
 #include "engine/driver/Script.h"
+#include "app/game/Layout_Watch.h"
+#include "localisation/Language_Choice.h"
 #include "engine/driver/Script_Runner.h"
 #include "engine/kv/Data_Dir_Lock.h"
 #include "engine/navigation/Navigation.h"
@@ -288,6 +290,15 @@ int Game_App::Run_Frames(std::ostream& out) {
   return 0;
 }
 
+namespace {
+
+// The language the run's texts are in, as the system's locale chooses it.
+std::string Run_Language_Code() {
+  return std::string(Language_Code(Text_Language_From_Locale(System_Messages_Locale())));
+}
+
+}  // namespace
+
 int Game_App::Run_Script(std::ostream& out, Window_Frame* window) {
   std::ifstream file(Options_.Script);
   std::stringstream text;
@@ -310,8 +321,18 @@ int Game_App::Run_Script(std::ostream& out, Window_Frame* window) {
     out << "script " << Options_.Script << " line " << error.Line << ": " << error.Message << '\n';
     return Exit_Script_Malformed;
   }
+  std::unique_ptr<Layout_Watch> watch;
+  if (Options_.Check_Layout || (window && !Options_.Screens_Folder.empty())) {
+    watch = std::make_unique<Layout_Watch>(*Engine_, Run_Language_Code(), Options_.Check_Layout,
+                                           Options_.Screens_Folder, window);
+    Engine_->Add_System(watch.get());
+  }
   Engine_->Load_First_Scene(First_Scene);
   int failures = runner.Run(*script);
+  if (watch) {
+    failures += watch->Report(out);
+    Engine_->Remove_System(watch.get());
+  }
   return failures == 0 ? 0 : 1;
 }
 

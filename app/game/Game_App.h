@@ -38,6 +38,11 @@ struct Game_Options {
   // Where the server-date and latest-version endpoints are, "http://host:port";
   // empty: served inside the game.
   std::string Web_Server;
+  // A script's run holds every screen it reaches to the layout check at each
+  // resolution, and fails with a table of the problems.
+  bool Check_Layout = false;
+  // Windowed script: a picture of each screen it reaches, into this folder.
+  std::string Screens_Folder;
 };
 
 class Game_App {

@@ -316,7 +316,14 @@ void UI_Layout::Finish_Text(UI_Layout_Item& item) const {
     }
   }
   if (!text) return;
-  const float px = Text_Px(item.Style ? item.Style->Text_Size : UI_Text_Size::Unset);
+  UI_Text_Size size = item.Style ? item.Style->Text_Size : UI_Text_Size::Unset;
+  if (item.Is_Label && size == UI_Text_Size::Unset) {
+    // A label without a size of its own takes its control's.
+    const Scene_Object* control = item.Widget->Object().Parent();
+    while (control && !Is_Control(*control)) control = control->Parent();
+    if (const UI_Layout_Entry* e = control ? Entry_Of(*control) : nullptr) size = e->Style.Text_Size;
+  }
+  const float px = Text_Px(size);
   item.Text_Px = px;
   const bool wrap = !item.Style || item.Style->Wrap;
   const float small = Text_Px(UI_Text_Size::Small);
@@ -368,12 +375,17 @@ void UI_Layout::Place_Content(const Scene_Object& o, UI_Box box, int canvas_orde
 }
 
 void UI_Layout::Place_Rects(const Scene_Object& parent, UI_Box box, int canvas_order) {
-  Each_Shown_Child(parent, [&](const Scene_Object& child) {
-    const UI_Layout_Entry* entry = Entry_Of(child);
-    if (!entry || !entry->Rect) return;
-    const UI_Box at = Rect_Box(*entry->Rect, box);
-    if (!Clipping_ || !at.Intersect(Clip_).Empty()) Place(child, at, canvas_order);
-  });
+  // Layer by layer, and modal windows over everything else of their parent.
+  constexpr int Modal_Layer = 10;
+  for (int layer = 0; layer <= Modal_Layer; ++layer)
+    Each_Shown_Child(parent, [&](const Scene_Object& child) {
+      const UI_Layout_Entry* entry = Entry_Of(child);
+      if (!entry || !entry->Rect) return;
+      const int own = entry->Style.Modal ? Modal_Layer : entry->Style.Layer;
+      if (own != layer) return;
+      const UI_Box at = Rect_Box(*entry->Rect, box);
+      if (!Clipping_ || !at.Intersect(Clip_).Empty()) Place(child, at, canvas_order);
+    });
 }
 
 void UI_Layout::Place_Scrolled(const Scene_Object& o, UI_Scroll_View& view, UI_Box box, int canvas_order) {

@@ -119,6 +119,8 @@ class UI_Layout {
   float Text_Px(UI_Text_Size size) const;
   // The layout file entry of an object as the last Compute used it, or null.
   const UI_Layout_Entry* Entry_Of(const Scene_Object& o) const;
+  // Whether a control shows a text of its own (its label has words).
+  bool Has_Words(const Scene_Object& control) const;
   // The layout file of a root object's interface, or null.
   const UI_Layout_File* File_Of(const Scene_Object& root) const;
 
@@ -162,8 +164,7 @@ class UI_Layout {
   float Padding_Of(const Scene_Object& o) const;
   float Spacing_Of(const Scene_Object& o) const;
   void Finish_Text(UI_Layout_Item& item) const;
-  // Whether a control shows a text of its own (its label has words).
-  bool Has_Words(const Scene_Object& control) const;
+
   // Logs the entries of the root's layout file that name no widget, the
   // first time the root is laid out.
   void Check_Paths(const Scene_Object& canvas);

@@ -184,6 +184,11 @@ std::optional<UI_Layout_Entry> Read_Entry(const std::vector<std::string_view>& t
       s.Icon = std::string(value);
     } else if (key == "overlay") {
       keep(s.Overlay, r.Yes_No(key, value));
+    } else if (key == "layer") {
+      if (auto v = r.One(key, value, 0, 9)) {
+        if (*v != std::floor(*v)) r.Fail("layer is a whole number from 0 to 9");
+        s.Layer = int(*v);
+      }
     } else if (key == "modal") {
       keep(s.Modal, r.Yes_No(key, value));
     } else if (key == "swatch") {
@@ -254,8 +259,13 @@ std::optional<UI_Layout_File> UI_Layout_File::Parse(std::string_view text, std::
     std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     start = end == std::string_view::npos ? text.size() + 1 : end + 1;
     ++line_number;
-    if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-    const std::vector<std::string_view> tokens = Split(line);
+    // A comment begins with a word that begins with '#' (a colour's '#' follows its '=').
+    std::vector<std::string_view> tokens = Split(line);
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+      if (tokens[i].front() == '#') {
+        tokens.resize(i);
+        break;
+      }
     if (tokens.empty()) continue;
     const std::string where = file.File + ":" + std::to_string(line_number) + ": ";
     if (tokens[0] == "interface") {

@@ -56,6 +56,9 @@ struct UI_Style {
   std::string Icon;
   // It may lie over its siblings (a bar's numbers over the bar).
   bool Overlay = false;
+  // Siblings with rectangles are drawn by layer, lowest first (in the order
+  // of the tree within one); modal windows over all of them.
+  int Layer = 0;  // [Limit: 0..9]
   // A window that may stand over the middle of a play view (a hint page, a dialog).
   bool Modal = false;
   // A modal dialog dims the whole screen behind it in this colour.
