@@ -7,15 +7,24 @@
 // 9. After a 5 s warm-up, 20 s are measured; latency is read from a timestamp
 // in the payload (CLOCK_MONOTONIC, shared by every process on the machine).
 // For each client count N it prints
-//   rooms N msgs_per_s p50_ms p99_ms server_cpu_pct rss_mb
-//   enet  N msgs_per_s p50_ms p99_ms server_cpu_pct rss_mb
-// (server CPU as a percentage of one core, summed over its threads), then the
-// share of messages delivered, memory per client and the ratios of the room
-// server's CPU per relayed message to the bare relay's.
+//   rooms@TICK N msgs_per_s p50_ms p99_ms server_cpu_pct rss_mb
+//   enet       N msgs_per_s p50_ms p99_ms server_cpu_pct rss_mb
+// (server CPU as a percentage of one core, summed over its threads; TICK the
+// room server's tick rate, 0 for a send per message), then the share of
+// messages delivered, datagrams the server sent per delivered message, the
+// bandwidth it sends each client, memory per client, and the ratios of the
+// room server's CPU per delivered message and p99 to the bare relay's.
 //
 //   bench_rooms_load                        N = 100 500 1000 2000, then 8000 on 4 threads
 //   bench_rooms_load --sizes 100,500 --threads 1 --warm 2 --measure 5
-// The same program runs its own children: --serve KIND and --clients KIND.
+//   bench_rooms_load --sizes 1000 --ticks 30 --hostile 10 --measure 300
+//   bench_rooms_load --sizes 1000 --calls 0       object state only
+// --ticks 30,0 runs the room server at each tick rate; --hostile P adds P % of
+// N hostile clients (garbage, oversized packets, floods from inside the
+// rooms, reconnecting when cut off), from 127.0.0.2, and reports only the
+// honest clients' figures, with the server's resident memory over the window
+// and its log lines per second. The same program runs its own children:
+// --serve KIND and --clients KIND.
 #include <enet/enet.h>
 #include <poll.h>
 #include <signal.h>
@@ -59,10 +68,40 @@ constexpr double Bucket_Ms = 0.01;
 
 std::atomic<bool> Stop_Flag{false};
 void On_Term(int) { Stop_Flag = true; }
+// The driver asks a server child for its figures with SIGUSR1; it answers
+// with one line: stats relayed datagrams bytes_sent log_lines bad rate_drops kicked refused.
+std::atomic<bool> Stats_Wanted{false};
+void On_Usr1(int) { Stats_Wanted = true; }
+
+struct Server_Figures {
+  std::uint64_t Relayed = 0, Datagrams = 0, Bytes = 0, Log_Lines = 0, Bad = 0, Rate_Drops = 0, Kicked = 0, Refused = 0;
+};
+
+void Print_Figures(const Server_Figures& f) {
+  std::printf("stats %llu %llu %llu %llu %llu %llu %llu %llu\n", static_cast<unsigned long long>(f.Relayed),
+              static_cast<unsigned long long>(f.Datagrams), static_cast<unsigned long long>(f.Bytes),
+              static_cast<unsigned long long>(f.Log_Lines), static_cast<unsigned long long>(f.Bad),
+              static_cast<unsigned long long>(f.Rate_Drops), static_cast<unsigned long long>(f.Kicked),
+              static_cast<unsigned long long>(f.Refused));
+  std::fflush(stdout);
+}
+
+// Serves until told to stop, answering each request for figures.
+template <class Figures_Fn>
+void Serve_Until_Stopped(Figures_Fn figures) {
+  while (!Stop_Flag) {
+    Sleep_Us(5000);
+    if (Stats_Wanted.exchange(false)) Print_Figures(figures());
+  }
+}
 
 struct Workload {
   double Warm_Seconds = 5, Measure_Seconds = 20;
+  bool Calls = true;  // false: object state only
 };
+
+// The room server counts its own log lines; they go nowhere else.
+std::atomic<std::uint64_t> Log_Lines{0};
 
 // A state and a call padded to the workload's sizes; the timestamp is the
 // first value.
@@ -88,6 +127,7 @@ int Serve_Bare_Enet(int threads, int max_clients) {
   struct Relay {
     ENetHost* Host = nullptr;
     std::map<std::uint32_t, std::vector<ENetPeer*>> Groups;
+    std::atomic<std::uint64_t> Relayed{0}, Datagrams{0}, Bytes{0};
   };
   std::vector<std::unique_ptr<Relay>> relays;
   std::string ports;
@@ -127,7 +167,7 @@ int Serve_Bare_Enet(int threads, int max_clients) {
             ENetPacket* out = enet_packet_create(ev.packet->data, ev.packet->dataLength,
                                                  ev.channelID == rooms::Reliable_Channel ? ENET_PACKET_FLAG_RELIABLE : 0);
             for (ENetPeer* p : r.Groups[group])
-              if (p != ev.peer) enet_peer_send(p, ev.channelID, out);
+              if (p != ev.peer && enet_peer_send(p, ev.channelID, out) == 0) r.Relayed.fetch_add(1, std::memory_order_relaxed);
             if (out->referenceCount == 0) enet_packet_destroy(out);
             enet_packet_destroy(ev.packet);
           }
@@ -135,34 +175,49 @@ int Serve_Bare_Enet(int threads, int max_clients) {
           if (got == 0) got = enet_host_service(r.Host, &ev, 0);
         }
         enet_host_flush(r.Host);
+        r.Datagrams.fetch_add(r.Host->totalSentPackets, std::memory_order_relaxed);
+        r.Bytes.fetch_add(r.Host->totalSentData, std::memory_order_relaxed);
+        r.Host->totalSentPackets = 0;
+        r.Host->totalSentData = 0;
       }
     });
+  Serve_Until_Stopped([&] {
+    Server_Figures f;
+    for (auto& r : relays) {
+      f.Relayed += r->Relayed.load();
+      f.Datagrams += r->Datagrams.load();
+      f.Bytes += r->Bytes.load();
+    }
+    return f;
+  });
   for (auto& w : workers) w.join();
   for (auto& r : relays) enet_host_destroy(r->Host);
   return 0;
 }
 
-int Serve_Rooms(int threads, int max_clients) {
+int Serve_Rooms(int threads, int max_clients, double tick_hz) {
   Log::Set_Min_Level(Log_Level::Warning);
+  Log::Set_Sink([](const Log_Line&) { ++Log_Lines; });
   Room_Server_Pool pool;
   Room_Server_Config config;
   config.Address = "127.0.0.1";
   config.Port = 0;
+  config.Tick_Hz = tick_hz;
   config.Limits.Max_Clients = static_cast<std::size_t>(std::min(max_clients, 4000));
   config.Limits.Max_Rooms = static_cast<std::size_t>(max_clients / Room_Size + 16);
-  config.Limits.Max_Players_Per_Room = Room_Size;
+  // Room for a hostile client beside the ten honest ones.
+  config.Limits.Max_Players_Per_Room = Room_Size + 2;
   if (!pool.Start(config, threads)) return 1;
   std::string ports;
   for (std::size_t i = 0; i < pool.Size(); ++i) ports += " " + std::to_string(pool.Port(i));
   std::printf("ports%s\n", ports.c_str());
   std::fflush(stdout);
   pool.Run_Threads();
-  while (!Stop_Flag) Sleep_Us(20000);
-  const Room_Server_Stats s = pool.Stats();
-  std::fprintf(stderr, "server: %zu clients, %llu in, %llu relayed, %llu bad, %llu rate drops, %llu kicked\n", s.Clients,
-               static_cast<unsigned long long>(s.Messages_In), static_cast<unsigned long long>(s.Messages_Relayed),
-               static_cast<unsigned long long>(s.Bad_Messages), static_cast<unsigned long long>(s.Rate_Drops),
-               static_cast<unsigned long long>(s.Kicked));
+  Serve_Until_Stopped([&] {
+    const Room_Server_Stats s = pool.Stats();
+    return Server_Figures{s.Messages_Relayed, s.Datagrams_Sent, s.Bytes_Sent, Log_Lines.load(), s.Bad_Messages,
+                          s.Rate_Drops, s.Kicked, s.Refused};
+  });
   pool.Stop();
   return 0;
 }
@@ -272,8 +327,10 @@ int Run_Room_Clients(const std::vector<std::uint16_t>& ports, int first, int cou
           c->When.Next_Call += 1000000;
           Room_Args a = call_shape;
           a[0] = now;
-          c->Client.Call(No_View, Call_Method, Rpc_Target::Others, a);
-          tally.Sent_One(now);
+          if (w.Calls) {
+            c->Client.Call(No_View, Call_Method, Rpc_Target::Others, a);
+            tally.Sent_One(now);
+          }
         }
       }
       // Reads what arrived and sends what is queued, the call too.
@@ -283,7 +340,7 @@ int Run_Room_Clients(const std::vector<std::uint16_t>& ports, int first, int cou
         // The first of each ten makes the room; the others join it, again
         // until it is there.
         c->Join_Pending = c->Index % Room_Size == 0
-                              ? c->Client.Create_Room(room, Room_Options{Room_Size, false, true, {}, {}})
+                              ? c->Client.Create_Room(room, Room_Options{Room_Size + 2, false, true, {}, {}})
                               : c->Client.Join_Room(room);
       }
       if (c->Client.In_Room() && c->View == No_View) c->View = c->Client.Instantiate("Load_Cat", {}, {});
@@ -358,6 +415,7 @@ int Run_Bare_Clients(const std::vector<std::uint16_t>& ports, int first, int cou
         enet_peer_send(c.Peer, rooms::State_Channel, enet_packet_create(bytes.data(), bytes.size(), 0));
         tally.Sent_One(now);
       }
+      if (now >= c.When.Next_Call && !w.Calls) c.When.Next_Call += 1000000;
       if (now >= c.When.Next_Call) {
         c.When.Next_Call += 1000000;
         Room_Args a = call_shape;
@@ -377,12 +435,115 @@ int Run_Bare_Clients(const std::vector<std::uint16_t>& ports, int first, int cou
   return 0;
 }
 
+
+// Hostile clients, all from 127.0.0.2, so that the server's wait for a cut-off
+// address falls on them and not on the honest clients of 127.0.0.1. A third
+// each: garbage bytes, packets over the size limit, and floods of calls from
+// inside an honest room. Each comes straight back when it is cut off.
+int Run_Hostile_Clients(const std::vector<std::uint16_t>& ports, int first, int count, int rooms, const Workload& w,
+                        std::int64_t start_at) {
+  if (enet_initialize() != 0) return 1;
+  Log::Set_Min_Level(Log_Level::Error);
+  struct Hostile {
+    ENetHost* Host = nullptr;
+    ENetPeer* Peer = nullptr;
+    int Index = 0, Kind = 0;
+    bool Signed_In = false, In_Room = false;
+    std::string Token;
+    std::int64_t Next_Send = 0, Reconnect_At = 0;
+  };
+  std::vector<Hostile> hostiles(static_cast<std::size_t>(count));
+  const auto connect = [&](Hostile& h) {
+    if (h.Host) enet_host_destroy(h.Host);
+    ENetAddress own{};
+    enet_address_set_host_ip(&own, "127.0.0.2");
+    h.Host = enet_host_create(&own, 1, rooms::Channel_Count, 0, 0);
+    ENetAddress a{};
+    enet_address_set_host_ip(&a, "127.0.0.1");
+    const int room = h.Index % std::max(1, rooms);
+    a.port = ports[static_cast<std::size_t>(room) % ports.size()];
+    h.Peer = h.Host ? enet_host_connect(h.Host, &a, rooms::Channel_Count, 0) : nullptr;
+    h.Signed_In = h.In_Room = false;
+  };
+  const auto send = [](Hostile& h, const std::string& bytes, std::uint8_t channel = rooms::Reliable_Channel) {
+    ENetPacket* p = enet_packet_create(bytes.data(), bytes.size(), channel == rooms::Reliable_Channel ? ENET_PACKET_FLAG_RELIABLE : 0);
+    if (enet_peer_send(h.Peer, channel, p) != 0) enet_packet_destroy(p);
+  };
+  for (int i = 0; i < count; ++i) {
+    Hostile& h = hostiles[static_cast<std::size_t>(i)];
+    h.Index = first + i;
+    h.Kind = h.Index % 3;
+    connect(h);
+  }
+  const std::string garbage = std::string("\xc1\x93\xff garbage \x00\x01", 16);
+  const std::string oversized(20000, 'o');
+  const std::string flood = rooms::Encode(rooms::Msg_Rpc{No_View, Call_Method, Rpc_Target::Others, No_Actor, {0, std::string(20, 'f')}});
+  // Garbage and oversized packets 100 a second; floods as fast as 1,000 calls a second.
+  const std::int64_t interval[3] = {10000, 10000, 1000};
+  const std::int64_t end = start_at + static_cast<std::int64_t>((w.Warm_Seconds + w.Measure_Seconds) * 1e6) + 2000000;
+  std::uint64_t reconnects = 0;
+  while (!Stop_Flag && Now_Us() < end) {
+    Sleep_Us(1000);
+    const std::int64_t now = Now_Us();
+    for (Hostile& h : hostiles) {
+      if (!h.Peer) {
+        if (now >= h.Reconnect_At) {
+          connect(h);
+          ++reconnects;
+        }
+        continue;
+      }
+      ENetEvent ev;
+      while (h.Peer && enet_host_service(h.Host, &ev, 0) > 0) {
+        if (ev.type == ENET_EVENT_TYPE_CONNECT)
+          send(h, rooms::Encode(rooms::Msg_Hello{Room_Protocol_Version, "load", "hostile-" + std::to_string(h.Index),
+                                                 "hostile", h.Token}));
+        if (ev.type == ENET_EVENT_TYPE_RECEIVE) {
+          std::size_t offset = 0;
+          rooms::Message m;
+          const Room_Limits limits = Room_Limits{}.For_Server_Messages();
+          while (offset < ev.packet->dataLength &&
+                 rooms::Decode_Next(ev.packet->data, ev.packet->dataLength, offset, limits, m).Ok) {
+            if (auto* welcome = std::get_if<rooms::Msg_Welcome>(&m)) {
+              if (!welcome->Token.empty()) h.Token = welcome->Token;
+              h.Signed_In = true;
+              if (h.Kind == 2)
+                send(h, rooms::Encode(rooms::Msg_Join_Room{"load-room-" + std::to_string(h.Index % std::max(1, rooms)), {}}));
+            }
+            if (std::holds_alternative<rooms::Msg_Joined_Room>(m)) h.In_Room = true;
+          }
+          enet_packet_destroy(ev.packet);
+        }
+        if (ev.type == ENET_EVENT_TYPE_DISCONNECT) {
+          h.Peer = nullptr;  // straight back, as the worst of them would
+          h.Reconnect_At = now;
+        }
+      }
+      if (!h.Peer || !h.Signed_In || now < start_at) continue;
+      while (h.Peer && h.Next_Send <= now) {
+        h.Next_Send = std::max(h.Next_Send + interval[h.Kind], now - 100000);
+        if (h.Kind == 0) send(h, garbage);
+        if (h.Kind == 1) send(h, oversized);
+        if (h.Kind == 2 && h.In_Room) send(h, flood);
+      }
+      if (h.Peer) enet_host_flush(h.Host);
+    }
+  }
+  std::printf("hostile reconnects %llu\n", static_cast<unsigned long long>(reconnects));
+  std::fflush(stdout);
+  for (Hostile& h : hostiles)
+    if (h.Host) enet_host_destroy(h.Host);
+  return 0;
+}
+
 // ------------------------------------------------------------------ driver
 
 struct Result {
   double Msgs_Per_S = 0, P50 = 0, P99 = 0, Cpu_Pct = 0, Rss_Mb = 0, Delivered = 0, Base_Rss_Mb = 0;
   double Client_Cpu_Pct = 0, Load_Average = 0;  // the clients' processes summed; the machine's 1-minute load
+  double Window_Start_Rss_Mb = 0;               // the server's memory as the measured window began
   std::uint64_t Received = 0, Expected = 0;
+  Server_Figures Window;                        // the server's counts over the measured window
 };
 
 std::vector<std::uint16_t> Parse_Ports(const std::string& text) {
@@ -410,27 +571,61 @@ double Percentile(const std::vector<std::uint64_t>& h, std::uint64_t total, doub
   return static_cast<double>(h.size()) * Bucket_Ms;
 }
 
-Result Run_One(const std::string& kind, int n, int threads, const Workload& w) {
+Server_Figures Ask_Figures(Child& server) {
+  Server_Figures f;
+  kill(server.Pid(), SIGUSR1);
+  std::istringstream in(server.Read_Until("stats ", 10000));
+  in >> f.Relayed >> f.Datagrams >> f.Bytes >> f.Log_Lines >> f.Bad >> f.Rate_Drops >> f.Kicked >> f.Refused;
+  return f;
+}
+
+Server_Figures Minus(const Server_Figures& a, const Server_Figures& b) {
+  return {a.Relayed - b.Relayed, a.Datagrams - b.Datagrams, a.Bytes - b.Bytes, a.Log_Lines - b.Log_Lines,
+          a.Bad - b.Bad, a.Rate_Drops - b.Rate_Drops, a.Kicked - b.Kicked, a.Refused - b.Refused};
+}
+
+struct Run_Options {
+  std::string Kind;  // rooms or enet
+  int N = 0, Threads = 1;
+  double Tick_Hz = 30;
+  int Hostile = 0;   // hostile clients beside the N honest ones
+};
+
+Result Run_One(const Run_Options& o, const Workload& w) {
   Result result;
   Child server;
-  if (!server.Start({"--serve", kind, "--threads", std::to_string(threads), "--max-clients", std::to_string(n / threads + 64)})) return result;
+  const int max_clients = (o.N + o.Hostile) / o.Threads + 64;
+  if (!server.Start({"--serve", o.Kind, "--threads", std::to_string(o.Threads), "--max-clients",
+                     std::to_string(max_clients), "--tick", std::to_string(o.Tick_Hz)}))
+    return result;
   const std::string port_text = server.Read_Until("ports ", 20000);
   const auto ports = Parse_Ports(port_text);
   if (ports.empty()) {
-    std::fprintf(stderr, "%s server did not start\n", kind.c_str());
+    std::fprintf(stderr, "%s server did not start\n", o.Kind.c_str());
     return result;
   }
   result.Base_Rss_Mb = static_cast<double>(Rss_Kb(server.Pid())) / 1024.0;
   // Every client process starts sending at one moment, after time to connect.
-  const std::int64_t start_at = Now_Us() + 3000000 + static_cast<std::int64_t>(n) * 1000;
-  std::vector<std::unique_ptr<Child>> batches;
-  const int per_process = std::max(Min_Clients_Per_Process, (n + Max_Client_Processes - 1) / Max_Client_Processes);
-  for (int first = 0; first < n; first += per_process) {
+  const std::int64_t start_at = Now_Us() + 3000000 + static_cast<std::int64_t>(o.N + o.Hostile) * 1000;
+  std::vector<std::unique_ptr<Child>> batches, hostiles;
+  const int per_process = std::max(Min_Clients_Per_Process, (o.N + Max_Client_Processes - 1) / Max_Client_Processes);
+  const std::vector<std::string> timing = {"--start-at", std::to_string(start_at), "--warm", std::to_string(w.Warm_Seconds),
+                                           "--measure", std::to_string(w.Measure_Seconds), "--calls", w.Calls ? "1" : "0"};
+  for (int first = 0; first < o.N; first += per_process) {
     auto c = std::make_unique<Child>();
-    c->Start({"--clients", kind, "--ports", Join_Ports(ports), "--first", std::to_string(first), "--count",
-              std::to_string(std::min(per_process, n - first)), "--start-at", std::to_string(start_at), "--warm",
-              std::to_string(w.Warm_Seconds), "--measure", std::to_string(w.Measure_Seconds)});
+    std::vector<std::string> args = {"--clients", o.Kind, "--ports", Join_Ports(ports), "--first", std::to_string(first),
+                                     "--count", std::to_string(std::min(per_process, o.N - first))};
+    args.insert(args.end(), timing.begin(), timing.end());
+    c->Start(args);
     batches.push_back(std::move(c));
+  }
+  if (o.Hostile > 0 && o.Kind == "rooms") {
+    auto c = std::make_unique<Child>();
+    std::vector<std::string> args = {"--hostile-clients", "--ports", Join_Ports(ports), "--first", "0", "--count",
+                                     std::to_string(o.Hostile), "--rooms", std::to_string(o.N / Room_Size)};
+    args.insert(args.end(), timing.begin(), timing.end());
+    c->Start(args);
+    hostiles.push_back(std::move(c));
   }
   const std::int64_t window_start = start_at + static_cast<std::int64_t>(w.Warm_Seconds * 1e6);
   Sleep_Us(window_start - Now_Us());
@@ -439,11 +634,14 @@ Result Run_One(const std::string& kind, int n, int threads, const Workload& w) {
     for (auto& b : batches) sum += Cpu_Seconds(b->Pid());
     return sum;
   };
+  const Server_Figures before = Ask_Figures(server);
+  result.Window_Start_Rss_Mb = static_cast<double>(Rss_Kb(server.Pid())) / 1024.0;
   const double cpu_before = Cpu_Seconds(server.Pid()), clients_before = clients_cpu();
   const std::int64_t t0 = Now_Us();
   Sleep_Us(static_cast<std::int64_t>(w.Measure_Seconds * 1e6));
   const double cpu_after = Cpu_Seconds(server.Pid()), clients_after = clients_cpu();
   const std::int64_t t1 = Now_Us();
+  result.Window = Minus(Ask_Figures(server), before);
   result.Client_Cpu_Pct = 100.0 * (clients_after - clients_before) / (static_cast<double>(t1 - t0) / 1e6);
   if (std::ifstream load("/proc/loadavg"); load) load >> result.Load_Average;
   result.Rss_Mb = static_cast<double>(Rss_Kb(server.Pid())) / 1024.0;
@@ -465,6 +663,10 @@ Result Run_One(const std::string& kind, int n, int threads, const Workload& w) {
     }
     b->Wait();
   }
+  for (auto& h : hostiles) {
+    h->Read_Until("hostile reconnects ", 60000);
+    h->Wait();
+  }
   server.Stop();
   result.Expected = sent * (Room_Size - 1);
   result.Msgs_Per_S = static_cast<double>(result.Received) / w.Measure_Seconds;
@@ -474,9 +676,28 @@ Result Run_One(const std::string& kind, int n, int threads, const Workload& w) {
   return result;
 }
 
-void Print(const std::string& kind, int n, const Result& r) {
-  std::printf("%s %d %.0f %.2f %.2f %.1f %.1f\n", kind.c_str(), n, r.Msgs_Per_S, r.P50, r.P99, r.Cpu_Pct, r.Rss_Mb);
+std::string Label(const Run_Options& o) {
+  return o.Kind == "rooms" ? "rooms@" + std::to_string(static_cast<int>(o.Tick_Hz)) : o.Kind;
+}
+
+void Print(const Run_Options& o, const Result& r) {
+  std::printf("%s %d %.0f %.2f %.2f %.1f %.1f\n", Label(o).c_str(), o.N, r.Msgs_Per_S, r.P50, r.P99, r.Cpu_Pct, r.Rss_Mb);
   std::fflush(stdout);
+}
+
+bool Flag(int argc, char** argv, const std::string& name) {
+  for (int i = 1; i < argc; ++i)
+    if (name == argv[i]) return true;
+  return false;
+}
+
+std::vector<double> Numbers(std::string list) {
+  std::replace(list.begin(), list.end(), ',', ' ');
+  std::istringstream in(list);
+  std::vector<double> out;
+  double v;
+  while (in >> v) out.push_back(v);
+  return out;
 }
 
 }  // namespace
@@ -484,75 +705,124 @@ void Print(const std::string& kind, int n, const Result& r) {
 int main(int argc, char** argv) {
   signal(SIGTERM, On_Term);
   signal(SIGINT, On_Term);
+  signal(SIGUSR1, On_Usr1);
   signal(SIGPIPE, SIG_IGN);
   Workload w;
   w.Warm_Seconds = std::stod(Arg(argc, argv, "--warm", "5"));
   w.Measure_Seconds = std::stod(Arg(argc, argv, "--measure", "20"));
+  w.Calls = Arg(argc, argv, "--calls", "1") != "0";
   if (const std::string kind = Arg(argc, argv, "--serve"); !kind.empty()) {
     const int threads = std::stoi(Arg(argc, argv, "--threads", "1"));
     const int max_clients = std::stoi(Arg(argc, argv, "--max-clients", "4000"));
-    return kind == "enet" ? Serve_Bare_Enet(threads, max_clients) : Serve_Rooms(threads, max_clients);
+    const double tick = std::stod(Arg(argc, argv, "--tick", "30"));
+    return kind == "enet" ? Serve_Bare_Enet(threads, max_clients) : Serve_Rooms(threads, max_clients, tick);
   }
-  if (const std::string kind = Arg(argc, argv, "--clients"); !kind.empty()) {
-    std::vector<std::uint16_t> ports;
+  std::vector<std::uint16_t> ports;
+  {
     std::string list = Arg(argc, argv, "--ports");
     std::replace(list.begin(), list.end(), ',', ' ');
     ports = Parse_Ports(list);
-    const int first = std::stoi(Arg(argc, argv, "--first", "0"));
-    const int count = std::stoi(Arg(argc, argv, "--count", "0"));
-    const std::int64_t start_at = std::stoll(Arg(argc, argv, "--start-at", "0"));
+  }
+  const int first = std::stoi(Arg(argc, argv, "--first", "0"));
+  const int count = std::stoi(Arg(argc, argv, "--count", "0"));
+  const std::int64_t start_at = std::stoll(Arg(argc, argv, "--start-at", "0"));
+  if (Flag(argc, argv, "--hostile-clients"))
+    return Run_Hostile_Clients(ports, first, count, std::stoi(Arg(argc, argv, "--rooms", "1")), w, start_at);
+  if (const std::string kind = Arg(argc, argv, "--clients"); !kind.empty())
     return kind == "enet" ? Run_Bare_Clients(ports, first, count, start_at, w)
                           : Run_Room_Clients(ports, first, count, start_at, w);
-  }
 
   std::vector<int> sizes = {100, 500, 1000, 2000};
   if (std::string list = Arg(argc, argv, "--sizes"); !list.empty()) {
     sizes.clear();
-    std::replace(list.begin(), list.end(), ',', ' ');
-    std::istringstream in(list);
-    int n;
-    while (in >> n) sizes.push_back(n);
+    for (double n : Numbers(list)) sizes.push_back(static_cast<int>(n));
   }
+  const std::vector<double> ticks = Numbers(Arg(argc, argv, "--ticks", "30,0"));
   const int threads = std::stoi(Arg(argc, argv, "--threads", "1"));
   const int spread_clients = std::stoi(Arg(argc, argv, "--spread-clients", "8000"));
   const int spread_threads = std::stoi(Arg(argc, argv, "--spread-threads", "4"));
+  const double hostile_pct = std::stod(Arg(argc, argv, "--hostile", "0"));
 
-  std::printf("# rooms of %d, %zu-byte state at %d Hz (unreliable), %zu-byte call to the others at 1 Hz (reliable)\n",
-              Room_Size, State_Bytes, State_Hz, Call_Bytes);
+  std::printf("# rooms of %d, %zu-byte state at %d Hz (unreliable)%s; %ld cores\n", Room_Size, State_Bytes, State_Hz,
+              w.Calls ? ", 40-byte call to the others at 1 Hz (reliable)" : ", no calls", sysconf(_SC_NPROCESSORS_ONLN));
+  if (hostile_pct > 0)
+    std::printf("# with %.0f %% hostile clients beside the honest ones: garbage, oversized, flooding calls\n", hostile_pct);
   std::printf("# %.0f s warm-up, %.0f s measured; kind N msgs_per_s p50_ms p99_ms server_cpu_pct rss_mb\n",
               w.Warm_Seconds, w.Measure_Seconds);
   std::fflush(stdout);
   struct Row {
-    int N, Threads;
-    Result Rooms, Enet;
+    Run_Options Rooms_Run;
+    std::vector<Result> Rooms;  // one per tick
+    Result Enet;
   };
   std::vector<Row> rows;
-  for (int n : sizes) rows.push_back({n, threads, {}, {}});
-  if (spread_clients > 0) rows.push_back({spread_clients, spread_threads, {}, {}});
+  const auto add_row = [&](int n, int t) {
+    Row row;
+    row.Rooms_Run.N = n;
+    row.Rooms_Run.Threads = t;
+    row.Rooms_Run.Hostile = static_cast<int>(n * hostile_pct / 100);
+    rows.push_back(row);
+  };
+  for (int n : sizes) add_row(n, threads);
+  if (spread_clients > 0) add_row(spread_clients, spread_threads);
   for (Row& row : rows) {
-    if (row.Threads != threads) std::printf("# %d clients, rooms spread over %d threads\n", row.N, row.Threads);
-    row.Rooms = Run_One("rooms", row.N, row.Threads, w);
-    Print("rooms", row.N, row.Rooms);
-    row.Enet = Run_One("enet", row.N, row.Threads, w);
-    Print("enet", row.N, row.Enet);
+    if (row.Rooms_Run.Threads != threads)
+      std::printf("# %d clients, rooms spread over %d threads\n", row.Rooms_Run.N, row.Rooms_Run.Threads);
+    for (double tick : ticks) {
+      Run_Options o = row.Rooms_Run;
+      o.Kind = "rooms";
+      o.Tick_Hz = tick;
+      row.Rooms.push_back(Run_One(o, w));
+      Print(o, row.Rooms.back());
+    }
+    Run_Options e = row.Rooms_Run;
+    e.Kind = "enet";
+    e.Hostile = 0;
+    row.Enet = Run_One(e, w);
+    Print(e, row.Enet);
   }
-  std::printf("# delivered (received / sent x 9); the client processes' CPU and the machine's load average;\n"
-              "# memory per client ((rss - rss before any client) / N; ENet's peer table, 456 bytes a slot, is\n"
-              "# allocated when the server starts); ratios of CPU per delivered message and of p99\n");
+  std::printf("# delivered (received / sent x 9); datagrams the server sent per delivered message and what it sent\n"
+              "# each client a second; the client processes' CPU and the machine's load average; memory per client\n"
+              "# ((rss - rss before any client) / N; ENet's peer table, 456 bytes a slot, is allocated when the server\n"
+              "# starts); ratios of CPU per delivered message and of p99 to the bare relay's\n");
   for (const Row& row : rows) {
-    const double cpu_per_msg_rooms = row.Rooms.Cpu_Pct / std::max(1.0, row.Rooms.Msgs_Per_S);
-    const double cpu_per_msg_enet = row.Enet.Cpu_Pct / std::max(1.0, row.Enet.Msgs_Per_S);
-    std::printf("delivered rooms %d %.4f%% (%llu of %llu), enet %.4f%%\n", row.N, 100 * row.Rooms.Delivered,
-                static_cast<unsigned long long>(row.Rooms.Received), static_cast<unsigned long long>(row.Rooms.Expected),
-                100 * row.Enet.Delivered);
-    std::printf("machine rooms %d clients_cpu_pct %.0f load_average %.1f, enet clients_cpu_pct %.0f load_average %.1f\n",
-                row.N, row.Rooms.Client_Cpu_Pct, row.Rooms.Load_Average, row.Enet.Client_Cpu_Pct, row.Enet.Load_Average);
-    std::printf("memory_per_client_kb rooms %d %.1f enet %.1f\n", row.N,
-                (row.Rooms.Rss_Mb - row.Rooms.Base_Rss_Mb) * 1024 / row.N,
-                (row.Enet.Rss_Mb - row.Enet.Base_Rss_Mb) * 1024 / row.N);
-    std::printf("ratio rooms/enet %d threads=%d cpu_per_msg %.2f p99 %.2f\n", row.N, row.Threads,
-                cpu_per_msg_enet > 0 ? cpu_per_msg_rooms / cpu_per_msg_enet : 0,
-                row.Enet.P99 > 0 ? row.Rooms.P99 / row.Enet.P99 : 0);
+    const int n = row.Rooms_Run.N;
+    const auto per_msg = [](const Result& r) { return r.Cpu_Pct / std::max(1.0, r.Msgs_Per_S); };
+    const auto dgrams = [](const Result& r) {
+      return r.Window.Relayed ? static_cast<double>(r.Window.Datagrams) / static_cast<double>(r.Window.Relayed) : 0.0;
+    };
+    const auto kbps = [&](const Result& r) { return static_cast<double>(r.Window.Bytes) / 1024.0 / w.Measure_Seconds / n; };
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+      Run_Options o = row.Rooms_Run;
+      o.Kind = "rooms";
+      o.Tick_Hz = ticks[i];
+      const Result& r = row.Rooms[i];
+      const std::string label = Label(o);
+      std::printf("delivered %s %d %.4f%% (%llu of %llu), enet %.4f%%\n", label.c_str(), n, 100 * r.Delivered,
+                  static_cast<unsigned long long>(r.Received), static_cast<unsigned long long>(r.Expected),
+                  100 * row.Enet.Delivered);
+      std::printf("datagrams_per_msg %s %d %.3f enet %.3f; sent_kb_per_s_per_client %.2f enet %.2f\n", label.c_str(), n,
+                  dgrams(r), dgrams(row.Enet), kbps(r), kbps(row.Enet));
+      std::printf("machine %s %d clients_cpu_pct %.0f load_average %.1f, enet clients_cpu_pct %.0f load_average %.1f\n",
+                  label.c_str(), n, r.Client_Cpu_Pct, r.Load_Average, row.Enet.Client_Cpu_Pct, row.Enet.Load_Average);
+      std::printf("memory_per_client_kb %s %d %.1f enet %.1f; rss_mb over the window %.1f -> %.1f\n", label.c_str(), n,
+                  (r.Rss_Mb - r.Base_Rss_Mb) * 1024 / n, (row.Enet.Rss_Mb - row.Enet.Base_Rss_Mb) * 1024 / n,
+                  r.Window_Start_Rss_Mb, r.Rss_Mb);
+      if (row.Rooms_Run.Hostile > 0)
+        std::printf("hostile %s %d with %d hostile: log_lines_per_s %.1f bad %llu rate_drops %llu kicked %llu refused %llu\n",
+                    label.c_str(), n, row.Rooms_Run.Hostile, static_cast<double>(r.Window.Log_Lines) / w.Measure_Seconds,
+                    static_cast<unsigned long long>(r.Window.Bad), static_cast<unsigned long long>(r.Window.Rate_Drops),
+                    static_cast<unsigned long long>(r.Window.Kicked), static_cast<unsigned long long>(r.Window.Refused));
+      const double e = per_msg(row.Enet);
+      std::printf("ratio %s/enet %d threads=%d cpu_per_msg %.2f p99 %.2f\n", label.c_str(), n, row.Rooms_Run.Threads,
+                  e > 0 ? per_msg(r) / e : 0, row.Enet.P99 > 0 ? r.P99 / row.Enet.P99 : 0);
+    }
+    // What the tick adds to a message's way, against the send per message.
+    for (std::size_t i = 0; i < ticks.size(); ++i)
+      for (std::size_t j = 0; j < ticks.size(); ++j)
+        if (ticks[i] > 0 && ticks[j] == 0)
+          std::printf("tick_adds %d Hz %d clients p50 %+.2f ms p99 %+.2f ms\n", static_cast<int>(ticks[i]), n,
+                      row.Rooms[i].P50 - row.Rooms[j].P50, row.Rooms[i].P99 - row.Rooms[j].P99);
   }
   return 0;
 }

@@ -1050,6 +1050,17 @@ bool Room_Server::Start(const Room_Server_Config& config) {
 void Room_Server::Step(std::uint32_t wait_ms) {
   Impl& s = *Impl_;
   if (!s.Host) return;
+  // ENet's own counters are 32 bits wide; they are moved into ours each step.
+  struct Count_Sent {
+    Impl& S;
+    ~Count_Sent() {
+      if (!S.Host) return;
+      S.Stats.Datagrams_Sent += S.Host->totalSentPackets;
+      S.Stats.Bytes_Sent += S.Host->totalSentData;
+      S.Host->totalSentPackets = 0;
+      S.Host->totalSentData = 0;
+    }
+  } count_sent{s};
   ENetEvent ev;
   // One service call reads what has arrived; further calls with no wait drain
   // the rest. Bounded, so that a flood cannot hold the caller's frame forever.
@@ -1108,7 +1119,6 @@ Room_Server_Stats Room_Server::Stats() const {
   st.Clients = Impl_->Clients.size();
   st.Rooms = Impl_->Rooms.size();
   if (Impl_->Host) {
-    st.Datagrams_Sent = Impl_->Host->totalSentPackets;
     st.Peer_Slots = Impl_->Host->peerCount;
   }
   return st;

@@ -39,6 +39,7 @@ struct Room_Server_Stats {
   std::uint64_t Kicked = 0;
   std::uint64_t Refused = 0;           // connects refused (version, identity, full)
   std::uint64_t Datagrams_Sent = 0;    // UDP datagrams, acknowledgements and resends included
+  std::uint64_t Bytes_Sent = 0;        // in those datagrams
   std::uint64_t States_Coalesced = 0;  // states replaced by a newer one of the same object within a tick
   std::uint64_t States_Unchanged = 0;  // states not relayed: the same as the last one relayed
   std::size_t Peer_Slots = 0;          // ENet peer slots in use by the host (grows with the clients)

@@ -81,6 +81,7 @@ Room_Server_Stats Room_Server_Pool::Stats() const {
     sum.Kicked += s.Kicked;
     sum.Refused += s.Refused;
     sum.Datagrams_Sent += s.Datagrams_Sent;
+    sum.Bytes_Sent += s.Bytes_Sent;
     sum.States_Coalesced += s.States_Coalesced;
     sum.States_Unchanged += s.States_Unchanged;
     sum.Peer_Slots += s.Peer_Slots;
