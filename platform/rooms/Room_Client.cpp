@@ -54,6 +54,11 @@ struct Room_Client::Impl {
   std::uint64_t Connection = 0;  // counts connects and ends, so a callback's reconnect is noticed
   Disconnect_Cause Refused_Cause = Disconnect_Cause::None;  // from a Refused message, before the disconnect
   std::string Refused_Reason;
+  // A join may be answered with the server that holds the room; the client
+  // follows that once per join, with the join's player properties.
+  std::string Redirect_Room;  // set while following
+  bool Redirected = false;
+  Room_Properties Join_Props;
 
   std::vector<Room_Listing> Room_List;
   std::string Room_Name;
@@ -106,6 +111,44 @@ struct Room_Client::Impl {
            State == Room_Client_State::In_Room;
   }
   bool Can_Join() const { return State == Room_Client_State::Connected; }
+  bool Start_Join(const Message& m, const Room_Properties& player_props) {
+    if (!Can_Join() || !Send(m)) return false;
+    State = Room_Client_State::Joining;
+    Join_Props = player_props;
+    Redirected = false;
+    return true;
+  }
+
+  // A fresh host and a connection to `address`:`port`; false, with a line,
+  // when it cannot even start.
+  bool Open_Connection(const std::string& address_text, std::uint16_t port) {
+    Destroy_Host();
+    Refused_Cause = Disconnect_Cause::None;
+    Refused_Reason.clear();
+    Host = enet_host_create(nullptr, 1, Channel_Count, 0, 0);
+    if (!Host) {
+      Log::Error("rooms client: cannot open a socket");
+      return false;
+    }
+    ENetAddress address{};
+    if (enet_address_set_host(&address, address_text.c_str()) != 0) {
+      Log::Error("rooms client: cannot resolve " + address_text);
+      Destroy_Host();
+      return false;
+    }
+    address.port = port;
+    Peer = enet_host_connect(Host, &address, Channel_Count, 0);
+    if (!Peer) {
+      Log::Error("rooms client: cannot start a connection");
+      Destroy_Host();
+      return false;
+    }
+    enet_peer_timeout(Peer, 0, Config.Connect_Timeout_Ms, std::max<std::uint32_t>(Config.Connect_Timeout_Ms, 10000));
+    State = Room_Client_State::Connecting;
+    Connect_Started = Clock::now();
+    enet_host_flush(Host);
+    return true;
+  }
   bool Room_Ready() const { return State == Room_Client_State::In_Room; }
 
   Room_Player* Find(Actor_Id actor) {
@@ -115,9 +158,16 @@ struct Room_Client::Impl {
   }
 
   // Ends the connection locally and reports it once.
-  void Finish(Disconnect_Cause cause, const std::string& reason) {
+  void Finish(Disconnect_Cause cause, std::string reason) {
     if (State == Room_Client_State::Disconnected) return;
     ++Connection;
+    // The server a join was sent to could not be used: one try only.
+    if (!Redirect_Room.empty() && cause != Disconnect_Cause::Client_Request) {
+      reason = "the server holding room " + Redirect_Room + " did not take us (" + Disconnect_Cause_Name(cause) +
+               (reason.empty() ? "" : ": " + reason) + ")";
+      cause = Disconnect_Cause::Service_Unavailable;
+    }
+    Redirect_Room.clear();
     const bool was_in_room = State == Room_Client_State::In_Room;
     if (Peer) enet_peer_reset(Peer);
     Peer = nullptr;
@@ -155,6 +205,14 @@ struct Room_Client::Impl {
   void On(Msg_Welcome& m) {
     if (State != Room_Client_State::Signing_In) return;
     if (!m.Token.empty() && Config.Tokens) Config.Tokens->Save_Room_Token(Config.User_Id, m.Token);
+    if (!Redirect_Room.empty()) {
+      // Signed in where the room is: the join goes on, unseen by the game.
+      const std::string room = std::move(Redirect_Room);
+      Redirect_Room.clear();
+      State = Room_Client_State::Connected;
+      if (Send(Msg_Join_Room{room, Join_Props})) State = Room_Client_State::Joining;
+      return;
+    }
     State = Room_Client_State::Connected;
     Log::Info("rooms client: signed in as " + Config.Nickname);
     if (Cb().Connected) Cb().Connected();
@@ -187,6 +245,22 @@ struct Room_Client::Impl {
     if (Cb().Joined_Room) Cb().Joined_Room();
     if (Cb().Object_Instantiated)
       for (auto& o : m.Objects) Cb().Object_Instantiated(o);
+  }
+  void On(Msg_Join_Elsewhere& m) {
+    if (State != Room_Client_State::Joining) return;
+    const auto colon = m.Host.rfind(':');
+    const int port = colon == std::string::npos ? 0 : std::atoi(m.Host.c_str() + colon + 1);
+    Redirect_Room = m.Room;
+    if (Redirected || port <= 0 || port > 65535) {
+      Finish(Disconnect_Cause::Refused, Redirected ? "sent on a second time" : "an unusable server address: " + m.Host);
+      return;
+    }
+    Redirected = true;
+    Log::Info("rooms client: room " + m.Room + " is on " + m.Host + "; connecting there");
+    if (Peer) enet_peer_disconnect_now(Peer, static_cast<std::uint32_t>(Disconnect_Cause::Client_Request));
+    Peer = nullptr;
+    ++Connection;  // the rest of this packet belongs to the old server
+    if (!Open_Connection(m.Host.substr(0, colon), static_cast<std::uint16_t>(port))) Finish(Disconnect_Cause::Connect_Failed, "");
   }
   void On(Msg_Join_Failed& m) {
     if (State == Room_Client_State::Joining) State = Room_Client_State::Connected;
@@ -299,7 +373,7 @@ struct Room_Client::Impl {
       case ENET_EVENT_TYPE_DISCONNECT: {
         Peer = nullptr;  // ENet has reset it already
         Disconnect_Cause cause = static_cast<Disconnect_Cause>(ev.data);
-        if (ev.data == 0 || ev.data > static_cast<std::uint32_t>(Disconnect_Cause::Connect_Failed))
+        if (ev.data == 0 || ev.data > static_cast<std::uint32_t>(wh::Last_Disconnect_Cause))
           cause = Refused_Cause != Disconnect_Cause::None ? Refused_Cause
                   : State == Room_Client_State::Connecting ? Disconnect_Cause::Connect_Failed
                                                            : Disconnect_Cause::Timeout;
@@ -355,31 +429,8 @@ bool Room_Client::Connect(const Room_Client_Config& config) {
   }
   s.Server_Limits = config.Limits.For_Server_Messages();
   s.Send_Interval = config.Send_Rate_Hz > 0 ? 1.0 / config.Send_Rate_Hz : 0.1;
-  s.Refused_Cause = Disconnect_Cause::None;
-  s.Refused_Reason.clear();
-  s.Host = enet_host_create(nullptr, 1, Channel_Count, 0, 0);
-  if (!s.Host) {
-    Log::Error("rooms client: cannot open a socket");
-    return false;
-  }
-  ENetAddress address{};
-  if (enet_address_set_host(&address, s.Config.Address.c_str()) != 0) {
-    Log::Error("rooms client: cannot resolve " + s.Config.Address);
-    s.Destroy_Host();
-    return false;
-  }
-  address.port = s.Config.Port;
-  s.Peer = enet_host_connect(s.Host, &address, Channel_Count, 0);
-  if (!s.Peer) {
-    Log::Error("rooms client: cannot start a connection");
-    s.Destroy_Host();
-    return false;
-  }
-  enet_peer_timeout(s.Peer, 0, config.Connect_Timeout_Ms, std::max<std::uint32_t>(config.Connect_Timeout_Ms, 10000));
-  s.State = Room_Client_State::Connecting;
-  s.Connect_Started = Clock::now();
-  enet_host_flush(s.Host);
-  return true;
+  s.Redirect_Room.clear();
+  return s.Open_Connection(s.Config.Address, s.Config.Port);
 }
 
 void Room_Client::Set_Default_Server(std::string address, std::uint16_t port) {
@@ -431,30 +482,21 @@ bool Room_Client::Request_Room_List() { return Impl_->Can_Join() && Impl_->Send(
 const std::vector<Room_Listing>& Room_Client::Room_List() const { return Impl_->Room_List; }
 
 bool Room_Client::Create_Room(const std::string& name, const Room_Options& options, const Room_Properties& player_props) {
-  if (!Impl_->Can_Join() || !Impl_->Send(Msg_Create_Room{name, options, player_props})) return false;
-  Impl_->State = Room_Client_State::Joining;
-  return true;
+  return Impl_->Start_Join(Msg_Create_Room{name, options, player_props}, player_props);
 }
 
 bool Room_Client::Join_Room(const std::string& name, const Room_Properties& player_props) {
-  if (!Impl_->Can_Join() || !Impl_->Send(Msg_Join_Room{name, player_props})) return false;
-  Impl_->State = Room_Client_State::Joining;
-  return true;
+  return Impl_->Start_Join(Msg_Join_Room{name, player_props}, player_props);
 }
 
 bool Room_Client::Join_Random(const Room_Properties& expected, std::int32_t expected_max_players,
                               const Room_Properties& player_props) {
-  if (!Impl_->Can_Join() || !Impl_->Send(Msg_Join_Random{expected, expected_max_players, false, {}, player_props}))
-    return false;
-  Impl_->State = Room_Client_State::Joining;
-  return true;
+  return Impl_->Start_Join(Msg_Join_Random{expected, expected_max_players, false, {}, player_props}, player_props);
 }
 
 bool Room_Client::Join_Or_Create_Random(const Room_Properties& expected, const Room_Options& options,
                                         const Room_Properties& player_props) {
-  if (!Impl_->Can_Join() || !Impl_->Send(Msg_Join_Random{expected, 0, true, options, player_props})) return false;
-  Impl_->State = Room_Client_State::Joining;
-  return true;
+  return Impl_->Start_Join(Msg_Join_Random{expected, 0, true, options, player_props}, player_props);
 }
 
 bool Room_Client::Leave_Room() { return Impl_->Room_Ready() && Impl_->Send(Msg_Leave_Room{}); }

@@ -15,6 +15,7 @@ const char* Disconnect_Cause_Name(Disconnect_Cause cause) {
     case Disconnect_Cause::Kicked: return "kicked";
     case Disconnect_Cause::Server_Shutdown: return "server shutdown";
     case Disconnect_Cause::Connect_Failed: return "connect failed";
+    case Disconnect_Cause::Service_Unavailable: return "service unavailable";
   }
   return "unknown";
 }

@@ -54,7 +54,9 @@ enum class Disconnect_Cause : std::uint8_t {
   Kicked = 7,           // the server dropped a client that broke its limits
   Server_Shutdown = 8,
   Connect_Failed = 9,   // the client could not reach the server at all
+  Service_Unavailable = 10,  // the shared lobby cannot be reached just now, or the server holding a room refused
 };
+inline constexpr Disconnect_Cause Last_Disconnect_Cause = Disconnect_Cause::Service_Unavailable;
 const char* Disconnect_Cause_Name(Disconnect_Cause cause);
 
 enum class Join_Failure : std::uint8_t {

@@ -43,6 +43,11 @@ class Local_Room_Directory final : public Room_Directory {
     By_Name_.erase(it);
   }
   bool Has_Room(const std::string& name) const override { return By_Name_.count(name) != 0; }
+  std::optional<Room_Directory_Entry> Find_Room(const std::string& name) const override {
+    auto it = By_Name_.find(name);
+    if (it == By_Name_.end()) return std::nullopt;
+    return By_Order_.at(it->second);
+  }
   std::size_t Room_Count() const override { return By_Name_.size(); }
 
   std::optional<std::string> Find_Random(const std::string& version, const Room_Properties& expected,
@@ -119,6 +124,10 @@ class Locked_Room_Directory final : public Room_Directory {
   bool Has_Room(const std::string& name) const override {
     std::lock_guard lock(Mutex_);
     return Inner_.Has_Room(name);
+  }
+  std::optional<Room_Directory_Entry> Find_Room(const std::string& name) const override {
+    std::lock_guard lock(Mutex_);
+    return Inner_.Find_Room(name);
   }
   std::size_t Room_Count() const override {
     std::lock_guard lock(Mutex_);

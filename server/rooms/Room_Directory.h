@@ -35,6 +35,8 @@ class Room_Directory {
   virtual void Update_Room(const Room_Directory_Entry& entry) = 0;
   virtual void Remove_Room(const std::string& name) = 0;
   virtual bool Has_Room(const std::string& name) const = 0;
+  // The entry of a room, wherever it is held; empty when there is none.
+  virtual std::optional<Room_Directory_Entry> Find_Room(const std::string& name) const = 0;
   virtual std::size_t Room_Count() const = 0;
 
   // The oldest visible, open, not full room of this game version whose lobby
@@ -54,6 +56,10 @@ class Room_Directory {
   virtual void Set_Online(const std::string& user_id, const std::string& room) = 0;
   virtual void Set_Offline(const std::string& user_id) = 0;
   virtual std::vector<Friend_Presence> Presence(const std::vector<std::string>& user_ids) const = 0;
+
+  // False while a shared directory cannot be reached: lobby operations are
+  // then refused rather than answered from nothing. One in memory always is.
+  virtual bool Available() const { return true; }
 };
 
 // The directory of a single server process, in memory.
@@ -70,6 +76,8 @@ class Identity_Store {
   // False, and nothing changed, when the user id is registered already (two
   // first connects of one id at once: only one of them wins).
   virtual bool Register(const std::string& user_id, const std::string& token_hash) = 0;
+  // As for the directory: false while a shared store cannot be reached.
+  virtual bool Available() const { return true; }
 };
 
 std::unique_ptr<Identity_Store> Make_Memory_Identity_Store();

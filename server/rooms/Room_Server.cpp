@@ -486,6 +486,8 @@ struct Room_Server::Impl {
                           "disconnected for breaking the limits; try again in " + std::to_string(seconds) + " s"});
       return Close(c, Disconnect_Cause::Kicked);
     }
+    if (!Identities->Available())
+      return Refuse(c, Disconnect_Cause::Service_Unavailable, "sign-in cannot be checked just now");
     std::string new_token;
     const auto known = Identities->Token_Hash(m.User_Id);
     if (!known) {
@@ -494,6 +496,8 @@ struct Room_Server::Impl {
       new_token = To_Hex(raw, sizeof raw);
       if (!Identities->Register(m.User_Id, Token_Hash(new_token))) {
         c.User_Id = m.User_Id;
+        if (!Identities->Available())
+          return Refuse(c, Disconnect_Cause::Service_Unavailable, "sign-in cannot be checked just now");
         return Refuse(c, Disconnect_Cause::Refused_Identity, "user id " + m.User_Id + " was registered just now");
       }
     } else if (m.Token.empty() || !Same_Secret(*known, Token_Hash(m.Token))) {
@@ -515,16 +519,31 @@ struct Room_Server::Impl {
 
   // ------------------------------------------------------------ lobby
 
+  // A lobby operation while the shared directory cannot be reached: the
+  // client is told so and let go (rooms in play do not need the directory).
+  bool Lobby_Unavailable(Client& c) {
+    if (Directory->Available()) return false;
+    Refuse(c, Disconnect_Cause::Service_Unavailable, "the lobby cannot be reached just now");
+    return true;
+  }
+  // Whether clients can be sent on to the other servers of the directory.
+  bool Can_Send_Elsewhere() const { return !Host_Name.empty() && Host_Name.rfind("0.0.0.0:", 0) != 0; }
+
   void On_Join_Lobby(Client& c, Msg_Join_Lobby&) {
+    if (Lobby_Unavailable(c)) return;
     c.In_Lobby = true;
     Send(c, Msg_Lobby_Joined{});
     Send(c, Msg_Room_List{Directory->List_Rooms(c.Game_Version, Limits().Max_Listed_Rooms)});
   }
   void On_Leave_Lobby(Client& c, Msg_Leave_Lobby&) { c.In_Lobby = false; }
   void On_Get_Room_List(Client& c, Msg_Get_Room_List&) {
+    if (Lobby_Unavailable(c)) return;
     Send(c, Msg_Room_List{Directory->List_Rooms(c.Game_Version, Limits().Max_Listed_Rooms)});
   }
-  void On_Find_Friends(Client& c, Msg_Find_Friends& m) { Send(c, Msg_Friends_Result{Directory->Presence(m.User_Ids)}); }
+  void On_Find_Friends(Client& c, Msg_Find_Friends& m) {
+    if (Lobby_Unavailable(c)) return;
+    Send(c, Msg_Friends_Result{Directory->Presence(m.User_Ids)});
+  }
 
   void Push_Lobby() {
     Lobby_Dirty = false;
@@ -566,6 +585,7 @@ struct Room_Server::Impl {
 
   void Create_Room(Client& c, std::string name, const Room_Options& options, const Room_Properties& player_props) {
     if (c.State == In_Room) return Join_Failed(c, Join_Failure::Already_In_Room, "already in a room");
+    if (Lobby_Unavailable(c)) return;
     // The bound is on this server's rooms, which it holds in memory; other
     // servers sharing the directory count their own.
     if (Rooms.size() >= Limits().Max_Rooms)
@@ -586,8 +606,10 @@ struct Room_Server::Impl {
     room->Visible = options.Visible;
     room->Props = std::move(props);
     room->Lobby_Props = options.Lobby_Properties;
-    if (Rooms.count(name) || !Directory->Add_Room(Entry_Of(*room)))
+    if (Rooms.count(name) || !Directory->Add_Room(Entry_Of(*room))) {
+      if (Lobby_Unavailable(c)) return;
       return Join_Failed(c, Join_Failure::Name_Taken, "a room named " + name + " exists");
+    }
     Server_Room& r = *room;
     Rooms.emplace(name, std::move(room));
     Log::Info("rooms: " + c.Who() + " created room " + name);
@@ -599,6 +621,13 @@ struct Room_Server::Impl {
   void Join_Room(Client& c, const std::string& name, const Room_Properties& player_props) {
     if (c.State == In_Room) return Join_Failed(c, Join_Failure::Already_In_Room, "already in a room");
     auto it = Rooms.find(name);
+    if (it == Rooms.end()) {
+      if (Lobby_Unavailable(c)) return;
+      // Held by another server of the service: the client goes there.
+      if (auto entry = Can_Send_Elsewhere() ? Directory->Find_Room(name) : std::nullopt;
+          entry && entry->Host != Host_Name && entry->Game_Version == c.Game_Version)
+        return Send(c, Msg_Join_Elsewhere{entry->Host, name});
+    }
     if (it == Rooms.end() || it->second->Game_Version != c.Game_Version)
       return Join_Failed(c, Join_Failure::Not_Found, "no room named " + name);
     Server_Room& room = *it->second;
@@ -612,8 +641,11 @@ struct Room_Server::Impl {
 
   void On_Join_Random(Client& c, Msg_Join_Random& m) {
     if (c.State == In_Room) return Join_Failed(c, Join_Failure::Already_In_Room, "already in a room");
-    if (auto name = Directory->Find_Random(c.Game_Version, m.Expected, m.Expected_Max_Players, Host_Name);
-        name && Rooms.count(*name))
+    if (Lobby_Unavailable(c)) return;
+    // Rooms of every server when clients can be sent on, else this one's.
+    const std::string only_host = Can_Send_Elsewhere() ? std::string() : Host_Name;
+    if (auto name = Directory->Find_Random(c.Game_Version, m.Expected, m.Expected_Max_Players, only_host);
+        name && (Rooms.count(*name) || only_host.empty()))
       return Join_Room(c, *name, m.Player_Props);
     if (m.Create_If_None) return Create_Room(c, "", m.Options, m.Player_Props);
     Join_Failed(c, Join_Failure::No_Match, "no open room matches");
@@ -1041,7 +1073,8 @@ bool Room_Server::Start(const Room_Server_Config& config) {
   ENetAddress bound{};
   enet_socket_get_address(s.Host->socket, &bound);
   s.Bound_Port = bound.port;
-  s.Host_Name = config.Address + ":" + std::to_string(s.Bound_Port);
+  s.Host_Name = (config.Public_Address.empty() ? config.Address : config.Public_Address) + ":" +
+                std::to_string(s.Bound_Port);
   s.Now = s.Last_Housekeeping = s.Last_Lobby_Push = s.Next_Tick = s.Last_Penalty_Sweep = Clock::now();
   Log::Info("rooms: listening on " + config.Address + ":" + std::to_string(s.Bound_Port));
   return true;

@@ -23,6 +23,10 @@ struct Room_Server_Config {
   // When set, clients of any other game version are refused at connect.
   // Rooms never mix game versions either way.
   std::string Required_Game_Version;
+  // The address the clients of other servers are sent to for this server's
+  // rooms (empty: Address). With neither a usable one (0.0.0.0), a client
+  // finds and joins only the rooms of the server it is connected to.
+  std::string Public_Address;
   // How often the server sends: each tick, everything due for one client
   // leaves together, one datagram for what fits in one. 0 sends each message
   // as it is made (the embedded server, whose game steps it once a frame).

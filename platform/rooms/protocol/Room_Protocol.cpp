@@ -686,7 +686,7 @@ struct Layout<Msg_Welcome> : Fields<Field<&Msg_Welcome::Token, As_Name>> {};
 // Like the hello, the refusal keeps its layout across protocol versions.
 template <>
 struct Layout<Msg_Refused>
-    : Fields<Field<&Msg_Refused::Cause, As_Enum<Disconnect_Cause, Disconnect_Cause::Connect_Failed>>,
+    : Fields<Field<&Msg_Refused::Cause, As_Enum<Disconnect_Cause, Last_Disconnect_Cause>>,
              Field<&Msg_Refused::Reason, As_Text<&Room_Limits::Max_String_Bytes>>> {};
 template <>
 struct Layout<Msg_Room_List> : Fields<Field<&Msg_Room_List::Rooms, As_List<Room_Listing>>> {};
@@ -732,6 +732,9 @@ struct Layout<Msg_Rpc_Relay>
              Field<&Msg_Rpc_Relay::Method, As_Name>, Field<&Msg_Rpc_Relay::Args, As_Args>> {};
 template <>
 struct Layout<Msg_Friends_Result> : Fields<Field<&Msg_Friends_Result::Friends, As_List<Friend_Presence>>> {};
+template <>
+struct Layout<Msg_Join_Elsewhere>
+    : Fields<Field<&Msg_Join_Elsewhere::Host, As_Name>, Field<&Msg_Join_Elsewhere::Room, As_Name>> {};
 
 // ---- whole messages
 
@@ -806,6 +809,7 @@ const char* Kind_Name(Kind kind) {
     case Kind::State_Relay: return "state relay";
     case Kind::Rpc_Relay: return "remote call relay";
     case Kind::Friends_Result: return "friends result";
+    case Kind::Join_Elsewhere: return "join elsewhere";
   }
   return "unknown";
 }

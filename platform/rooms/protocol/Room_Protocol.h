@@ -65,6 +65,7 @@ enum class Kind : std::uint8_t {
   State_Relay = 46,
   Rpc_Relay = 47,
   Friends_Result = 48,
+  Join_Elsewhere = 49,
 };
 const char* Kind_Name(Kind kind);
 
@@ -221,6 +222,14 @@ struct Msg_Friends_Result {
   std::vector<Friend_Presence> Friends;
 };
 
+// The room asked for lives on another server of the service: the client
+// connects there (once) with its token and joins it by name.
+struct Msg_Join_Elsewhere {
+  static constexpr Kind K = Kind::Join_Elsewhere;
+  std::string Host;  // "address:port"
+  std::string Room;
+};
+
 using Message = std::variant<Msg_Hello, Msg_Join_Lobby, Msg_Leave_Lobby, Msg_Create_Room, Msg_Join_Room,
                              Msg_Join_Random, Msg_Leave_Room, Msg_Instantiate, Msg_Destroy, Msg_State, Msg_Rpc,
                              Msg_Set_Player_Props, Msg_Set_Room_Props, Msg_Set_Room_Flags, Msg_Set_Master,
@@ -228,7 +237,7 @@ using Message = std::variant<Msg_Hello, Msg_Join_Lobby, Msg_Leave_Lobby, Msg_Cre
                              Msg_Room_List, Msg_Joined_Room, Msg_Join_Failed, Msg_Left_Room, Msg_Player_Entered,
                              Msg_Player_Left, Msg_Master_Changed, Msg_Player_Props_Changed,
                              Msg_Room_Props_Changed, Msg_Object_Instantiated, Msg_Object_Destroyed,
-                             Msg_State_Relay, Msg_Rpc_Relay, Msg_Friends_Result>;
+                             Msg_State_Relay, Msg_Rpc_Relay, Msg_Friends_Result, Msg_Join_Elsewhere>;
 
 Kind Kind_Of(const Message& message);
 

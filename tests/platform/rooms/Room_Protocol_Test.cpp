@@ -67,6 +67,7 @@ TEST(Room_Protocol, Wire_Bytes_Stay_As_Released) {
       "942e02cd07d192c70c010000803f0000004000004040ca3e800000",  // state relay
       "952f0200ab53746172745f526f756e6493010203",  // remote call relay
       "92309293a6757365722d32c3a364656e93a6757365722d39c2a0",  // friends result
+      "9331ae31302e302e302e373a3237393631a364656e",  // join elsewhere
   };
   const auto samples = testing::Sample_Messages();
   ASSERT_EQ(samples.size(), std::size(Released));

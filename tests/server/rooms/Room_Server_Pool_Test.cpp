@@ -41,7 +41,7 @@ bool Step_Until(std::vector<Pool_Client*> clients, const std::function<bool()>& 
   return false;
 }
 
-TEST(Room_Server_Pool, Threads_Keep_Their_Own_Rooms_And_Share_Identities_And_Presence) {
+TEST(Room_Server_Pool, Threads_Share_Their_Rooms_Identities_And_Presence) {
   Room_Server_Pool pool;
   ASSERT_TRUE(pool.Start(Room_Server_Config{}, 2));
   pool.Run_Threads();
@@ -52,9 +52,11 @@ TEST(Room_Server_Pool, Threads_Keep_Their_Own_Rooms_And_Share_Identities_And_Pre
   ASSERT_TRUE(Step_Until({&a, &b}, [&] { return a.Client.Is_Connected() && b.Client.Is_Connected(); }));
   ASSERT_TRUE(a.Client.Join_Or_Create_Random({{"match", "m"}}, options));
   ASSERT_TRUE(Step_Until({&a}, [&] { return a.Joined; }));
+  // b's thread sends it on to a's room on the other thread.
   ASSERT_TRUE(b.Client.Join_Or_Create_Random({{"match", "m"}}, options));
-  ASSERT_TRUE(Step_Until({&b}, [&] { return b.Joined; }));
-  EXPECT_NE(a.Client.Room_Name(), b.Client.Room_Name()) << "a random join stays on its own thread";
+  ASSERT_TRUE(Step_Until({&a, &b}, [&] { return b.Joined; }));
+  EXPECT_EQ(a.Client.Room_Name(), b.Client.Room_Name()) << "a random join finds the room on the other thread";
+  ASSERT_TRUE(Step_Until({&a, &b}, [&] { return a.Client.Players().size() == 2; }));
 
   // b sees a in a's room, across threads.
   ASSERT_TRUE(b.Client.Find_Friends({"cat-a"}));

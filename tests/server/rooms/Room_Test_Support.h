@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "platform/rooms/Room_Client.h"
 #include "platform/rooms/protocol/Room_Protocol.h"
+#include "server/rooms/Room_Directory.h"
 #include "server/rooms/Room_Server.h"
 
 namespace wh::rooms::testing {
@@ -231,6 +232,58 @@ class Room_Service_Test : public ::testing::Test {
   std::vector<std::unique_ptr<Test_Client>> Clients;
   std::vector<std::unique_ptr<Raw_Peer>> Raws;
   std::vector<std::string> Known_Rooms;
+};
+
+// Several room servers as one service, each over the directory and identity
+// store it is given, stepped together with their clients. A frozen server is
+// not stepped: it neither answers nor renews anything, as a hung or killed
+// process would.
+class Room_Group_Test : public ::testing::Test {
+ protected:
+  Room_Server& Add_Server(std::shared_ptr<Room_Directory> directory, std::shared_ptr<Identity_Store> identities) {
+    Servers.push_back(std::make_unique<Room_Server>(std::move(directory), std::move(identities)));
+    Frozen.push_back(false);
+    Room_Server_Config config;
+    EXPECT_TRUE(Servers.back()->Start(config));
+    return *Servers.back();
+  }
+  Test_Client& New_Client_On(const Room_Server& server, const std::string& user_id) {
+    auto c = std::make_unique<Test_Client>();
+    c->Config.Port = server.Port();
+    c->Config.Game_Version = Test_Game_Version;
+    c->Config.User_Id = user_id;
+    c->Config.Nickname = user_id;
+    c->Config.Tokens = &c->Own_Tokens;
+    c->Config.Connect_Timeout_Ms = 1000;
+    Clients.push_back(std::move(c));
+    return *Clients.back();
+  }
+  Test_Client& Connected_On(const Room_Server& server, const std::string& user_id) {
+    Test_Client& c = New_Client_On(server, user_id);
+    EXPECT_TRUE(c.Client.Connect(c.Config));
+    EXPECT_TRUE(Pump([&] { return c.Client.Is_Connected() || !c.Heard.Disconnects.empty(); })) << user_id;
+    return c;
+  }
+  void Freeze(const Room_Server& server) {
+    for (std::size_t i = 0; i < Servers.size(); ++i)
+      if (Servers[i].get() == &server) Frozen[i] = true;
+  }
+  void Step_All() {
+    for (std::size_t i = 0; i < Servers.size(); ++i)
+      if (!Frozen[i]) Servers[i]->Step(0);
+    for (auto& c : Clients) c->Client.Step();
+  }
+  bool Pump(const std::function<bool()>& done, double seconds = 3.0) {
+    return testing_support::Pump_Until([this] { Step_All(); }, done, seconds);
+  }
+  void TearDown() override {
+    Clients.clear();
+    Servers.clear();
+  }
+
+  std::vector<std::unique_ptr<Room_Server>> Servers;
+  std::vector<bool> Frozen;
+  std::vector<std::unique_ptr<Test_Client>> Clients;
 };
 
 }  // namespace wh::rooms::testing

@@ -82,6 +82,7 @@ inline std::vector<Message> Sample_Messages() {
   m.push_back(Msg_State_Relay{2, 2001, {Vec3{1, 2, 3}, 0.25}});
   m.push_back(Msg_Rpc_Relay{2, 0, "Start_Round", {1, 2, 3}});
   m.push_back(Msg_Friends_Result{{{"user-2", true, "den"}, {"user-9", false, ""}}});
+  m.push_back(Msg_Join_Elsewhere{"10.0.0.7:27961", "den"});
   return m;
 }
 
