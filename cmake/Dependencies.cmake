@@ -25,6 +25,7 @@ pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 # The room server's date and version endpoints: one epoll thread for every connection.
 pkg_check_modules(MHD     REQUIRED IMPORTED_TARGET libmicrohttpd)
 pkg_check_modules(SODIUM  REQUIRED IMPORTED_TARGET libsodium)
+pkg_check_modules(HIREDIS REQUIRED IMPORTED_TARGET hiredis)
 pkg_check_modules(STB     REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(IMGUI   REQUIRED IMPORTED_TARGET imgui)
 # 4.1 is the C++ package; the C library (libmsgpack-dev) also calls itself msgpack 4.0.

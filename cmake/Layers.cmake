@@ -41,7 +41,7 @@ wh_layer_sources(SERVER_SOURCES server)
 add_library(server STATIC ${SERVER_SOURCES})
 target_include_directories(server PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(server PUBLIC engine platform PRIVATE PkgConfig::ENET dep_msgpack PkgConfig::MHD
-  PkgConfig::SODIUM dep_json SQLite::SQLite3 Threads::Threads)
+  PkgConfig::SODIUM PkgConfig::HIREDIS dep_json SQLite::SQLite3 Threads::Threads)
 
 file(GLOB APP_GAME_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/game/*.cpp)
 add_executable(whiskerholt ${APP_GAME_SOURCES})

@@ -14,6 +14,7 @@
 #include "app/rooms/Web_Options.h"
 #include "engine/Log.h"
 #include "server/Web_Endpoint_Server.h"
+#include "server/rooms/Redis_Room_Service.h"
 #include "server/rooms/Room_Directory.h"
 #include "server/rooms/Room_Server_Pool.h"
 #include "server/rooms/Sqlite_Identity_Store.h"
@@ -59,6 +60,12 @@ int main(int argc, char** argv) {
   cli.add_option("--stats-seconds", stats_seconds, "Log the server's figures this often (0: never)")->capture_default_str();
   wh::Add_Web_Options(cli, web_options);
   std::string identities_path = "whiskerholt-rooms-identities.db";
+  std::string directory_url;
+  cli.add_option("--directory", directory_url,
+                 "The lobby shared by many servers: redis://HOST:PORT (room list, matching, presence and sign-in "
+                 "claims); empty: this process's own, in memory");
+  cli.add_option("--public-address", config.Public_Address,
+                 "Address the clients of other servers are sent to for this server's rooms (default: --address)");
   cli.add_option("--identities", identities_path,
                  "SQLite file of the sign-in claims (token hashes), so that a restart keeps them")
       ->capture_default_str();
@@ -103,12 +110,33 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, On_Signal);
 
   std::string error;
-  auto identities = wh::Make_Sqlite_Identity_Store(identities_path, error);
-  if (!identities) {
-    wh::Log::Error("rooms: " + error + " (" + identities_path + ")");
-    return 1;
+  std::shared_ptr<wh::Room_Directory> directory;
+  std::shared_ptr<wh::Identity_Store> identities;
+  if (!directory_url.empty()) {
+    wh::Redis_Lobby_Config lobby;
+    if (!wh::Parse_Redis_Url(directory_url, lobby)) {
+      wh::Log::Error("rooms: --directory must be redis://HOST:PORT, not " + directory_url);
+      return 1;
+    }
+    if (config.Public_Address.empty() && (config.Address.empty() || config.Address == "0.0.0.0"))
+      wh::Log::Warning("rooms: without --public-address, clients are not sent on to the rooms of other servers");
+    // Never a local lobby in its place: the players would split unseen.
+    wh::Redis_Lobby shared = wh::Make_Redis_Lobby(lobby, error);
+    if (!shared.Directory) {
+      wh::Log::Error("rooms: " + error);
+      return 1;
+    }
+    directory = shared.Directory;
+    identities = shared.Identities;
+  } else {
+    directory = wh::Make_Shared_Room_Directory();
+    identities = wh::Make_Sqlite_Identity_Store(identities_path, error);
+    if (!identities) {
+      wh::Log::Error("rooms: " + error + " (" + identities_path + ")");
+      return 1;
+    }
   }
-  wh::Room_Server_Pool pool(wh::Make_Shared_Room_Directory(), identities);
+  wh::Room_Server_Pool pool(directory, identities);
   if (!pool.Start(config, threads)) return 1;
   std::string ports;
   for (std::size_t i = 0; i < pool.Size(); ++i) ports += (i ? " " : "") + std::to_string(pool.Port(i));

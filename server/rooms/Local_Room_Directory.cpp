@@ -7,10 +7,8 @@
 
 namespace wh {
 
-namespace {
-
-bool Matches(const Room_Directory_Entry& e, const std::string& version, const Room_Properties& expected,
-             std::int32_t expected_max, const std::string& host) {
+bool Room_Matches(const Room_Directory_Entry& e, const std::string& version, const Room_Properties& expected,
+                  std::int32_t expected_max, const std::string& host) {
   const Room_Listing& l = e.Listing;
   if (!e.Visible || !l.Open || e.Game_Version != version) return false;
   if (!host.empty() && e.Host != host) return false;
@@ -22,6 +20,8 @@ bool Matches(const Room_Directory_Entry& e, const std::string& version, const Ro
   }
   return true;
 }
+
+namespace {
 
 class Local_Room_Directory final : public Room_Directory {
  public:
@@ -48,12 +48,11 @@ class Local_Room_Directory final : public Room_Directory {
     if (it == By_Name_.end()) return std::nullopt;
     return By_Order_.at(it->second);
   }
-  std::size_t Room_Count() const override { return By_Name_.size(); }
 
   std::optional<std::string> Find_Random(const std::string& version, const Room_Properties& expected,
                                          std::int32_t expected_max, const std::string& host) const override {
     for (const auto& [order, e] : By_Order_)
-      if (Matches(e, version, expected, expected_max, host)) return e.Listing.Name;
+      if (Room_Matches(e, version, expected, expected_max, host)) return e.Listing.Name;
     return std::nullopt;
   }
   std::vector<Room_Listing> List_Rooms(const std::string& version, std::size_t max) const override {
@@ -128,10 +127,6 @@ class Locked_Room_Directory final : public Room_Directory {
   std::optional<Room_Directory_Entry> Find_Room(const std::string& name) const override {
     std::lock_guard lock(Mutex_);
     return Inner_.Find_Room(name);
-  }
-  std::size_t Room_Count() const override {
-    std::lock_guard lock(Mutex_);
-    return Inner_.Room_Count();
   }
   std::optional<std::string> Find_Random(const std::string& version, const Room_Properties& expected,
                                          std::int32_t expected_max, const std::string& host) const override {

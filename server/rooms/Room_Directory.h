@@ -37,7 +37,6 @@ class Room_Directory {
   virtual bool Has_Room(const std::string& name) const = 0;
   // The entry of a room, wherever it is held; empty when there is none.
   virtual std::optional<Room_Directory_Entry> Find_Room(const std::string& name) const = 0;
-  virtual std::size_t Room_Count() const = 0;
 
   // The oldest visible, open, not full room of this game version whose lobby
   // properties hold every expected value (and, when expected_max_players is
@@ -61,6 +60,13 @@ class Room_Directory {
   // then refused rather than answered from nothing. One in memory always is.
   virtual bool Available() const { return true; }
 };
+
+// Whether a room is one join random may choose: visible, open, not full, of
+// this game version, holding every expected lobby property (and, when
+// expected_max_players is not 0, with that limit); with `host` not empty,
+// held by that host. The same rule for every directory.
+bool Room_Matches(const Room_Directory_Entry& entry, const std::string& game_version, const Room_Properties& expected,
+                  std::int32_t expected_max_players, const std::string& host);
 
 // The directory of a single server process, in memory.
 std::unique_ptr<Room_Directory> Make_Local_Room_Directory();

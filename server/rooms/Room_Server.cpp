@@ -529,20 +529,26 @@ struct Room_Server::Impl {
   // Whether clients can be sent on to the other servers of the directory.
   bool Can_Send_Elsewhere() const { return !Host_Name.empty() && Host_Name.rfind("0.0.0.0:", 0) != 0; }
 
+  // A directory that was lost during a lookup answers with nothing, which
+  // must not reach the client as "no rooms": each answer is checked after.
   void On_Join_Lobby(Client& c, Msg_Join_Lobby&) {
+    if (Lobby_Unavailable(c)) return;
+    Msg_Room_List list{Directory->List_Rooms(c.Game_Version, Limits().Max_Listed_Rooms)};
     if (Lobby_Unavailable(c)) return;
     c.In_Lobby = true;
     Send(c, Msg_Lobby_Joined{});
-    Send(c, Msg_Room_List{Directory->List_Rooms(c.Game_Version, Limits().Max_Listed_Rooms)});
+    Send(c, list);
   }
   void On_Leave_Lobby(Client& c, Msg_Leave_Lobby&) { c.In_Lobby = false; }
   void On_Get_Room_List(Client& c, Msg_Get_Room_List&) {
     if (Lobby_Unavailable(c)) return;
-    Send(c, Msg_Room_List{Directory->List_Rooms(c.Game_Version, Limits().Max_Listed_Rooms)});
+    Msg_Room_List list{Directory->List_Rooms(c.Game_Version, Limits().Max_Listed_Rooms)};
+    if (!Lobby_Unavailable(c)) Send(c, list);
   }
   void On_Find_Friends(Client& c, Msg_Find_Friends& m) {
     if (Lobby_Unavailable(c)) return;
-    Send(c, Msg_Friends_Result{Directory->Presence(m.User_Ids)});
+    Msg_Friends_Result result{Directory->Presence(m.User_Ids)};
+    if (!Lobby_Unavailable(c)) Send(c, result);
   }
 
   void Push_Lobby() {
@@ -624,8 +630,9 @@ struct Room_Server::Impl {
     if (it == Rooms.end()) {
       if (Lobby_Unavailable(c)) return;
       // Held by another server of the service: the client goes there.
-      if (auto entry = Can_Send_Elsewhere() ? Directory->Find_Room(name) : std::nullopt;
-          entry && entry->Host != Host_Name && entry->Game_Version == c.Game_Version)
+      const auto entry = Can_Send_Elsewhere() ? Directory->Find_Room(name) : std::nullopt;
+      if (Lobby_Unavailable(c)) return;
+      if (entry && entry->Host != Host_Name && entry->Game_Version == c.Game_Version)
         return Send(c, Msg_Join_Elsewhere{entry->Host, name});
     }
     if (it == Rooms.end() || it->second->Game_Version != c.Game_Version)
@@ -644,9 +651,9 @@ struct Room_Server::Impl {
     if (Lobby_Unavailable(c)) return;
     // Rooms of every server when clients can be sent on, else this one's.
     const std::string only_host = Can_Send_Elsewhere() ? std::string() : Host_Name;
-    if (auto name = Directory->Find_Random(c.Game_Version, m.Expected, m.Expected_Max_Players, only_host);
-        name && (Rooms.count(*name) || only_host.empty()))
-      return Join_Room(c, *name, m.Player_Props);
+    const auto name = Directory->Find_Random(c.Game_Version, m.Expected, m.Expected_Max_Players, only_host);
+    if (Lobby_Unavailable(c)) return;
+    if (name && (Rooms.count(*name) || only_host.empty())) return Join_Room(c, *name, m.Player_Props);
     if (m.Create_If_None) return Create_Room(c, "", m.Options, m.Player_Props);
     Join_Failed(c, Join_Failure::No_Match, "no open room matches");
   }

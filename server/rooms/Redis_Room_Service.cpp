@@ -1,0 +1,490 @@
+// The lobby on Redis, through hiredis. Keys:
+//   wh:room:NAME            hash: host, version, visible, open, players, max,
+//                           props (the lobby properties, in the room wire
+//                           format), seq (creation order); expires with its lease
+//   wh:joinable:VERSION     sorted set of the rooms join random may choose, by seq
+//   wh:listed:VERSION       sorted set of the visible rooms, by seq
+//   wh:user:ID              "host<US>room" of a connected user; expires with its lease
+//   wh:token:ID             the hash of a user id's sign-in token, for good
+// The sets may name rooms whose lease ran out; readers drop those as they
+// meet them. Writes that must agree with what is there (a room's owner) are
+// small Lua scripts, so two servers never interleave inside one.
+#include "server/rooms/Redis_Room_Service.h"
+
+#include <hiredis/hiredis.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <map>
+#include <cstdio>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "engine/Log.h"
+#include "platform/rooms/protocol/Room_Protocol.h"
+
+namespace wh {
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+struct Reply_Free {
+  void operator()(redisReply* r) const { freeReplyObject(r); }
+};
+using Reply = std::unique_ptr<redisReply, Reply_Free>;
+
+// Separates the host from the room in a presence value.
+constexpr char Presence_Separator = '\x1f';
+// Rooms read from Redis per round trip while looking for a match.
+constexpr std::size_t Match_Batch = 64;
+// Rooms looked at, at most, for one join random.
+constexpr std::size_t Max_Match_Scan = 2048;
+
+timeval To_Timeval(std::uint32_t ms) { return {static_cast<time_t>(ms / 1000), static_cast<suseconds_t>((ms % 1000) * 1000)}; }
+
+std::string Room_Key(const std::string& name) { return "wh:room:" + name; }
+std::string Joinable_Key(const std::string& version) { return "wh:joinable:" + version; }
+std::string Listed_Key(const std::string& version) { return "wh:listed:" + version; }
+std::string User_Key(const std::string& id) { return "wh:user:" + id; }
+std::string Token_Key(const std::string& id) { return "wh:token:" + id; }
+
+// Publishes a room. ARGV: name host version visible open players max props
+// lease mode; mode "add" fails when the name is taken, "update" when the room
+// is gone or another host's, "put" (renewal) only when another host has it.
+constexpr const char* Put_Room_Script = R"lua(
+local cur = redis.call('HGET', KEYS[1], 'host')
+local mode = ARGV[10]
+if mode == 'add' and cur then return 0 end
+if mode == 'update' and cur ~= ARGV[2] then return 0 end
+if mode == 'put' and cur and cur ~= ARGV[2] then return 0 end
+local seq = redis.call('HGET', KEYS[1], 'seq')
+if not seq then seq = redis.call('INCR', 'wh:seq') end
+redis.call('HSET', KEYS[1], 'host', ARGV[2], 'version', ARGV[3], 'visible', ARGV[4], 'open', ARGV[5],
+           'players', ARGV[6], 'max', ARGV[7], 'props', ARGV[8], 'seq', seq)
+redis.call('PEXPIRE', KEYS[1], ARGV[9])
+if ARGV[4] == '1' then redis.call('ZADD', KEYS[3], seq, ARGV[1]) else redis.call('ZREM', KEYS[3], ARGV[1]) end
+local players, max = tonumber(ARGV[6]), tonumber(ARGV[7])
+if ARGV[4] == '1' and ARGV[5] == '1' and (max == 0 or players < max) then
+  redis.call('ZADD', KEYS[2], seq, ARGV[1])
+else
+  redis.call('ZREM', KEYS[2], ARGV[1])
+end
+return 1
+)lua";
+
+// Removes a room if this host holds it. ARGV: name host.
+constexpr const char* Remove_Room_Script = R"lua(
+if redis.call('HGET', KEYS[1], 'host') == ARGV[2] then
+  redis.call('DEL', KEYS[1])
+  redis.call('ZREM', KEYS[2], ARGV[1])
+  redis.call('ZREM', KEYS[3], ARGV[1])
+end
+return 1
+)lua";
+
+// Removes a presence if it is this host's. ARGV: host followed by the separator.
+constexpr const char* Remove_User_Script = R"lua(
+local v = redis.call('GET', KEYS[1])
+if v and string.sub(v, 1, #ARGV[1]) == ARGV[1] then redis.call('DEL', KEYS[1]) end
+return 1
+)lua";
+
+// One connection, shared by the directory, the identity store and the
+// renewal thread. A failed command marks it down; Reconnect brings it back.
+class Redis_Link {
+ public:
+  explicit Redis_Link(Redis_Lobby_Config config) : Config_(std::move(config)) {}
+  ~Redis_Link() {
+    if (Ctx_) redisFree(Ctx_);
+  }
+
+  bool Connect(std::string& error) {
+    std::lock_guard lock(Mutex_);
+    return Connect_Locked(error);
+  }
+  bool Up() const { return Up_.load(); }
+  std::string Where() const { return Config_.Host + ":" + std::to_string(Config_.Port); }
+
+  Reply Command(const Args& args) {
+    std::lock_guard lock(Mutex_);
+    if (!Ctx_) return nullptr;
+    std::vector<const char*> argv;
+    std::vector<std::size_t> lens;
+    for (const auto& a : args) {
+      argv.push_back(a.data());
+      lens.push_back(a.size());
+    }
+    Reply r(static_cast<redisReply*>(redisCommandArgv(Ctx_, static_cast<int>(args.size()), argv.data(), lens.data())));
+    if (!r) Lost_Locked();
+    else if (r->type == REDIS_REPLY_ERROR)
+      Log::Error("rooms: the lobby refused " + args.front() + ": " + std::string(r->str, r->len));
+    return r;
+  }
+
+  // Several commands in one round trip; empty when the link failed.
+  std::vector<Reply> Pipeline(const std::vector<Args>& commands) {
+    std::lock_guard lock(Mutex_);
+    std::vector<Reply> out;
+    if (!Ctx_ || commands.empty()) return out;
+    for (const Args& args : commands) {
+      std::vector<const char*> argv;
+      std::vector<std::size_t> lens;
+      for (const auto& a : args) {
+        argv.push_back(a.data());
+        lens.push_back(a.size());
+      }
+      if (redisAppendCommandArgv(Ctx_, static_cast<int>(args.size()), argv.data(), lens.data()) != REDIS_OK) {
+        Lost_Locked();
+        return {};
+      }
+    }
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+      void* raw = nullptr;
+      if (redisGetReply(Ctx_, &raw) != REDIS_OK || !raw) {
+        Lost_Locked();
+        return {};
+      }
+      out.emplace_back(static_cast<redisReply*>(raw));
+    }
+    return out;
+  }
+
+ private:
+  bool Connect_Locked(std::string& error) {
+    if (Ctx_) redisFree(Ctx_);
+    Ctx_ = redisConnectWithTimeout(Config_.Host.c_str(), Config_.Port, To_Timeval(Config_.Command_Timeout_Ms));
+    if (!Ctx_ || Ctx_->err) {
+      error = "the lobby at " + Where() + " cannot be reached: " + (Ctx_ ? Ctx_->errstr : "out of memory");
+      if (Ctx_) redisFree(Ctx_);
+      Ctx_ = nullptr;
+      Up_ = false;
+      return false;
+    }
+    redisSetTimeout(Ctx_, To_Timeval(Config_.Command_Timeout_Ms));
+    Reply pong(static_cast<redisReply*>(redisCommand(Ctx_, "PING")));
+    if (!pong || pong->type == REDIS_REPLY_ERROR) {
+      error = "the lobby at " + Where() + " does not answer" +
+              (pong ? ": " + std::string(pong->str, pong->len) : std::string());
+      redisFree(Ctx_);
+      Ctx_ = nullptr;
+      Up_ = false;
+      return false;
+    }
+    Up_ = true;
+    return true;
+  }
+  void Lost_Locked() {
+    if (Up_.exchange(false))
+      Log::Error("rooms: lost the lobby at " + Where() + ": " + (Ctx_ ? Ctx_->errstr : "") +
+                 "; lobby operations are refused until it is back");
+    if (Ctx_) redisFree(Ctx_);
+    Ctx_ = nullptr;
+  }
+
+  Redis_Lobby_Config Config_;
+  std::mutex Mutex_;
+  redisContext* Ctx_ = nullptr;
+  std::atomic<bool> Up_{false};
+};
+
+bool Is_Int(const Reply& r, long long value) { return r && r->type == REDIS_REPLY_INTEGER && r->integer == value; }
+std::string Text_Of(const redisReply* r) {
+  return r && (r->type == REDIS_REPLY_STRING || r->type == REDIS_REPLY_STATUS) ? std::string(r->str, r->len) : std::string();
+}
+
+std::string Encode_Props(const Room_Properties& props) { return rooms::Encode(rooms::Msg_Set_Room_Props{props}); }
+Room_Properties Decode_Props(const std::string& bytes) {
+  rooms::Message m;
+  if (!rooms::Decode(bytes.data(), bytes.size(), Room_Limits{}.For_Server_Messages(), m).Ok) return {};
+  auto* props = std::get_if<rooms::Msg_Set_Room_Props>(&m);
+  return props ? props->Props : Room_Properties{};
+}
+
+// The fields of a room hash that readers ask for, in this order.
+const Args Room_Fields = {"host", "version", "visible", "open", "players", "max", "props"};
+
+std::optional<Room_Directory_Entry> Entry_From(const std::string& name, const redisReply* r) {
+  if (!r || r->type != REDIS_REPLY_ARRAY || r->elements != Room_Fields.size() || r->element[0]->type == REDIS_REPLY_NIL)
+    return std::nullopt;
+  Room_Directory_Entry e;
+  e.Listing.Name = name;
+  e.Host = Text_Of(r->element[0]);
+  e.Game_Version = Text_Of(r->element[1]);
+  e.Visible = Text_Of(r->element[2]) == "1";
+  e.Listing.Open = Text_Of(r->element[3]) == "1";
+  e.Listing.Players = std::atoi(Text_Of(r->element[4]).c_str());
+  e.Listing.Max_Players = std::atoi(Text_Of(r->element[5]).c_str());
+  e.Listing.Lobby_Properties = Decode_Props(Text_Of(r->element[6]));
+  return e;
+}
+
+Args Hmget(const std::string& name) {
+  Args a = {"HMGET", Room_Key(name)};
+  a.insert(a.end(), Room_Fields.begin(), Room_Fields.end());
+  return a;
+}
+
+// Names this process among the servers of the lobby.
+std::string Random_Owner() {
+  std::random_device rd;
+  char buf[17];
+  std::snprintf(buf, sizeof buf, "%08x%08x", rd(), rd());
+  return buf;
+}
+
+class Redis_Directory final : public Room_Directory {
+ public:
+  Redis_Directory(std::shared_ptr<Redis_Link> link, Redis_Lobby_Config config)
+      : Link_(std::move(link)), Config_(std::move(config)) {
+    Renewer_ = std::thread([this] { Renew_Loop(); });
+  }
+  ~Redis_Directory() override {
+    {
+      std::lock_guard lock(Stop_Mutex_);
+      Stopping_ = true;
+    }
+    Stop_Signal_.notify_all();
+    Renewer_.join();
+  }
+
+  bool Add_Room(const Room_Directory_Entry& entry) override {
+    if (!Is_Int(Link_->Command(Put_Args(entry, "add")), 1)) return false;
+    std::lock_guard lock(Owned_Mutex_);
+    Owned_Rooms_[entry.Listing.Name] = entry;
+    return true;
+  }
+  void Update_Room(const Room_Directory_Entry& entry) override {
+    {
+      std::lock_guard lock(Owned_Mutex_);
+      auto it = Owned_Rooms_.find(entry.Listing.Name);
+      if (it == Owned_Rooms_.end()) return;
+      it->second = entry;
+    }
+    Link_->Command(Put_Args(entry, "update"));
+  }
+  void Remove_Room(const std::string& name) override {
+    std::string version, host;
+    {
+      std::lock_guard lock(Owned_Mutex_);
+      auto it = Owned_Rooms_.find(name);
+      if (it == Owned_Rooms_.end()) return;
+      version = it->second.Game_Version;
+      host = it->second.Host;
+      Owned_Rooms_.erase(it);
+    }
+    Link_->Command({"EVAL", Remove_Room_Script, "3", Room_Key(name), Joinable_Key(version), Listed_Key(version), name, host});
+  }
+  bool Has_Room(const std::string& name) const override { return Find_Room(name).has_value(); }
+  std::optional<Room_Directory_Entry> Find_Room(const std::string& name) const override {
+    Reply r = Link_->Command(Hmget(name));
+    return Entry_From(name, r.get());
+  }
+
+  std::optional<std::string> Find_Random(const std::string& version, const Room_Properties& expected,
+                                         std::int32_t expected_max, const std::string& host) const override {
+    for (std::size_t start = 0; start < Max_Match_Scan; start += Match_Batch) {
+      const std::vector<std::string> names = Range(Joinable_Key(version), start, Match_Batch);
+      for (const auto& e : Entries(version, names, true))
+        if (e && Room_Matches(*e, version, expected, expected_max, host)) return e->Listing.Name;
+      if (names.size() < Match_Batch) break;
+    }
+    return std::nullopt;
+  }
+  std::vector<Room_Listing> List_Rooms(const std::string& version, std::size_t max) const override {
+    std::vector<Room_Listing> out;
+    for (const auto& e : Entries(version, Range(Listed_Key(version), 0, max), false))
+      if (e) out.push_back(e->Listing);
+    return out;
+  }
+  std::string Unique_Room_Name() override {
+    Reply r = Link_->Command({"INCR", "wh:name_seq"});
+    if (r && r->type == REDIS_REPLY_INTEGER) return "room-" + std::to_string(r->integer);
+    // The lobby is away; a name nobody else will make, which Add_Room then
+    // checks once it is back.
+    return "room-" + Link_->Where() + "-" + std::to_string(++Local_Names_);
+  }
+
+  void Set_Online(const std::string& user_id, const std::string& room) override {
+    {
+      std::lock_guard lock(Owned_Mutex_);
+      Owned_Users_[user_id] = room;
+    }
+    Link_->Command(Presence_Args(user_id, room));
+  }
+  void Set_Offline(const std::string& user_id) override {
+    {
+      std::lock_guard lock(Owned_Mutex_);
+      if (!Owned_Users_.erase(user_id)) return;
+    }
+    Link_->Command({"EVAL", Remove_User_Script, "1", User_Key(user_id), Host_Prefix()});
+  }
+  std::vector<Friend_Presence> Presence(const std::vector<std::string>& user_ids) const override {
+    std::vector<Friend_Presence> out;
+    for (const auto& id : user_ids) out.push_back({id, false, ""});
+    if (user_ids.empty()) return out;
+    Args mget = {"MGET"};
+    for (const auto& id : user_ids) mget.push_back(User_Key(id));
+    Reply r = Link_->Command(mget);
+    if (!r || r->type != REDIS_REPLY_ARRAY || r->elements != user_ids.size()) return out;
+    for (std::size_t i = 0; i < user_ids.size(); ++i) {
+      if (r->element[i]->type != REDIS_REPLY_STRING) continue;
+      const std::string v = Text_Of(r->element[i]);
+      const auto sep = v.find(Presence_Separator);
+      out[i].Online = true;
+      out[i].Room = sep == std::string::npos ? std::string() : v.substr(sep + 1);
+    }
+    return out;
+  }
+
+  bool Available() const override { return Link_->Up(); }
+
+ private:
+  Args Put_Args(const Room_Directory_Entry& e, const char* mode) const {
+    return {"EVAL",
+            Put_Room_Script,
+            "3",
+            Room_Key(e.Listing.Name),
+            Joinable_Key(e.Game_Version),
+            Listed_Key(e.Game_Version),
+            e.Listing.Name,
+            e.Host,
+            e.Game_Version,
+            e.Visible ? "1" : "0",
+            e.Listing.Open ? "1" : "0",
+            std::to_string(e.Listing.Players),
+            std::to_string(e.Listing.Max_Players),
+            Encode_Props(e.Listing.Lobby_Properties),
+            std::to_string(Config_.Lease_Ms),
+            mode};
+  }
+  // Presences carry which process wrote them, so that one process never
+  // removes a presence another wrote since (the player moved servers).
+  std::string Host_Prefix() const { return Owner_ + Presence_Separator; }
+  Args Presence_Args(const std::string& user_id, const std::string& room) const {
+    return {"SET", User_Key(user_id), Host_Prefix() + room, "PX", std::to_string(Config_.Lease_Ms)};
+  }
+
+  std::vector<std::string> Range(const std::string& key, std::size_t start, std::size_t count) const {
+    std::vector<std::string> names;
+    if (count == 0) return names;
+    Reply r = Link_->Command({"ZRANGE", key, std::to_string(start), std::to_string(start + count - 1)});
+    if (!r || r->type != REDIS_REPLY_ARRAY) return names;
+    for (std::size_t i = 0; i < r->elements; ++i) names.push_back(Text_Of(r->element[i]));
+    return names;
+  }
+  // The entries of the named rooms, in one round trip; rooms whose lease ran
+  // out leave the sets on the way.
+  std::vector<std::optional<Room_Directory_Entry>> Entries(const std::string& version,
+                                                           const std::vector<std::string>& names, bool joinable) const {
+    std::vector<Args> commands;
+    for (const auto& n : names) commands.push_back(Hmget(n));
+    std::vector<Reply> replies = Link_->Pipeline(commands);
+    std::vector<std::optional<Room_Directory_Entry>> out;
+    std::vector<Args> gone;
+    for (std::size_t i = 0; i < replies.size(); ++i) {
+      out.push_back(Entry_From(names[i], replies[i].get()));
+      if (!out.back()) gone.push_back({"ZREM", joinable ? Joinable_Key(version) : Listed_Key(version), names[i]});
+    }
+    Link_->Pipeline(gone);
+    return out;
+  }
+
+  void Renew_Loop() {
+    std::unique_lock lock(Stop_Mutex_);
+    while (!Stop_Signal_.wait_for(lock, std::chrono::milliseconds(Config_.Renew_Ms), [this] { return Stopping_; })) {
+      lock.unlock();
+      Renew();
+      lock.lock();
+    }
+  }
+  // Renews every lease this process holds; after a lost connection, first
+  // connects again and so publishes everything anew (a restarted Redis has
+  // forgotten it all).
+  void Renew() {
+    const bool was_up = Link_->Up();
+    if (!was_up) {
+      std::string error;
+      if (!Link_->Connect(error)) return;
+    }
+    std::vector<Args> commands;
+    {
+      std::lock_guard lock(Owned_Mutex_);
+      for (const auto& [name, entry] : Owned_Rooms_) commands.push_back(Put_Args(entry, "put"));
+    }
+    const std::size_t rooms = commands.size();
+    std::map<std::string, std::string> users;
+    {
+      std::lock_guard lock(Owned_Mutex_);
+      users = Owned_Users_;
+    }
+    for (const auto& [id, room] : users) commands.push_back(Presence_Args(id, room));
+    Link_->Pipeline(commands);
+    if (!was_up && Link_->Up())
+      Log::Info("rooms: the lobby at " + Link_->Where() + " is back; " + std::to_string(rooms) + " room(s) and " +
+                std::to_string(users.size()) + " player(s) published again");
+  }
+  std::shared_ptr<Redis_Link> Link_;
+  Redis_Lobby_Config Config_;
+  mutable std::mutex Owned_Mutex_;
+  std::map<std::string, Room_Directory_Entry> Owned_Rooms_;
+  std::map<std::string, std::string> Owned_Users_;
+  const std::string Owner_ = Random_Owner();
+  std::atomic<std::uint64_t> Local_Names_{0};
+  std::mutex Stop_Mutex_;
+  std::condition_variable Stop_Signal_;
+  bool Stopping_ = false;
+  std::thread Renewer_;
+};
+
+class Redis_Identity_Store final : public Identity_Store {
+ public:
+  explicit Redis_Identity_Store(std::shared_ptr<Redis_Link> link) : Link_(std::move(link)) {}
+  std::optional<std::string> Token_Hash(const std::string& user_id) const override {
+    Reply r = Link_->Command({"GET", Token_Key(user_id)});
+    if (!r || r->type != REDIS_REPLY_STRING) return std::nullopt;
+    return Text_Of(r.get());
+  }
+  bool Register(const std::string& user_id, const std::string& token_hash) override {
+    Reply r = Link_->Command({"SET", Token_Key(user_id), token_hash, "NX"});
+    return r && r->type == REDIS_REPLY_STATUS;
+  }
+  bool Available() const override { return Link_->Up(); }
+
+ private:
+  std::shared_ptr<Redis_Link> Link_;
+};
+
+}  // namespace
+
+bool Parse_Redis_Url(const std::string& url, Redis_Lobby_Config& out) {
+  const std::string scheme = "redis://";
+  if (url.rfind(scheme, 0) != 0) return false;
+  std::string rest = url.substr(scheme.size());
+  if (!rest.empty() && rest.back() == '/') rest.pop_back();
+  if (rest.empty() || rest.find_first_of("/@?") != std::string::npos) return false;
+  const auto colon = rest.rfind(':');
+  out.Host = rest.substr(0, colon);
+  if (out.Host.empty()) return false;
+  if (colon == std::string::npos) {
+    out.Port = 6379;
+    return true;
+  }
+  const std::string port = rest.substr(colon + 1);
+  if (port.empty() || port.size() > 5 || !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
+  const int p = std::stoi(port);
+  if (p <= 0 || p > 65535) return false;
+  out.Port = static_cast<std::uint16_t>(p);
+  return true;
+}
+
+Redis_Lobby Make_Redis_Lobby(const Redis_Lobby_Config& config, std::string& error) {
+  auto link = std::make_shared<Redis_Link>(config);
+  if (!link->Connect(error)) return {};
+  return {std::make_shared<Redis_Directory>(link, config), std::make_shared<Redis_Identity_Store>(link)};
+}
+
+}  // namespace wh
