@@ -5,12 +5,12 @@
 #include <string>
 
 #include "adventure/SP_Adventure_GUI.h"
+#include "core/Assets_Folder.h"
 #include "core/Placeholder_Scene.h"
 #include "core/Scene_Names.h"
 #include "engine/Engine.h"
 #include "engine/maps/Map_Builder.h"
 #include "environment/Scene_Environment.h"
-#include "player/Look_Catalogue.h"
 
 namespace wh {
 namespace {

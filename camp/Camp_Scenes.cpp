@@ -3,15 +3,15 @@
 #include <string>
 
 #include "camp/Camp_Offline_GUI.h"
+#include "core/Assets_Folder.h"
 #include "core/Placeholder_Scene.h"
 #include "core/Scene_Names.h"
 #include "engine/Engine.h"
 #include "engine/maps/Map_Builder.h"
-#include "environment/Scene_Environment.h"
-#include "player/Look_Catalogue.h"
 #include "engine/ui/UI_Canvas.h"
 #include "engine/ui/UI_Panel.h"
 #include "engine/ui/Widgets.h"
+#include "environment/Scene_Environment.h"
 #include "localisation/Text_Tables.h"
 #include "services/Friend_List_Creator.h"
 

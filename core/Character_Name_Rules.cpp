@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "core/Assets_Folder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ui/Utf8.h"
 #include "platform/Bad_Word_Filter.h"
-#include "player/Look_Catalogue.h"
 
 namespace wh {
 namespace {

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <limits>
 
-#include "camp/family/Manager_Farm.h"
+#include "core/Hub_Links.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Quests.h"
 #include "core/save/Saved_Game_Store.h"
@@ -170,9 +170,9 @@ void Manager_Account_Status::Check_For_Daily_Quest() {
 
 void Manager_Account_Status::Check_For_Seed_Grown() {
   Manager_DB* hub = Hub();
-  auto* farm = hub ? hub->Manager_Farm.Get() : nullptr;
+  const auto* farm = hub ? hub->Find_Link<Farm_Beds>() : nullptr;
   for (std::size_t bed = 0; bed < Seed_Grown.size(); ++bed) {
-    const bool planted = farm && bed < farm->Bed_States.size() && farm->Bed_States[bed] == 1;
+    const bool planted = farm && farm->Is_Planted(bed);
     Seed_Grown[bed] = Server_Day != 0 && Planting_Days[bed] != Server_Day && planted;
   }
 }

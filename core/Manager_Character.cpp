@@ -4,11 +4,10 @@
 #include <cstdint>
 #include <limits>
 
-#include "camp/family/Manager_Cats_Family.h"
+#include "core/Hub_Links.h"
 #include "core/Manager_DB.h"
 #include "engine/Engine.h"
 #include "engine/ui/Utf8.h"
-#include "services/Manager_Achievements.h"
 
 namespace wh {
 namespace {
@@ -148,22 +147,13 @@ Routine Manager_Character::Recalculate_Stats() {
 
 int Manager_Character::Family_Sharers() const {
   Manager_DB* hub = Hub();
-  auto* family = hub ? hub->Manager_Cats_Family.Get() : nullptr;
-  if (!family) return 0;
-  int count = 0;
-  auto grows = [&](int level, int locked) { return level > 0 && level < Level_Cap && locked == 0; };
-  if (grows(family->Partner_Level, family->Partner_XP_Locked)) ++count;
-  for (std::size_t i = 0; i < family->Kitten_Level.size(); ++i)
-    if (grows(family->Kitten_Level[i], family->Kitten_XP_Locked[i])) ++count;
-  return count;
+  auto* family = hub ? hub->Find_Link<Family_Experience>() : nullptr;
+  return family ? family->Growing_Members(Level_Cap) : 0;
 }
 
 void Manager_Character::Share_With_Family(int share) {
   Manager_DB* hub = Hub();
-  auto* family = hub ? hub->Manager_Cats_Family.Get() : nullptr;
-  if (!family) return;
-  family->Partner_Add_Exp(share);
-  family->Kitten_Add_Exp(share);
+  if (auto* family = hub ? hub->Find_Link<Family_Experience>() : nullptr) family->Share_Experience(share);
 }
 
 void Manager_Character::EXP_Add(int amount) {
@@ -191,7 +181,7 @@ Routine Manager_Character::Exp_Gain_Routine(int share) {
       Show_Level_Up();
       if (Level == Grown_Up_Level)
         if (Manager_DB* hub = Hub())
-          if (auto* achievements = hub->Manager_Achievements.Get())
+          if (auto* achievements = hub->Find_Link<Achievement_Progress>())
             achievements->Increase_Achievement_Progress(Grown_Up_Achievement, 1);
     }
   }

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/Manager_Scene.h"
+#include "core/Menu_Screen.h"
 #include "core/Scene_Names.h"
 #include "core/Tags.h"
 #include "engine/Engine.h"
 #include "engine/Key_Value_Store.h"
 #include "engine/Log.h"
-#include "menu/Main_Menu.h"
 
 namespace wh {
 
@@ -65,11 +65,11 @@ void Manager_DB::Reset_Main_Menu() {
   auto* scenes = Manager_Scene.Get();
   if (!scenes || scenes->Current_Scene_Name != Scene_Main_Menu) return;
   Scene_Object* gui = Scene_GUI.Get();
-  Main_Menu* menu = gui ? gui->Get_Component<Main_Menu>() : nullptr;
+  Menu_Screen* menu = gui ? gui->Get_Component<Menu_Screen>() : nullptr;
   if (!menu) return;
   menu->Redress_Preview_Defaults();
-  menu->Show_Panel(Main_Menu::Loading_Panel, false);
-  menu->Show_Panel(Main_Menu::Delete_Question_Panel, false);
+  menu->Show_Panel(Menu_Screen::Loading_Panel, false);
+  menu->Show_Panel(Menu_Screen::Delete_Question_Panel, false);
 }
 
 }  // namespace wh

@@ -13,6 +13,7 @@
 #include "engine/Component.h"
 #include "engine/Object_Ref.h"
 #include "engine/Routine.h"
+#include "engine/Scene_Object.h"
 #include "core/save/Saved_Part.h"
 
 namespace wh {
@@ -112,6 +113,13 @@ class Manager_DB : public Component {
   // Save_Data calls so far, and the last text a load was started with.
   int Save_Requests() const { return Save_Requests_; }
   const std::string& Last_Load_Text() const { return Last_Load_Text_; }
+
+  // A manager of a folder above core/, through the small interface of
+  // core/Hub_Links.h it implements; null when no manager does.
+  template <class Link>
+  Link* Find_Link() const {
+    return Object().Get_Component<Link>();
+  }
 
   // The hub of the running game, through its tag; null before it exists.
   static Manager_DB* Find_Hub(const Engine& engine);

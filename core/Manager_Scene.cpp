@@ -1,20 +1,16 @@
 #include "core/Manager_Scene.h"
 
+#include "core/Hub_Links.h"
 #include "core/Manager_DB.h"
+#include "core/Menu_Screen.h"
 #include "core/Manager_Settings.h"
 #include "core/Scene_Names.h"
 #include "core/Tags.h"
 #include "engine/Engine.h"
 #include "engine/Key_Value_Store.h"
 #include "engine/Log.h"
-#include "environment/Manager_Ambient.h"
-#include "menu/Main_Menu.h"
-#include "online/Manager_Multiplayer.h"
 #include "platform/Frame_Rate_Manager.h"
 #include "platform/Post_Effect.h"
-#include "services/Manager_Game_Services.h"
-#include "services/Manager_IAP.h"
-#include "services/Manager_Rate_Game.h"
 
 namespace wh {
 namespace {
@@ -43,17 +39,27 @@ void Manager_Scene::Start() {
 
 bool Manager_Scene::Load_Level_Offline(const std::string& scene) { return Get_Engine().Load_Scene(scene); }
 
-Manager_Multiplayer* Manager_Scene::Multiplayer() {
-  if (auto* online = Get_Component<Manager_Multiplayer>()) return online;
-  return &Object().Add_Component<Manager_Multiplayer>();
+Online_Play* Manager_Scene::Multiplayer() {
+  if (auto* online = Get_Component<Online_Play>()) return online;
+  if (!Make_Online_Play) {
+    Log::Error("Scenes: this game has no online play");
+    return nullptr;
+  }
+  return &Make_Online_Play(Object());
 }
 
 void Manager_Scene::Load_Level_Online(const std::string& scene, std::int32_t max_players) {
-  Multiplayer()->Load_Level_Online(scene, max_players);
+  if (Online_Play* online = Multiplayer()) online->Load_Level_Online(scene, max_players);
 }
-void Manager_Scene::Friend_List_Load() { Multiplayer()->Friend_List_Load(); }
-void Manager_Scene::Join_To_Friend(std::int32_t index) { Multiplayer()->Join_To_Friend(index); }
-void Manager_Scene::Lobby_Leave() { Multiplayer()->Lobby_Leave(); }
+void Manager_Scene::Friend_List_Load() {
+  if (Online_Play* online = Multiplayer()) online->Friend_List_Load();
+}
+void Manager_Scene::Join_To_Friend(std::int32_t index) {
+  if (Online_Play* online = Multiplayer()) online->Join_To_Friend(index);
+}
+void Manager_Scene::Lobby_Leave() {
+  if (Online_Play* online = Multiplayer()) online->Lobby_Leave();
+}
 
 // One second at a time, never below 0; at 0 the clock stops for the rest of
 // the process.
@@ -83,12 +89,12 @@ void Manager_Scene::Setup_Scene_On_Loaded(const std::string& scene) {
   Manager_DB* hub = Hub.Get();
   if (hub) hub->Scene_GUI = Object_Ref(Get_Engine().Find_With_Tag(GUI_Tag));
   if (hub && scene == Scene_Camp) {
-    if (auto* iap = hub->Manager_IAP.Get()) iap->Restore_Purchases();
+    if (auto* iap = hub->Find_Link<Purchase_Restore>()) iap->Restore_Purchases();
     if (Session_Seconds_Left <= Rate_Request_Seconds_Left)
-      if (auto* rate = hub->Manager_Rate_Game.Get()) rate->Show_Rate_Us_Dialog();
+      if (auto* rate = hub->Find_Link<Rate_Request>()) rate->Show_Rate_Us_Dialog();
   }
   if (hub)
-    if (auto* ambient = hub->Manager_Ambient.Get()) ambient->Update_Ambient(Current_Scene_Name);
+    if (auto* ambient = hub->Find_Link<Scene_Ambience>()) ambient->Update_Ambient(Current_Scene_Name);
   Manager_Settings* settings = hub ? hub->Manager_Settings.Get() : nullptr;
   if (auto* frame_rate = Get_Engine().Service<Frame_Rate_Manager>())
     frame_rate->Apply(Frame_Rate_Values_For(settings && settings->Is_On(settings->FPS_Boost)));
@@ -116,12 +122,12 @@ Routine Manager_Scene::Main_Menu_Connect_Routine() {
   if (Manager_DB* hub = Hub.Get()) hub->Scene_GUI = Object_Ref(Get_Engine().Find_With_Tag(GUI_Tag));
   co_await Wait_End_Of_Frame();
   auto* store = Get_Engine().Service<Key_Value_Store>();
-  if (!store || store->Get_String(Main_Menu::Consent_Key) != Main_Menu::Consent_Value) co_return;
+  if (!store || store->Get_String(Menu_Screen::Consent_Key) != Menu_Screen::Consent_Value) co_return;
   Manager_DB* hub = Hub.Get();
   if (!hub) co_return;
   if (Scene_Object* gui = hub->Scene_GUI.Get())
-    if (auto* menu = gui->Get_Component<Main_Menu>()) menu->Show_Panel(Main_Menu::Loading_Panel, true);
-  if (auto* services = hub->Manager_Game_Services.Get()) services->Game_Services_Connect();
+    if (auto* menu = gui->Get_Component<Menu_Screen>()) menu->Show_Panel(Menu_Screen::Loading_Panel, true);
+  if (auto* services = hub->Find_Link<Game_Services_Link>()) services->Game_Services_Connect();
 }
 
 }  // namespace wh

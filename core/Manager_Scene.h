@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,7 @@
 namespace wh {
 
 class Manager_DB;
-class Manager_Multiplayer;
+class Online_Play;
 class Post_Effect;
 struct Frame_Rate_Values;
 
@@ -56,6 +57,10 @@ class Manager_Scene : public Component {
   int Send_Rate = 0;
   int Serialization_Rate = 0;
 
+  // Makes the online play on the manager object the first time it is wanted
+  // (the game's composition sets it: online/ lies above the hub).
+  std::function<Online_Play&(Scene_Object&)> Make_Online_Play;
+
   void Start() override;
 
   // Starts loading the scene in place of the current one and returns at once;
@@ -81,7 +86,7 @@ class Manager_Scene : public Component {
   static Frame_Rate_Values Frame_Rate_Values_For(bool fps_boost);
 
  private:
-  Manager_Multiplayer* Multiplayer();
+  Online_Play* Multiplayer();
   void Setup_Scene_On_Loaded(const std::string& scene);
   Routine Session_Timer_Tick();
   Routine Enable_Post_FX_Routine();

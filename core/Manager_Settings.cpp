@@ -6,6 +6,7 @@
 
 #include "core/Manager_DB.h"
 #include "core/Manager_Scene.h"
+#include "core/Menu_Screen.h"
 #include "core/Tags.h"
 #include "engine/Engine.h"
 #include "engine/Json.h"
@@ -13,7 +14,7 @@
 #include "engine/Log.h"
 #include "engine/audio/Audio.h"
 #include "engine/effects/Camera.h"
-#include "menu/Main_Menu.h"
+#include "engine/ui/Widgets.h"
 #include "platform/Engine_Settings.h"
 #include "platform/Frame_Rate_Manager.h"
 #include "platform/Password_Hasher.h"
@@ -316,8 +317,8 @@ void Manager_Settings::Toggle_Parental_Lock(const std::string& value) {
   }
   Manager_DB* hub = Get_Component<Manager_DB>();
   Scene_Object* gui = hub ? hub->Scene_GUI.Get() : nullptr;
-  Main_Menu* menu = gui ? gui->Get_Component<Main_Menu>() : nullptr;
-  UI_Input_Field* field = menu ? menu->Password_Field.Get() : nullptr;
+  Menu_Screen* menu = gui ? gui->Get_Component<Menu_Screen>() : nullptr;
+  UI_Input_Field* field = menu ? menu->Lock_Password_Entry() : nullptr;
   if (field) {
     std::string hashed;
     if (!field->Text.empty()) {

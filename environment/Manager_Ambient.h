@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Hub_Links.h"
 #include "engine/Component.h"
 #include "engine/Object_Ref.h"
 #include "engine/Resources.h"
@@ -17,7 +18,7 @@ namespace wh {
 
 class Audio_Source;
 
-class Manager_Ambient : public Component {
+class Manager_Ambient : public Component, public Scene_Ambience {
  public:
   static constexpr int Clip_Count = 5;  // the clips the scene table uses, 0 to 4
 
@@ -25,7 +26,7 @@ class Manager_Ambient : public Component {
   Component_Ref<Audio_Source> Source;
 
   void Start() override;
-  void Update_Ambient(const std::string& scene);
+  void Update_Ambient(const std::string& scene) override;
 
   // The clip of a scene listed in the table, or -1 for any other scene
   // (which restarts clip 0 on every load).

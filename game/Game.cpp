@@ -6,6 +6,7 @@
 #include "adventure/Adventure_Scenes.h"
 #include "adventure/tutorial/Tutorial_Scene.h"
 #include "camp/Camp_Scenes.h"
+#include "core/Assets_Folder.h"
 #include "core/Placeholder_Scene.h"
 #include "core/Scene_Names.h"
 #include "engine/Engine.h"

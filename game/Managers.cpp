@@ -23,6 +23,7 @@
 #include "environment/Environment_Managers.h"
 #include "game/Saved_Parts.h"
 #include "localisation/Manager_Localization.h"
+#include "online/Manager_Multiplayer.h"
 #include "platform/Object_Pool.h"
 #include "services/Manager_Achievements.h"
 #include "services/Manager_Ads.h"
@@ -77,6 +78,9 @@ Manager_DB& Ensure_Managers(Engine& engine) {
   hub.Manager_Rate_Game = &managers.Add_Component<Manager_Rate_Game>();
   Manager_Scene& scenes = managers.Add_Component<Manager_Scene>();
   scenes.Hub = &hub;
+  scenes.Make_Online_Play = [](Scene_Object& holder) -> Online_Play& {
+    return holder.Add_Component<Manager_Multiplayer>();
+  };
   hub.Manager_Scene = &scenes;
   hub.Manager_Settings = &managers.Add_Component<Manager_Settings>();
   hub.Manager_Trainer = &managers.Add_Component<Manager_Trainer>();

@@ -40,6 +40,9 @@ constexpr int Disconnecting_Row = 32;
 constexpr int Draw_Distance_Row = 50;
 constexpr int Set_Password_Row = 54;
 constexpr int Enter_Password_Row = 55;
+constexpr int Damaged_Save_Text_Row = 38;
+// Where the damaged-save message goes on the compensation panel.
+constexpr const char* Damaged_Save_Text_Object = "Message";
 
 // The alert shown when achievements are asked for without a sign-in.
 constexpr int Achievements_Alert_Title_Row = 176, Achievements_Alert_Text_Row = 177;
@@ -442,6 +445,26 @@ void Main_Menu::Button_Delete_Data_Yes() {
   Show_Marker(Delete_Data_Button, false);
   // The full reset of every manager; in the menu it also strips the preview.
   if (Manager_DB* hub = Hub.Get()) hub->Delete_All_Progress();
+}
+
+void Main_Menu::Show_Loaded_Cat() {
+  if (Scene_Object* preview = Preview_Cat.Get()) {
+    preview->Set_Active(true);
+    preview->Send_Message("Equip_Items", false, Message_Need::Optional);
+  }
+}
+
+void Main_Menu::Show_Damaged_Save_Message() {
+  Show_Panel(Loading_Panel, false);
+  Show_Panel(Main_Buttons_Panel, true);
+  Show_Panel(Compensation_Panel, true);
+  Scene_Object* panel = Panels[Compensation_Panel].Get();
+  if (!panel) return;
+  Scene_Object* holder = panel->Find_Child(Damaged_Save_Text_Object);
+  if (!holder) holder = &Get_Engine().Create_Object(Damaged_Save_Text_Object, panel);
+  UI_Text* text = holder->Get_Component<UI_Text>();
+  if (!text) text = &holder->Add_Component<UI_Text>();
+  text->Text = Text(Table::Texts_Main_Menu, Damaged_Save_Text_Row);
 }
 
 void Main_Menu::Redress_Preview_Defaults() {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Menu_Screen.h"
 #include "engine/Component.h"
 #include "engine/Object_Ref.h"
 #include "engine/Routine.h"
@@ -22,22 +23,8 @@ namespace wh {
 class Engine;
 class Manager_DB;
 
-class Main_Menu : public Component {
+class Main_Menu : public Component, public Menu_Screen {
  public:
-  // Entries of the panel list.
-  enum Panel : int {
-    Privacy_Panel = 0,
-    Loading_Panel = 1,
-    Main_Buttons_Panel = 2,
-    Character_Creation_Panel = 3,
-    Message_Panel = 4,
-    Quit_Question_Panel = 5,
-    Settings_Panel = 6,
-    Delete_Question_Panel = 7,
-    Dialog_8_Panel = 8,
-    Compensation_Panel = 9,
-  };
-  static constexpr int Panel_Count = 10;
   // Entries of the second panel list.
   enum Second_Panel : int { Cloud_Badge_Group = 0, Parental_Lock_Panel = 1 };
   static constexpr int Second_Panel_Count = 2;
@@ -50,15 +37,6 @@ class Main_Menu : public Component {
     Store_Button_B = 4,
   };
   static constexpr int Marker_Count = 5;
-  // Entries of the text list that the menu writes; the others are fixed labels.
-  enum Text_Slot : int {
-    Status_Text = 0,
-    Message_Text = 1,
-    Draw_Distance_Text = 29,
-    Parental_Lock_Title_Text = 33,
-    Parental_Lock_Hint_Text = 34,
-    Compensation_Text = 37,
-  };
   static constexpr int Text_Count = 38;
   enum Setting_Toggle : int {
     Sound_Toggle = 0,
@@ -71,9 +49,6 @@ class Main_Menu : public Component {
   };
   static constexpr int Toggle_Count = 7;
 
-  // The stored consent, as the scene manager reads it at start.
-  static constexpr std::string_view Consent_Key = "Privacy_Policy";
-  static constexpr std::string_view Consent_Value = "TRUE";
   // [Units: s] how long the cloud may take before the player may cancel
   static constexpr double Cloud_Wait_Seconds = 10;
   // The compensation for a damaged save.
@@ -101,19 +76,21 @@ class Main_Menu : public Component {
   void Start() override;
   void Update() override;
 
-  void Show_Panel(int panel, bool shown);
+  void Show_Panel(int panel, bool shown) override;
   bool Panel_Shown(int panel) const;
   void Show_Second_Panel(int panel, bool shown);
   bool Second_Panel_Shown(int panel) const;
   void Show_Marker(int marker, bool shown);
   // Sets an entry of the text list (nothing for an entry the scene lacks).
-  void Set_Text(int slot, const std::string& text);
+  void Set_Text(int slot, const std::string& text) override;
   std::string Get_Text(int slot) const;
   // The game-services button's look: green once synchronised, red when the
   // sign-in failed.
-  void Show_Game_Services_Look(bool synchronised);
-  // Strips the preview cat and hides it (after a reset of progress).
-  void Redress_Preview_Defaults();
+  void Show_Game_Services_Look(bool synchronised) override;
+  void Redress_Preview_Defaults() override;
+  void Show_Loaded_Cat() override;
+  void Show_Damaged_Save_Message() override;
+  UI_Input_Field* Lock_Password_Entry() const override { return Password_Field.Get(); }
 
   // --- the interface's operations ---------------------------------------------
   void Button_Privacy_Policy_Okay();

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Hub_Links.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "platform/rooms/Room_Client.h"
@@ -29,7 +30,7 @@ namespace wh {
 class Manager_DB;
 class Manager_Scene;
 
-class Manager_Multiplayer : public Component {
+class Manager_Multiplayer : public Component, public Online_Play {
  public:
   // The stored preference: a nonzero integer means "rooms of my language".
   static constexpr std::string_view Online_Language_Key = "Preferred_Language";
@@ -58,10 +59,10 @@ class Manager_Multiplayer : public Component {
   void On_Destroy() override;
 
   // The camp's entry points (through Manager_Scene).
-  void Load_Level_Online(const std::string& scene, std::int32_t max_players);
-  void Friend_List_Load();
-  void Join_To_Friend(std::int32_t index);
-  void Lobby_Leave();
+  void Load_Level_Online(const std::string& scene, std::int32_t max_players) override;
+  void Friend_List_Load() override;
+  void Join_To_Friend(std::int32_t index) override;
+  void Lobby_Leave() override;
 
   // "05_Beach_Online_Battle#3".
   static std::string Match_Text(std::string_view scene, std::int32_t language_id);

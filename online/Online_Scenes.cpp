@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Assets_Folder.h"
 #include "core/Managers.h"
 #include "core/Scene_Names.h"
 #include "core/Tags.h"
@@ -18,7 +19,6 @@
 #include "online/Online_Cat_Spawner.h"
 #include "online/Online_Peaceful_Server_GUI.h"
 #include "player/Free_Look_Camera_Controller.h"
-#include "player/Look_Catalogue.h"
 
 namespace wh {
 namespace {

@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/Assets_Folder.h"
 #include "core/Item_Stats.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -25,7 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view Catalogue_Folder = "catalogue";
 // [Units: pixels] the size of an interface picture without one given
 constexpr int Default_Sprite_Size = 64;
 
@@ -292,22 +292,6 @@ std::optional<Entry> Split_Entry(const std::string& line, std::string* error) {
   return entry;
 }
 
-bool Holds_Catalogue(const fs::path& assets) {
-  std::error_code ec;
-  return fs::is_directory(assets / Catalogue_Folder, ec);
-}
-
-std::string Search_Upwards(fs::path from) {
-  std::error_code ec;
-  for (int depth = 0; depth < 8 && !from.empty(); ++depth) {
-    if (Holds_Catalogue(from / "assets")) return (from / "assets").string();
-    fs::path parent = from.parent_path();
-    if (parent == from) break;
-    from = parent;
-  }
-  return {};
-}
-
 }  // namespace
 
 int Register_Catalogue_Text(Resources& resources, std::string_view text, std::string_view source_name) {
@@ -354,21 +338,6 @@ int Register_Catalogue_Folder(Resources& resources, const std::string& folder) {
     registered += Register_Catalogue_Text(resources, text.str(), file.filename().string());
   }
   return registered;
-}
-
-std::string Find_Assets_Folder() {
-  if (const char* env = std::getenv("WH_ASSETS_DIR"); env && *env) {
-    if (Holds_Catalogue(env)) return env;
-    Log::Error("WH_ASSETS_DIR \"" + std::string(env) + "\" holds no catalogue; looking elsewhere");
-  }
-  std::error_code ec;
-  fs::path program = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec)
-    if (std::string found = Search_Upwards(program.parent_path()); !found.empty()) return found;
-  if (fs::path here = fs::current_path(ec); !ec)
-    if (std::string found = Search_Upwards(here); !found.empty()) return found;
-  Log::Error("No assets folder with a catalogue was found; set WH_ASSETS_DIR");
-  return {};
 }
 
 void Register_Look_Catalogue(Engine& engine) {

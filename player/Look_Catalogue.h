@@ -38,11 +38,6 @@ int Register_Catalogue_Text(Resources& resources, std::string_view text, std::st
 // cannot be read.
 int Register_Catalogue_Folder(Resources& resources, const std::string& folder);
 
-// The game's data folder: $WH_ASSETS_DIR when set, else the first "assets"
-// folder holding a catalogue found upwards from the program's own folder or
-// the working folder. Empty (one log line) when there is none.
-std::string Find_Assets_Folder();
-
 // At start: registers assets/catalogue into the engine's resources.
 void Register_Look_Catalogue(Engine& engine);
 

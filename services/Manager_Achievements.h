@@ -12,12 +12,13 @@
 #include <string_view>
 
 #include "core/Call_Record.h"
+#include "core/Hub_Links.h"
 #include "engine/Component.h"
 #include "platform/services/Platform_Events.h"
 
 namespace wh {
 
-class Manager_Achievements : public Component {
+class Manager_Achievements : public Component, public Achievement_Progress {
  public:
   static constexpr int Achievement_Count = 35;
   // The achievements' ids on the game services, by index.
@@ -47,7 +48,7 @@ class Manager_Achievements : public Component {
   void On_Enable() override;
   void On_Disable() override;
 
-  void Increase_Achievement_Progress(int achievement, int amount);
+  void Increase_Achievement_Progress(int achievement, int amount) override;
   void Manager_Unlock_Achievement(int achievement);
   void Unlock_Achievements_After_Loading_Data();
   void On_Achievement_Report_Complete(const std::string& id, bool success, const std::string& error);

@@ -5,6 +5,7 @@
 
 #include "core/Manager_DB.h"
 #include "core/Manager_Scene.h"
+#include "core/Menu_Screen.h"
 #include "core/Scene_Names.h"
 #include "core/save/Saved_Game.h"
 #include "core/save/Saved_Game_Store.h"
@@ -12,7 +13,6 @@
 #include "engine/Key_Value_Store.h"
 #include "engine/Log.h"
 #include "localisation/Text_Tables.h"
-#include "menu/Main_Menu.h"
 
 namespace wh {
 namespace {
@@ -38,11 +38,11 @@ std::string Id_For_Log(const std::string& id) {
 
 Manager_DB* Manager_Game_Services::Hub() const { return const_cast<Manager_Game_Services*>(this)->Get_Component<Manager_DB>(); }
 
-Main_Menu* Manager_Game_Services::Menu() const {
+Menu_Screen* Manager_Game_Services::Menu() const {
   if (!In_Main_Menu()) return nullptr;
   Manager_DB* hub = Hub();
   Scene_Object* gui = hub ? hub->Scene_GUI.Get() : nullptr;
-  return gui ? gui->Get_Component<Main_Menu>() : nullptr;
+  return gui ? gui->Get_Component<Menu_Screen>() : nullptr;
 }
 
 bool Manager_Game_Services::In_Main_Menu() const {
@@ -69,9 +69,9 @@ void Manager_Game_Services::Load_Local_Or_Show_Main_Panel() {
     Load(*local);
     return;
   }
-  if (Main_Menu* menu = Menu()) {
-    menu->Show_Panel(Main_Menu::Loading_Panel, false);
-    menu->Show_Panel(Main_Menu::Main_Buttons_Panel, true);
+  if (Menu_Screen* menu = Menu()) {
+    menu->Show_Panel(Menu_Screen::Loading_Panel, false);
+    menu->Show_Panel(Menu_Screen::Main_Buttons_Panel, true);
   }
 }
 
@@ -118,7 +118,7 @@ void Manager_Game_Services::Game_Services_Connect() {
     Load_Local_Or_Show_Main_Panel();
     return;
   }
-  if (Main_Menu* menu = Menu()) menu->Set_Text(Main_Menu::Status_Text, Text(Table::Texts_Main_Menu, Connecting_Row));
+  if (Menu_Screen* menu = Menu()) menu->Set_Text(Menu_Screen::Status_Text, Text(Table::Texts_Main_Menu, Connecting_Row));
   services->Authenticate();
 }
 
@@ -148,11 +148,11 @@ void Manager_Game_Services::OnAuthStatusChange(const Auth_Event& event) {
   } else {
     Log::Warning("Game services: sign-in failed: " + event.Error);
   }
-  if (Main_Menu* menu = Menu()) {
+  if (Menu_Screen* menu = Menu()) {
     menu->Show_Game_Services_Look(false);
-    menu->Set_Text(Main_Menu::Message_Text, Text(Table::Texts_Main_Menu, Sign_In_Failed_Row));
-    menu->Show_Panel(Main_Menu::Loading_Panel, false);
-    menu->Show_Panel(Main_Menu::Message_Panel, true);
+    menu->Set_Text(Menu_Screen::Message_Text, Text(Table::Texts_Main_Menu, Sign_In_Failed_Row));
+    menu->Show_Panel(Menu_Screen::Loading_Panel, false);
+    menu->Show_Panel(Menu_Screen::Message_Panel, true);
   }
   if (std::optional<std::string> local = Local_Save()) Load(*local);
 }
@@ -188,10 +188,10 @@ void Manager_Game_Services::OnSynchronizeComplete(bool success) {
   const bool handled_before = Is_First_Sync_Handled;
   Is_Cloud_Synchronized = true;
   if (handled_before) return;
-  if (Main_Menu* menu = Menu()) {
+  if (Menu_Screen* menu = Menu()) {
     menu->Show_Game_Services_Look(true);
     menu->Set_Text(Game_Services_Label_Slot, Text(Table::Texts_Main_Menu, Connected_Row));
-    menu->Set_Text(Main_Menu::Status_Text, Text(Table::Texts_Main_Menu, Looking_Row));
+    menu->Set_Text(Menu_Screen::Status_Text, Text(Table::Texts_Main_Menu, Looking_Row));
   }
   Cloud_Storage* cloud = Platform<Cloud_Storage>(Get_Engine());
   const std::optional<std::string> cloud_text = cloud ? cloud->Get_Bytes(Cloud_Key) : std::nullopt;
@@ -268,11 +268,11 @@ void Manager_Game_Services::EM_ReadSavedGameCallback(const std::string&, const s
     Load_Local_Or_Show_Main_Panel();
     return;
   }
-  if (Main_Menu* menu = Menu()) {
-    menu->Set_Text(Main_Menu::Compensation_Text, Text(Table::Texts_Main_Menu, Damaged_Row));
-    menu->Show_Panel(Main_Menu::Loading_Panel, false);
-    menu->Show_Panel(Main_Menu::Main_Buttons_Panel, true);
-    menu->Show_Panel(Main_Menu::Compensation_Panel, true);
+  if (Menu_Screen* menu = Menu()) {
+    menu->Set_Text(Menu_Screen::Compensation_Text, Text(Table::Texts_Main_Menu, Damaged_Row));
+    menu->Show_Panel(Menu_Screen::Loading_Panel, false);
+    menu->Show_Panel(Menu_Screen::Main_Buttons_Panel, true);
+    menu->Show_Panel(Menu_Screen::Compensation_Panel, true);
   }
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/Call_Record.h"
+#include "core/Hub_Links.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "platform/services/Game_Services.h"
@@ -23,10 +24,10 @@
 
 namespace wh {
 
-class Main_Menu;
+class Menu_Screen;
 class Manager_DB;
 
-class Manager_Game_Services : public Component {
+class Manager_Game_Services : public Component, public Game_Services_Link {
  public:
   static constexpr const char* Cloud_Key = "Save_File_Cloud";
   static constexpr const char* Saved_Game_Name = "Whiskerholt";
@@ -47,8 +48,8 @@ class Manager_Game_Services : public Component {
   void On_Enable() override;
   void On_Disable() override;
 
-  void Game_Services_Connect();
-  void Save_Data_To_Cloud();
+  void Game_Services_Connect() override;
+  void Save_Data_To_Cloud() override;
 
   void Achievments_UI_Show();
   void Leaderboard_Show(int leaderboard_num);
@@ -74,7 +75,7 @@ class Manager_Game_Services : public Component {
 
  private:
   Manager_DB* Hub() const;
-  Main_Menu* Menu() const;
+  Menu_Screen* Menu() const;
   bool In_Main_Menu() const;
   std::optional<std::string> Local_Save() const;
   void Load(const std::string& saved_game);

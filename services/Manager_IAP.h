@@ -13,13 +13,14 @@
 #include <vector>
 
 #include "core/Call_Record.h"
+#include "core/Hub_Links.h"
 #include "engine/Component.h"
 #include "platform/services/App_Store.h"
 #include "platform/services/Platform_Events.h"
 
 namespace wh {
 
-class Manager_IAP : public Component {
+class Manager_IAP : public Component, public Purchase_Restore {
  public:
   static constexpr int Pack_Count = 12;
   struct Pack {
@@ -50,7 +51,7 @@ class Manager_IAP : public Component {
 
   // Buys the pack of the purchase key; a key of no pack does nothing.
   void Purchase_Product(const std::string& product_to_buy);
-  void Restore_Purchases();
+  void Restore_Purchases() override;
   bool Can_Make_Payments() const;
   // Whether the store has reported any price.
   bool Prices_Known() const;

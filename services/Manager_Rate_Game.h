@@ -8,11 +8,12 @@
 #pragma once
 
 #include "core/Call_Record.h"
+#include "core/Hub_Links.h"
 #include "engine/Component.h"
 
 namespace wh {
 
-class Manager_Rate_Game : public Component {
+class Manager_Rate_Game : public Component, public Rate_Request {
  public:
   // Stored booleans: whether the player may be asked at all (set by
   // whatever grants it), and that the player has been asked.
@@ -20,7 +21,7 @@ class Manager_Rate_Game : public Component {
   static constexpr const char* Asked_Key = "Rate_Game_Asked";
 
   void Start() override { Object().Dont_Destroy_On_Load(); }
-  void Show_Rate_Us_Dialog();
+  void Show_Rate_Us_Dialog() override;
   Call_Record Calls;
 };
 

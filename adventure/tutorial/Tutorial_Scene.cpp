@@ -9,6 +9,7 @@
 #include "adventure/tutorial/Tutorial_Triggers.h"
 #include "ai/Zev_AI.h"
 #include "ai/Zev_Profiles.h"
+#include "core/Assets_Folder.h"
 #include "core/Scene_Names.h"
 #include "core/Tags.h"
 #include "engine/Engine.h"
@@ -26,7 +27,6 @@
 #include "environment/Scene_Environment.h"
 #include "player/FloatingText.h"
 #include "player/Free_Look_Camera_Controller.h"
-#include "player/Look_Catalogue.h"
 
 namespace wh {
 namespace {

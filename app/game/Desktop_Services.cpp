@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "camp/Camp_Offline_GUI.h"
+#include "core/Assets_Folder.h"
 #include "core/Manager_DB.h"
 #include "engine/Engine.h"
 #include "engine/driver/Script_Runner.h"
@@ -13,10 +14,9 @@
 #include "platform/services/Desktop_Advert_Network.h"
 #include "platform/services/Desktop_App_Store.h"
 #include "platform/services/Desktop_Game_Services.h"
-#include "player/Look_Catalogue.h"
+#include "platform/services/Platform_Events.h"
 #include "services/Manager_Game_Services.h"
 #include "services/Manager_IAP.h"
-#include "platform/services/Platform_Events.h"
 
 namespace wh {
 namespace {

@@ -8,11 +8,12 @@
 #include <string>
 
 #include "core/Call_Record.h"
+#include "core/Hub_Links.h"
 #include "engine/Component.h"
 
 namespace wh {
 
-class Manager_Cats_Family : public Component {
+class Manager_Cats_Family : public Component, public Family_Experience {
  public:
   static constexpr int Kitten_Slots = 3;
 
@@ -55,6 +56,18 @@ class Manager_Cats_Family : public Component {
   void Calculate_Kitten_HP_Cap() { Calls.Add("Calculate_Kitten_HP_Cap"); }
   void Partner_Add_Exp(int amount) { Calls.Add("Partner_Add_Exp " + std::to_string(amount)); }
   void Kitten_Add_Exp(int amount) { Calls.Add("Kitten_Add_Exp " + std::to_string(amount)); }
+
+  int Growing_Members(int level_cap) const override {
+    auto grows = [level_cap](int level, int locked) { return level > 0 && level < level_cap && locked == 0; };
+    int count = grows(Partner_Level, Partner_XP_Locked) ? 1 : 0;
+    for (std::size_t i = 0; i < Kitten_Level.size(); ++i)
+      if (grows(Kitten_Level[i], Kitten_XP_Locked[i])) ++count;
+    return count;
+  }
+  void Share_Experience(int share) override {
+    Partner_Add_Exp(share);
+    Kitten_Add_Exp(share);
+  }
   // Sets every family field back to its starting value over the next frames.
   void Reset_Family_Data_Routine() { Calls.Add("Reset_Family_Data_Routine"); }
   void Delete_Family_Data() { Calls.Add("Delete_Family_Data"); }

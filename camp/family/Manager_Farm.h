@@ -4,15 +4,18 @@
 
 #include <array>
 
+#include "core/Hub_Links.h"
 #include "engine/Component.h"
 
 namespace wh {
 
-class Manager_Farm : public Component {
+class Manager_Farm : public Component, public Farm_Beds {
  public:
   static constexpr int Bed_Count = 8;
   int Seeds = 0;
   std::array<int, Bed_Count> Bed_States{};  // 1: a seed is growing
+
+  bool Is_Planted(std::size_t bed) const override { return bed < Bed_States.size() && Bed_States[bed] == 1; }
 };
 
 }  // namespace wh

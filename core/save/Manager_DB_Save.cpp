@@ -8,11 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/Hub_Links.h"
 #include "core/Manager_Account_Status.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Scene.h"
+#include "core/Menu_Screen.h"
 #include "core/Scene_Names.h"
+#include "core/Tags.h"
 #include "core/save/Legacy_Save_Text.h"
 #include "core/save/Save_Text_Writer.h"
 #include "core/save/Saved_Game.h"
@@ -22,17 +25,11 @@
 #include "engine/Json.h"
 #include "engine/Key_Value_Store.h"
 #include "engine/Log.h"
-#include "engine/ui/Widgets.h"
-#include "localisation/Text_Tables.h"
-#include "menu/Main_Menu.h"
-#include "services/Manager_Game_Services.h"
 
 namespace wh {
 namespace {
 
 constexpr const char* Damaged_Save_Log = "Main Table Error. String content: ";
-// Where the damaged-save message goes on the compensation panel.
-constexpr const char* Damaged_Save_Text_Object = "Message";
 
 bool Has_Cat(const Manager_DB& hub) {
   const auto* c = hub.Manager_Character.Get();
@@ -45,23 +42,10 @@ std::string Current_Scene(const Manager_DB& hub) {
   return hub.Get_Engine().Active_Scene();
 }
 
-Main_Menu* Menu_Of(const Manager_DB& hub) {
+Menu_Screen* Menu_Of(const Manager_DB& hub) {
   Scene_Object* gui = hub.Scene_GUI.Get();
-  if (!gui) gui = hub.Get_Engine().Find_With_Tag("GUI");
-  return gui ? gui->Get_Component<Main_Menu>() : nullptr;
-}
-
-void Show_Damaged_Save_Message(Main_Menu& menu) {
-  menu.Show_Panel(Main_Menu::Loading_Panel, false);
-  menu.Show_Panel(Main_Menu::Main_Buttons_Panel, true);
-  menu.Show_Panel(Main_Menu::Compensation_Panel, true);
-  Scene_Object* panel = menu.Panels[Main_Menu::Compensation_Panel].Get();
-  if (!panel) return;
-  Scene_Object* holder = panel->Find_Child(Damaged_Save_Text_Object);
-  if (!holder) holder = &menu.Get_Engine().Create_Object(Damaged_Save_Text_Object, panel);
-  UI_Text* text = holder->Get_Component<UI_Text>();
-  if (!text) text = &holder->Add_Component<UI_Text>();
-  text->Text = Text(Table::Texts_Main_Menu, 38);
+  if (!gui) gui = hub.Get_Engine().Find_With_Tag(GUI_Tag);
+  return gui ? gui->Get_Component<Menu_Screen>() : nullptr;
 }
 
 // Ends a load's turn however the routine ends, so the next queued load runs.
@@ -98,7 +82,7 @@ Routine Manager_DB::Save_Data_Routine() {
   const bool stored = Store_Saved_Game(*store, text);
   co_await Wait_End_Of_Frame();
   if (stored && !Is_Store_Without_Game_Services && Save_To_Cloud && Has_Cat(*this))
-    if (auto* services = Manager_Game_Services.Get()) services->Save_Data_To_Cloud();
+    if (auto* services = Find_Link<Game_Services_Link>()) services->Save_Data_To_Cloud();
 }
 
 // --- loading -----------------------------------------------------------------
@@ -128,7 +112,7 @@ Routine Manager_DB::Load_Data(std::string saved_game) {
       Start_Routine(Load_Data(std::move(repaired)));
       co_return;
     }
-    if (Main_Menu* menu = Menu_Of(*this)) Show_Damaged_Save_Message(*menu);
+    if (Menu_Screen* menu = Menu_Of(*this)) menu->Show_Damaged_Save_Message();
     Log::Error(Damaged_Save_Log + repaired);
     if (Key_Value_Store* store = Get_Engine().Service<Key_Value_Store>())
       if (Back_Up_If_Damaged(*store)) store->Save();
@@ -147,13 +131,10 @@ Routine Manager_DB::Load_Data(std::string saved_game) {
   }
 
   if (Current_Scene(*this) == Scene_Main_Menu) {
-    if (Main_Menu* menu = Menu_Of(*this)) {
-      if (Scene_Object* preview = menu->Preview_Cat.Get()) {
-        preview->Set_Active(true);
-        preview->Send_Message("Equip_Items", false, Message_Need::Optional);
-      }
-      menu->Show_Panel(Main_Menu::Loading_Panel, false);
-      menu->Show_Panel(Main_Menu::Main_Buttons_Panel, true);
+    if (Menu_Screen* menu = Menu_Of(*this)) {
+      menu->Show_Loaded_Cat();
+      menu->Show_Panel(Menu_Screen::Loading_Panel, false);
+      menu->Show_Panel(Menu_Screen::Main_Buttons_Panel, true);
     }
     const Key_Value_Store* store = Get_Engine().Service<Key_Value_Store>();
     if (store && !store->Has(Saved_Game_Key)) Save_Data(false);

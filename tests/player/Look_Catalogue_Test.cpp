@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/Assets_Folder.h"
 #include "core/Item_Stats.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
