@@ -25,8 +25,12 @@
 // honest clients' figures, with the server's resident memory over the window
 // and its log lines per second. The same program runs its own children:
 // --serve KIND and --clients KIND.
+#include <arpa/inet.h>
 #include <enet/enet.h>
+#include <netinet/in.h>
 #include <poll.h>
+#include <spawn.h>
+#include <sys/socket.h>
 #include <signal.h>
 
 #include <algorithm>
@@ -42,6 +46,7 @@
 #include "engine/Log.h"
 #include "platform/rooms/Room_Client.h"
 #include "platform/rooms/protocol/Room_Protocol.h"
+#include "server/rooms/Redis_Room_Service.h"
 #include "server/rooms/Room_Server_Pool.h"
 
 using namespace wh;
@@ -98,7 +103,15 @@ void Serve_Until_Stopped(Figures_Fn figures) {
 struct Workload {
   double Warm_Seconds = 5, Measure_Seconds = 20;
   bool Calls = true;  // false: object state only
+  // Each room's creator connects to server (room % servers); with spread
+  // joins the others connect to other servers and are sent on, half of them
+  // by name and half at random. Without, a room's ten share one server.
+  bool Spread_Joins = false;
 };
+
+// Lobby operations timed by the clients: request to joined room.
+enum Lobby_Op { Op_Create = 0, Op_By_Name = 1, Op_Random = 2, Op_Count = 3 };
+const char* const Op_Names[Op_Count] = {"create", "join_by_name", "join_random"};
 
 // The room server counts its own log lines; they go nowhere else.
 std::atomic<std::uint64_t> Log_Lines{0};
@@ -195,10 +208,24 @@ int Serve_Bare_Enet(int threads, int max_clients) {
   return 0;
 }
 
-int Serve_Rooms(int threads, int max_clients, double tick_hz) {
+int Serve_Rooms(int threads, int max_clients, double tick_hz, const std::string& directory) {
   Log::Set_Min_Level(Log_Level::Warning);
-  Log::Set_Sink([](const Log_Line&) { ++Log_Lines; });
-  Room_Server_Pool pool;
+  Log::Set_Sink([](const Log_Line& line) {
+    ++Log_Lines;
+    if (line.Level >= Log_Level::Error) std::fprintf(stderr, "%s\n", line.Text.c_str());
+  });
+  Redis_Lobby lobby;
+  if (!directory.empty()) {
+    Redis_Lobby_Config c;
+    std::string error;
+    if (!Parse_Redis_Url(directory, c) || !(lobby = Make_Redis_Lobby(c, error)).Directory) {
+      std::fprintf(stderr, "no lobby at %s: %s\n", directory.c_str(), error.c_str());
+      return 1;
+    }
+  }
+  auto owned_pool = lobby.Directory ? std::make_unique<Room_Server_Pool>(lobby.Directory, lobby.Identities)
+                                    : std::make_unique<Room_Server_Pool>();
+  Room_Server_Pool& pool = *owned_pool;
   Room_Server_Config config;
   config.Address = "127.0.0.1";
   config.Port = 0;
@@ -269,9 +296,11 @@ int Run_Room_Clients(const std::vector<std::uint16_t>& ports, int first, int cou
     int Index = 0;
     View_Id View = No_View;
     bool Joined = false, Join_Pending = false;
-    std::int64_t Retry_At = 0;
+    std::int64_t Retry_At = 0, Join_Sent_At = 0;
+    Lobby_Op Op = Op_Create;
     Schedule When;
   };
+  std::vector<double> lobby_ms[Op_Count];
   Tally tally;
   tally.Window_Start = start_at + static_cast<std::int64_t>(w.Warm_Seconds * 1e6);
   tally.Window_End = tally.Window_Start + static_cast<std::int64_t>(w.Measure_Seconds * 1e6);
@@ -282,15 +311,19 @@ int Run_Room_Clients(const std::vector<std::uint16_t>& ports, int first, int cou
     Load_Client* self = c.get();
     c->Client.Callbacks.State_Received = [&tally](Actor_Id, View_Id, const Room_Args& v) { tally.Received_One(Stamp_Of(v)); };
     c->Client.Callbacks.Remote_Call_Received = [&tally](const Remote_Call& call) { tally.Received_One(Stamp_Of(call.Args)); };
-    c->Client.Callbacks.Joined_Room = [self] { self->Joined = true; };
+    c->Client.Callbacks.Joined_Room = [self, &lobby_ms] {
+      self->Joined = true;
+      lobby_ms[self->Op].push_back(static_cast<double>(Now_Us() - self->Join_Sent_At) / 1000.0);
+    };
     c->Client.Callbacks.Join_Failed = [self](Join_Failure, const std::string&) {
       self->Join_Pending = false;
       self->Retry_At = Now_Us() + 50000;
     };
     Room_Client_Config config;
-    // Rooms never span server threads: a room's ten clients use one port.
     const int group = c->Index / Room_Size;
-    config.Port = ports[static_cast<std::size_t>(group) % ports.size()];
+    const bool creator = c->Index % Room_Size == 0;
+    c->Op = creator ? Op_Create : w.Spread_Joins && c->Index % 2 ? Op_Random : Op_By_Name;
+    config.Port = ports[static_cast<std::size_t>(group + (creator || !w.Spread_Joins ? 0 : c->Index)) % ports.size()];
     config.User_Id = "load-" + std::to_string(c->Index);
     config.Nickname = config.User_Id;
     config.Game_Version = "load";
@@ -336,17 +369,27 @@ int Run_Room_Clients(const std::vector<std::uint16_t>& ports, int first, int cou
       // Reads what arrived and sends what is queued, the call too.
       c->Client.Step();
       if (c->Client.Is_Connected() && !c->Client.In_Room() && !c->Join_Pending && now >= c->Retry_At) {
-        const std::string room = "load-room-" + std::to_string(c->Index / Room_Size);
+        const int group = c->Index / Room_Size;
+        const std::string room = "load-room-" + std::to_string(group);
         // The first of each ten makes the room; the others join it, again
-        // until it is there.
-        c->Join_Pending = c->Index % Room_Size == 0
-                              ? c->Client.Create_Room(room, Room_Options{Room_Size + 2, false, true, {}, {}})
-                              : c->Client.Join_Room(room);
+        // until it is there. A random join asks for its room's group.
+        const Room_Properties props = {{"g", group}};
+        c->Join_Sent_At = now;
+        c->Join_Pending =
+            c->Op == Op_Create ? c->Client.Create_Room(room, Room_Options{Room_Size + 2, w.Spread_Joins, true, props, {"g"}})
+            : c->Op == Op_Random ? c->Client.Join_Random(props, Room_Size + 2)
+                                 : c->Client.Join_Room(room);
       }
       if (c->Client.In_Room() && c->View == No_View) c->View = c->Client.Instantiate("Load_Cat", {}, {});
     }
   }
   tally.Print();
+  for (int op = 0; op < Op_Count; ++op) {
+    std::printf("lobby %s", Op_Names[op]);
+    for (double ms : lobby_ms[op]) std::printf(" %.2f", ms);
+    std::printf("\n");
+  }
+  std::fflush(stdout);
   return 0;
 }
 
@@ -544,6 +587,7 @@ struct Result {
   double Window_Start_Rss_Mb = 0;               // the server's memory as the measured window began
   std::uint64_t Received = 0, Expected = 0;
   Server_Figures Window;                        // the server's counts over the measured window
+  std::vector<double> Lobby_Ms[Op_Count];       // each lobby operation, request to joined room
 };
 
 std::vector<std::uint16_t> Parse_Ports(const std::string& text) {
@@ -588,29 +632,108 @@ struct Run_Options {
   std::string Kind;  // rooms or enet
   int N = 0, Threads = 1;
   double Tick_Hz = 30;
-  int Hostile = 0;   // hostile clients beside the N honest ones
+  int Hostile = 0;    // hostile clients beside the N honest ones
+  int Processes = 1;  // room server processes, over one Redis lobby when more than one
+};
+
+// A redis-server of the benchmark's own on a free port, nothing on disk.
+struct Redis_Child {
+  pid_t Pid = -1;
+  std::uint16_t Port = 0;
+  bool Start() {
+    const int sock = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (bind(sock, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && getsockname(sock, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+      Port = ntohs(a.sin_port);
+    close(sock);
+    std::vector<std::string> args = {"redis-server", "--port", std::to_string(Port), "--bind", "127.0.0.1",
+                                     "--save", "", "--appendonly", "no", "--logfile", "/dev/null"};
+    std::vector<char*> argv;
+    for (auto& s : args) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    if (posix_spawnp(&Pid, "redis-server", nullptr, nullptr, argv.data(), environ) != 0) return false;
+    for (int i = 0; i < 200; ++i) {
+      Redis_Lobby_Config c;
+      c.Port = Port;
+      std::string error;
+      if (Make_Redis_Lobby(c, error).Directory) return true;
+      Sleep_Us(10000);
+    }
+    return false;
+  }
+  ~Redis_Child() {
+    if (Pid > 0) {
+      kill(Pid, SIGTERM);
+      waitpid(Pid, nullptr, 0);
+    }
+  }
 };
 
 Result Run_One(const Run_Options& o, const Workload& w) {
   Result result;
-  Child server;
-  const int max_clients = (o.N + o.Hostile) / o.Threads + 64;
-  if (!server.Start({"--serve", o.Kind, "--threads", std::to_string(o.Threads), "--max-clients",
-                     std::to_string(max_clients), "--tick", std::to_string(o.Tick_Hz)}))
-    return result;
-  const std::string port_text = server.Read_Until("ports ", 20000);
-  const auto ports = Parse_Ports(port_text);
-  if (ports.empty()) {
-    std::fprintf(stderr, "%s server did not start\n", o.Kind.c_str());
-    return result;
+  const int processes = o.Kind == "rooms" ? std::max(1, o.Processes) : 1;
+  Redis_Child redis;
+  std::vector<std::string> lobby;
+  if (processes > 1) {
+    if (!redis.Start()) {
+      std::fprintf(stderr, "redis-server did not start (scripts/setup installs it)\n");
+      return result;
+    }
+    lobby = {"--directory", "redis://127.0.0.1:" + std::to_string(redis.Port)};
   }
-  result.Base_Rss_Mb = static_cast<double>(Rss_Kb(server.Pid())) / 1024.0;
+  std::vector<std::unique_ptr<Child>> servers;
+  std::vector<std::uint16_t> ports;
+  const int max_clients = (o.N + o.Hostile) / (o.Threads * processes) + 64;
+  for (int p = 0; p < processes; ++p) {
+    auto server = std::make_unique<Child>();
+    std::vector<std::string> args = {"--serve", o.Kind, "--threads", std::to_string(o.Threads), "--max-clients",
+                                     std::to_string(max_clients), "--tick", std::to_string(o.Tick_Hz)};
+    args.insert(args.end(), lobby.begin(), lobby.end());
+    if (!server->Start(args)) return result;
+    const auto own = Parse_Ports(server->Read_Until("ports ", 20000));
+    if (own.empty()) {
+      std::fprintf(stderr, "%s server did not start\n", o.Kind.c_str());
+      return result;
+    }
+    ports.insert(ports.end(), own.begin(), own.end());
+    servers.push_back(std::move(server));
+  }
+  const auto servers_rss_mb = [&] {
+    double sum = 0;
+    for (auto& sv : servers) sum += static_cast<double>(Rss_Kb(sv->Pid())) / 1024.0;
+    return sum;
+  };
+  const auto servers_cpu = [&] {
+    double sum = 0;
+    for (auto& sv : servers) sum += Cpu_Seconds(sv->Pid());
+    return sum;
+  };
+  const auto servers_figures = [&] {
+    Server_Figures sum;
+    for (auto& sv : servers) {
+      const Server_Figures f = Ask_Figures(*sv);
+      sum.Relayed += f.Relayed;
+      sum.Datagrams += f.Datagrams;
+      sum.Bytes += f.Bytes;
+      sum.Log_Lines += f.Log_Lines;
+      sum.Bad += f.Bad;
+      sum.Rate_Drops += f.Rate_Drops;
+      sum.Kicked += f.Kicked;
+      sum.Refused += f.Refused;
+    }
+    return sum;
+  };
+  result.Base_Rss_Mb = servers_rss_mb();
   // Every client process starts sending at one moment, after time to connect.
   const std::int64_t start_at = Now_Us() + 3000000 + static_cast<std::int64_t>(o.N + o.Hostile) * 1000;
   std::vector<std::unique_ptr<Child>> batches, hostiles;
   const int per_process = std::max(Min_Clients_Per_Process, (o.N + Max_Client_Processes - 1) / Max_Client_Processes);
   const std::vector<std::string> timing = {"--start-at", std::to_string(start_at), "--warm", std::to_string(w.Warm_Seconds),
-                                           "--measure", std::to_string(w.Measure_Seconds), "--calls", w.Calls ? "1" : "0"};
+                                           "--measure", std::to_string(w.Measure_Seconds), "--calls", w.Calls ? "1" : "0",
+                                           "--spread-joins", w.Spread_Joins ? "1" : "0"};
   for (int first = 0; first < o.N; first += per_process) {
     auto c = std::make_unique<Child>();
     std::vector<std::string> args = {"--clients", o.Kind, "--ports", Join_Ports(ports), "--first", std::to_string(first),
@@ -634,17 +757,17 @@ Result Run_One(const Run_Options& o, const Workload& w) {
     for (auto& b : batches) sum += Cpu_Seconds(b->Pid());
     return sum;
   };
-  const Server_Figures before = Ask_Figures(server);
-  result.Window_Start_Rss_Mb = static_cast<double>(Rss_Kb(server.Pid())) / 1024.0;
-  const double cpu_before = Cpu_Seconds(server.Pid()), clients_before = clients_cpu();
+  const Server_Figures before = servers_figures();
+  result.Window_Start_Rss_Mb = servers_rss_mb();
+  const double cpu_before = servers_cpu(), clients_before = clients_cpu();
   const std::int64_t t0 = Now_Us();
   Sleep_Us(static_cast<std::int64_t>(w.Measure_Seconds * 1e6));
-  const double cpu_after = Cpu_Seconds(server.Pid()), clients_after = clients_cpu();
+  const double cpu_after = servers_cpu(), clients_after = clients_cpu();
   const std::int64_t t1 = Now_Us();
-  result.Window = Minus(Ask_Figures(server), before);
+  result.Window = Minus(servers_figures(), before);
   result.Client_Cpu_Pct = 100.0 * (clients_after - clients_before) / (static_cast<double>(t1 - t0) / 1e6);
   if (std::ifstream load("/proc/loadavg"); load) load >> result.Load_Average;
-  result.Rss_Mb = static_cast<double>(Rss_Kb(server.Pid())) / 1024.0;
+  result.Rss_Mb = servers_rss_mb();
   result.Cpu_Pct = 100.0 * (cpu_after - cpu_before) / (static_cast<double>(t1 - t0) / 1e6);
 
   std::vector<std::uint64_t> histogram(Histogram_Buckets);
@@ -661,13 +784,17 @@ Result Run_One(const Run_Options& o, const Workload& w) {
       const auto colon = entry.find(':');
       histogram[std::stoul(entry.substr(0, colon))] += std::stoull(entry.substr(colon + 1));
     }
+    for (int op = 0; op < Op_Count; ++op) {
+      std::istringstream times(b->Read_Until(std::string("lobby ") + Op_Names[op], 10000));
+      for (double ms; times >> ms;) result.Lobby_Ms[op].push_back(ms);
+    }
     b->Wait();
   }
   for (auto& h : hostiles) {
     h->Read_Until("hostile reconnects ", 60000);
     h->Wait();
   }
-  server.Stop();
+  for (auto& sv : servers) sv->Stop();
   result.Expected = sent * (Room_Size - 1);
   result.Msgs_Per_S = static_cast<double>(result.Received) / w.Measure_Seconds;
   result.P50 = Percentile(histogram, result.Received, 0.50);
@@ -711,11 +838,13 @@ int main(int argc, char** argv) {
   w.Warm_Seconds = std::stod(Arg(argc, argv, "--warm", "5"));
   w.Measure_Seconds = std::stod(Arg(argc, argv, "--measure", "20"));
   w.Calls = Arg(argc, argv, "--calls", "1") != "0";
+  w.Spread_Joins = Arg(argc, argv, "--spread-joins", "0") != "0";
   if (const std::string kind = Arg(argc, argv, "--serve"); !kind.empty()) {
     const int threads = std::stoi(Arg(argc, argv, "--threads", "1"));
     const int max_clients = std::stoi(Arg(argc, argv, "--max-clients", "4000"));
     const double tick = std::stod(Arg(argc, argv, "--tick", "30"));
-    return kind == "enet" ? Serve_Bare_Enet(threads, max_clients) : Serve_Rooms(threads, max_clients, tick);
+    return kind == "enet" ? Serve_Bare_Enet(threads, max_clients)
+                          : Serve_Rooms(threads, max_clients, tick, Arg(argc, argv, "--directory"));
   }
   std::vector<std::uint16_t> ports;
   {
@@ -740,7 +869,8 @@ int main(int argc, char** argv) {
   const std::vector<double> ticks = Numbers(Arg(argc, argv, "--ticks", "30,0"));
   const int threads = std::stoi(Arg(argc, argv, "--threads", "1"));
   const int spread_clients = std::stoi(Arg(argc, argv, "--spread-clients", "8000"));
-  const int spread_threads = std::stoi(Arg(argc, argv, "--spread-threads", "4"));
+  const int spread_threads = std::stoi(Arg(argc, argv, "--spread-threads", "1"));
+  const int spread_processes = std::stoi(Arg(argc, argv, "--spread-processes", "4"));
   const double hostile_pct = std::stod(Arg(argc, argv, "--hostile", "0"));
 
   std::printf("# rooms of %d, %zu-byte state at %d Hz (unreliable)%s; %ld cores\n", Room_Size, State_Bytes, State_Hz,
@@ -756,29 +886,40 @@ int main(int argc, char** argv) {
     Result Enet;
   };
   std::vector<Row> rows;
-  const auto add_row = [&](int n, int t) {
+  const auto add_row = [&](int n, int t, int processes) {
     Row row;
     row.Rooms_Run.N = n;
     row.Rooms_Run.Threads = t;
+    row.Rooms_Run.Processes = processes;
     row.Rooms_Run.Hostile = static_cast<int>(n * hostile_pct / 100);
     rows.push_back(row);
   };
-  for (int n : sizes) add_row(n, threads);
-  if (spread_clients > 0) add_row(spread_clients, spread_threads);
+  for (int n : sizes) add_row(n, threads, 1);
+  if (spread_clients > 0) add_row(spread_clients, spread_threads, spread_processes);
   for (Row& row : rows) {
-    if (row.Rooms_Run.Threads != threads)
+    Workload row_w = w;
+    if (row.Rooms_Run.Processes > 1) {
+      std::printf("# %d clients, rooms spread over %d server processes of %d thread(s) on one Redis lobby; joiners\n"
+                  "# connect to another server than their room's and are sent on, half by name, half at random\n",
+                  row.Rooms_Run.N, row.Rooms_Run.Processes, row.Rooms_Run.Threads);
+      row_w.Spread_Joins = true;
+    } else if (row.Rooms_Run.Threads != threads) {
       std::printf("# %d clients, rooms spread over %d threads\n", row.Rooms_Run.N, row.Rooms_Run.Threads);
+    }
     for (double tick : ticks) {
       Run_Options o = row.Rooms_Run;
       o.Kind = "rooms";
       o.Tick_Hz = tick;
-      row.Rooms.push_back(Run_One(o, w));
+      row.Rooms.push_back(Run_One(o, row_w));
       Print(o, row.Rooms.back());
     }
     Run_Options e = row.Rooms_Run;
     e.Kind = "enet";
     e.Hostile = 0;
-    row.Enet = Run_One(e, w);
+    e.Threads = row.Rooms_Run.Threads * row.Rooms_Run.Processes;
+    Workload enet_w = row_w;
+    enet_w.Spread_Joins = false;
+    row.Enet = Run_One(e, enet_w);
     Print(e, row.Enet);
   }
   std::printf("# delivered (received / sent x 9); datagrams the server sent per delivered message and what it sent\n"
@@ -813,6 +954,14 @@ int main(int argc, char** argv) {
                     label.c_str(), n, row.Rooms_Run.Hostile, static_cast<double>(r.Window.Log_Lines) / w.Measure_Seconds,
                     static_cast<unsigned long long>(r.Window.Bad), static_cast<unsigned long long>(r.Window.Rate_Drops),
                     static_cast<unsigned long long>(r.Window.Kicked), static_cast<unsigned long long>(r.Window.Refused));
+      for (int op = 0; op < Op_Count; ++op) {
+        std::vector<double> ms = r.Lobby_Ms[op];
+        if (ms.empty()) continue;
+        std::sort(ms.begin(), ms.end());
+        const auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())))]; };
+        std::printf("lobby %s %d %s count %zu p50 %.2f ms p99 %.2f ms\n", label.c_str(), n, Op_Names[op], ms.size(), at(0.5),
+                    at(0.99));
+      }
       const double e = per_msg(row.Enet);
       std::printf("ratio %s/enet %d threads=%d cpu_per_msg %.2f p99 %.2f\n", label.c_str(), n, row.Rooms_Run.Threads,
                   e > 0 ? per_msg(r) / e : 0, row.Enet.P99 > 0 ? r.P99 / row.Enet.P99 : 0);

@@ -865,11 +865,15 @@ struct Room_Server::Impl {
   // ------------------------------------------------------------ dispatch
 
   // Which kinds a client may send, in which states and on which channel.
+  // Lobby operations are answered at once rather than at the next tick: they
+  // are rare, and a player waits on each (a join that is sent on waits on
+  // three of them).
   struct Rule {
     Kind K;
     std::uint8_t States;
     std::uint8_t Channel;
     void (*Handle)(Impl&, Client&, Message&);
+    bool Answer_At_Once = false;
   };
   template <class M, void (Impl::*Fn)(Client&, M&)>
   static void Call(Impl& self, Client& c, Message& m) {
@@ -877,13 +881,13 @@ struct Room_Server::Impl {
   }
   static const Rule* Find_Rule(Kind kind) {
     static const Rule Rules[] = {
-        {Kind::Hello, Awaiting_Hello, Reliable_Channel, &Call<Msg_Hello, &Impl::On_Hello>},
-        {Kind::Join_Lobby, Signed_In, Reliable_Channel, &Call<Msg_Join_Lobby, &Impl::On_Join_Lobby>},
+        {Kind::Hello, Awaiting_Hello, Reliable_Channel, &Call<Msg_Hello, &Impl::On_Hello>, true},
+        {Kind::Join_Lobby, Signed_In, Reliable_Channel, &Call<Msg_Join_Lobby, &Impl::On_Join_Lobby>, true},
         {Kind::Leave_Lobby, Signed_In, Reliable_Channel, &Call<Msg_Leave_Lobby, &Impl::On_Leave_Lobby>},
-        {Kind::Create_Room, Signed_In | In_Room, Reliable_Channel, &Call<Msg_Create_Room, &Impl::On_Create_Room>},
-        {Kind::Join_Room, Signed_In | In_Room, Reliable_Channel, &Call<Msg_Join_Room, &Impl::On_Join_Room>},
-        {Kind::Join_Random, Signed_In | In_Room, Reliable_Channel, &Call<Msg_Join_Random, &Impl::On_Join_Random>},
-        {Kind::Leave_Room, In_Room, Reliable_Channel, &Call<Msg_Leave_Room, &Impl::On_Leave_Room>},
+        {Kind::Create_Room, Signed_In | In_Room, Reliable_Channel, &Call<Msg_Create_Room, &Impl::On_Create_Room>, true},
+        {Kind::Join_Room, Signed_In | In_Room, Reliable_Channel, &Call<Msg_Join_Room, &Impl::On_Join_Room>, true},
+        {Kind::Join_Random, Signed_In | In_Room, Reliable_Channel, &Call<Msg_Join_Random, &Impl::On_Join_Random>, true},
+        {Kind::Leave_Room, In_Room, Reliable_Channel, &Call<Msg_Leave_Room, &Impl::On_Leave_Room>, true},
         {Kind::Instantiate, In_Room, Reliable_Channel, &Call<Msg_Instantiate, &Impl::On_Instantiate>},
         {Kind::Destroy, In_Room, Reliable_Channel, &Call<Msg_Destroy, &Impl::On_Destroy>},
         {Kind::State, In_Room, State_Channel, &Call<Msg_State, &Impl::On_State>},
@@ -892,8 +896,8 @@ struct Room_Server::Impl {
         {Kind::Set_Room_Props, In_Room, Reliable_Channel, &Call<Msg_Set_Room_Props, &Impl::On_Set_Room_Props>},
         {Kind::Set_Room_Flags, In_Room, Reliable_Channel, &Call<Msg_Set_Room_Flags, &Impl::On_Set_Room_Flags>},
         {Kind::Set_Master, In_Room, Reliable_Channel, &Call<Msg_Set_Master, &Impl::On_Set_Master>},
-        {Kind::Find_Friends, Signed_In | In_Room, Reliable_Channel, &Call<Msg_Find_Friends, &Impl::On_Find_Friends>},
-        {Kind::Get_Room_List, Signed_In, Reliable_Channel, &Call<Msg_Get_Room_List, &Impl::On_Get_Room_List>},
+        {Kind::Find_Friends, Signed_In | In_Room, Reliable_Channel, &Call<Msg_Find_Friends, &Impl::On_Find_Friends>, true},
+        {Kind::Get_Room_List, Signed_In, Reliable_Channel, &Call<Msg_Get_Room_List, &Impl::On_Get_Room_List>, true},
     };
     for (const Rule& r : Rules)
       if (r.K == kind) return &r;
@@ -933,6 +937,7 @@ struct Room_Server::Impl {
       return Bad(c, std::string(Kind_Name(kind)) + when);
     }
     rule->Handle(*this, c, message);
+    if (rule->Answer_At_Once && Ticking() && !c.Closing) Flush(c);
   }
 
   // ------------------------------------------------------------ connections

@@ -227,8 +227,7 @@ TEST_F(Redis_Lobby_Test, Without_Redis_Lobby_Operations_Are_Refused_Rooms_Go_On_
   ASSERT_TRUE(Pump([&] { return Lobbies[1].Directory->Find_Room("den").has_value(); }, 3.0));
   Test_Client& again = Connected_On(b, "cat-x");
   ASSERT_TRUE(again.Client.Join_Random({{"mode", "race"}}));
-  ASSERT_TRUE(Pump([&] { return again.Heard.Joined == 1; }));
-  EXPECT_EQ(owner.Client.Players().size(), 3u);
+  ASSERT_TRUE(Pump([&] { return again.Heard.Joined == 1 && owner.Client.Players().size() == 3; }));
 }
 
 TEST(Redis_Lobby, An_Unreachable_Redis_Or_A_Bad_Address_Is_Said_So) {
