@@ -33,8 +33,9 @@ constexpr const char* Menu_Title = "Whiskerholt";  // the game's own name, not a
 constexpr const char* Preview_Template = "Prefabs/Cat/Player_Dummy";
 // The rate button's label: the rate-the-game table's "RATE US!".
 constexpr int Rate_Game_Row = 6;
-// The two gender choices are told apart by their colours.
+// The two gender choices are told apart by their colours and their signs.
 constexpr std::array<Color, 2> Gender_Colours{Color{0.55f, 0.75f, 1, 1}, Color{1, 0.7f, 0.85f, 1}};
+constexpr std::array<std::string_view, 2> Gender_Sprites{"UI/Gender_Male", "UI/Gender_Female"};
 constexpr std::array<const char*, Main_Menu::Panel_Count> Panel_Names{
     "Privacy",  "Loading",  "Main_Buttons",    "Character_Creation", "Message",
     "Quit",     "Settings", "Delete_Question", "Dialog",             "Compensation"};
@@ -43,19 +44,81 @@ constexpr Vec3 Preview_Place{0, 0, 2};
 // [Units: degrees] the dummy turned towards the camera and the menu beside it
 constexpr float Preview_Yaw = 245;
 // The menu's camera: a long lens looking a little down on the dummy, which
-// fills about half the screen's height in the space right of the column.
+// fills the space right of the column: two thirds of the screen's height,
+// unless that space is too narrow for it.
 constexpr Color Menu_Background{0.52f, 0.70f, 0.90f, 1};
 constexpr float Preview_Field_Of_View = 30;  // [Units: degrees]
 constexpr float Preview_Pitch = 8;           // [Units: degrees] downwards
-constexpr float Preview_Height_Share = 0.5f; // of the screen's height
-constexpr float Preview_Width_Share = 0.8f;  // of the free space beside the column
+constexpr float Preview_Height_Share = 0.7f;  // of the screen's height
+constexpr float Preview_Width_Share = 0.9f;   // of the free space beside the column
 constexpr float Preview_Near_Clip = 0.05f;   // [Units: world metres]
 // A low round stand under the dummy. [Units: world metres]
 constexpr Vec3 Stand_Size{0.6f, 0.03f, 0.6f};
 constexpr Color Stand_Colour{0.4f, 0.52f, 0.66f, 1};
 
 // The main camera, placed so that the dummy stands in the middle of the free
-// space right of the menu's column, as tall as the screen allows.
+// space right of the menu's column, as large as that space allows; placed
+// again whenever the screen's shape changes (a 4:3 screen leaves less room
+// beside the column than a 21:9 one).
+class Preview_Framing : public Component {
+ public:
+  Preview_Framing(const Scene_Object& cat, Vec3 centre) : Cat_(cat), Centre_(centre) {}
+
+  void Frame() {
+    Camera* camera = Get_Component<Camera>();
+    if (!camera) return;
+    Framed_Width_ = camera->Pixel_Width;
+    Framed_Height_ = camera->Pixel_Height;
+    const float width = float(camera->Pixel_Width), height = float(camera->Pixel_Height);
+    const float column = std::min(UI_Layout::Column_Width, width - 2 * UI_Layout::Padding);
+    const float column_right = (width + column) / 2;
+    const float room = std::max(width - column_right, 1.0f);
+    const float target_x = (column_right + width) / 2;  // [Units: pixels]
+    const Quat rotation = Quat::Euler(Preview_Pitch, 0, 0);
+    Object().Set_Rotation(rotation);
+    // The nearest place from which the box fits the room: as tall as its
+    // share of the screen, as wide as its share of the room beside the column.
+    float near = 0.1f, far = 100;
+    for (int step = 0; step < 40; ++step) {
+      const float distance = (near + far) / 2;
+      Place_At(*camera, distance, target_x);
+      float x0 = width, x1 = 0, y0 = height, y1 = 0;
+      bool in_front = true;
+      // About the outline of every shape, as the camera there sees it.
+      const Scene_Object* cat = Cat_.Get();
+      for (const Shape_Renderer* r : cat ? cat->Get_Components_In_Children<Shape_Renderer>(true)
+                                         : std::vector<Shape_Renderer*>{}) {
+        for (const Vec3& corner : Shape_Corners(*r, true)) {
+          const Vec3 at = camera->World_To_Screen_Point(corner);
+          in_front = in_front && at.z > camera->Near_Clip;
+          x0 = std::min(x0, at.x), x1 = std::max(x1, at.x), y0 = std::min(y0, at.y), y1 = std::max(y1, at.y);
+        }
+      }
+      const bool fits = in_front && x1 - x0 <= room * Preview_Width_Share && y1 - y0 <= height * Preview_Height_Share;
+      (fits ? far : near) = distance;
+    }
+    Place_At(*camera, far, target_x);
+  }
+
+  void Late_Update() override {
+    const Camera* camera = Get_Component<Camera>();
+    if (camera && (camera->Pixel_Width != Framed_Width_ || camera->Pixel_Height != Framed_Height_)) Frame();
+  }
+
+ private:
+  // Back from the box's centre by `distance`, turned so that the centre
+  // shows at pixel column `x`.
+  void Place_At(const Camera& camera, float distance, float x) {
+    const float t = std::tan(camera.Field_Of_View * Deg_To_Rad / 2);
+    const float across = (x / float(camera.Pixel_Width) * 2 - 1) * t * camera.Aspect() * distance;
+    Object().Set_Position(Centre_ - Object().Rotation() * Vec3{across, 0, distance});
+  }
+
+  Object_Ref Cat_;
+  Vec3 Centre_;
+  int Framed_Width_ = 0, Framed_Height_ = 0;
+};
+
 void Frame_Preview(Engine& engine, const Scene_Object& cat) {
   Scene_Object& o = engine.Create_Object("Main_Camera");
   o.Set_Tag(std::string(Camera::Main_Camera_Tag));
@@ -63,25 +126,9 @@ void Frame_Preview(Engine& engine, const Scene_Object& cat) {
   camera.Field_Of_View = Preview_Field_Of_View;
   camera.Near_Clip = Preview_Near_Clip;
   camera.Background_Color = Menu_Background;
-
   Vec3 low = Preview_Place, high = Preview_Place + Vec3{0.3f, 0.5f, 0.3f};
   Shape_Bounds(cat, &low, &high);
-  const Vec3 size = high - low, centre = (low + high) * 0.5f;
-  const float width = float(camera.Pixel_Width);
-  const float column = std::min(UI_Layout::Column_Width, width - 2 * UI_Layout::Padding);
-  const float column_right = (width + column) / 2;
-  const float free_share = (width - column_right) / width;
-  const float target_x = (column_right + width) / 2 / width * 2 - 1;  // in -1..1 across the screen
-  const float t = std::tan(Preview_Field_Of_View * Deg_To_Rad / 2);
-  const float aspect = camera.Aspect();
-  // The nearer of the distances at which the box is as tall as it may be and
-  // as wide as the free space allows.
-  const float distance = std::max(size.y / (2 * t * Preview_Height_Share),
-                                  std::max(size.x, size.z) / (2 * t * aspect * free_share * Preview_Width_Share)) +
-                         std::max(size.x, size.z) / 2;
-  const Quat rotation = Quat::Euler(Preview_Pitch, 0, 0);
-  o.Set_Rotation(rotation);
-  o.Set_Position(centre - rotation * Vec3{target_x * t * aspect * distance, 0, distance});
+  o.Add_Component<Preview_Framing>(cat, (low + high) * 0.5f).Frame();
 }
 
 class Menu_Builder {
@@ -172,7 +219,8 @@ class Menu_Builder {
     Label(p, 11);
     for (int g = 0; g < 2; ++g) {
       UI_Button& b = Button(p, "Button_Gender_" + std::to_string(g), "Button_Character_Choose_Gender", g);
-      b.Object().Add_Component<UI_Image>("", Gender_Colours[static_cast<std::size_t>(g)]);
+      b.Object().Add_Component<UI_Image>(std::string(Gender_Sprites[static_cast<std::size_t>(g)]),
+                                         Gender_Colours[static_cast<std::size_t>(g)]);
       Menu_.Gender_Labels[static_cast<std::size_t>(g)] = &Object("Text_Selected", b.Object()).Add_Component<UI_Text>();
     }
     Label(p, 12);

@@ -103,16 +103,10 @@ Colour_Seen Look_For_Colour(const std::vector<std::uint8_t>& pixels, int width, 
   Colour_Seen seen;
   for (const Shape_Renderer* r : o.Get_Components<Shape_Renderer>()) {
     if (!r->Enabled() || r->Drawn_Colour().a <= 0) continue;
-    const Vec3 scale = o.Lossy_Scale();
-    const Vec3 half{r->Size.x * scale.x / 2, r->Size.y * scale.y / 2, r->Size.z * scale.z / 2};
-    const Vec3 centre = o.Transform_Point(r->Offset);
-    const Quat rotation = o.Rotation() * r->Turn;
     float x0 = float(width), y0 = float(height), x1 = 0, y1 = 0;
     bool seen_corner = false;
-    for (int i = 0; i < 8; ++i) {
+    for (const Vec3& corner : Shape_Corners(*r, true)) {
       Vec2 at;
-      const Vec3 corner = centre + rotation * Vec3{(i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y,
-                                                   (i & 4) ? half.z : -half.z};
       if (!World_To_Screen(view, width, height, corner, &at)) continue;
       seen_corner = true;
       x0 = std::min(x0, at.x), y0 = std::min(y0, at.y), x1 = std::max(x1, at.x), y1 = std::max(y1, at.y);

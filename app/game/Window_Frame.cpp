@@ -1,5 +1,6 @@
 #include "app/game/Window_Frame.h"
 
+#include "engine/effects/Camera.h"
 #include "engine/effects/Particle_System.h"
 #include "engine/render/Mesh_Combiner.h"
 #include "engine/render/Scene_Lighting.h"
@@ -34,6 +35,13 @@ void Window_Frame::Late_Step(float) {
   if (!Window_.Typed_Text().empty()) Pointer_.Type(Window_.Typed_Text());
   for (int i = 0; i < Window_.Erased(); ++i) Pointer_.Erase_Last();
 
+  // The scene's camera projects onto the window as it is now (floating
+  // texts, framing by the screen's shape).
+  if (Scene_Object* o = Engine_.Find_With_Tag(Camera::Main_Camera_Tag))
+    if (Camera* camera = o->Get_Component<Camera>()) {
+      camera->Pixel_Width = Window_.Width();
+      camera->Pixel_Height = Window_.Height();
+    }
   Scene_.Set_Lighting(Lighting_Of(Engine_));
   Scene_.Draw(Render_List::Of(Engine_), Scene_View(Engine_), Window_.Width(), Window_.Height());
   Layout_.Compute(Engine_, float(Window_.Width()), float(Window_.Height()));

@@ -43,23 +43,32 @@ void Render_List::Remove(Shape_Renderer& r) {
   r.List_Slot_ = No_Slot;
 }
 
+std::array<Vec3, 8> Shape_Corners(const Shape_Renderer& r, bool outline) {
+  // How far in a round shape's outline stands of its box's corners. [Units: share]
+  constexpr float Round_Outline = 0.75f;
+  const Scene_Object& o = r.Object();
+  const Vec3 scale = o.Lossy_Scale();
+  const bool round = r.Kind != Shape_Kind::Box && r.Kind != Shape_Kind::Plane;
+  const Vec3 half = Vec3{r.Size.x * scale.x, r.Size.y * scale.y, r.Size.z * scale.z} *
+                    (outline && round ? Round_Outline / 2 : 0.5f);
+  const Vec3 centre = o.Transform_Point(r.Offset);
+  const Quat rotation = o.Rotation() * r.Turn;
+  std::array<Vec3, 8> corners;
+  for (int i = 0; i < 8; ++i)
+    corners[std::size_t(i)] =
+        centre + rotation * Vec3{(i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y, (i & 4) ? half.z : -half.z};
+  return corners;
+}
+
 bool Shape_Bounds(const Scene_Object& root, Vec3* low, Vec3* high) {
   bool any = false;
-  for (const Shape_Renderer* r : root.Get_Components_In_Children<Shape_Renderer>(true)) {
-    const Scene_Object& o = r->Object();
-    const Vec3 scale = o.Lossy_Scale();
-    const Vec3 half{r->Size.x * scale.x / 2, r->Size.y * scale.y / 2, r->Size.z * scale.z / 2};
-    const Vec3 centre = o.Transform_Point(r->Offset);
-    const Quat rotation = o.Rotation() * r->Turn;
-    for (int i = 0; i < 8; ++i) {
-      const Vec3 p = centre + rotation * Vec3{(i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y,
-                                              (i & 4) ? half.z : -half.z};
+  for (const Shape_Renderer* r : root.Get_Components_In_Children<Shape_Renderer>(true))
+    for (const Vec3& p : Shape_Corners(*r)) {
       if (!any) *low = *high = p;
       *low = {std::min(low->x, p.x), std::min(low->y, p.y), std::min(low->z, p.z)};
       *high = {std::max(high->x, p.x), std::max(high->y, p.y), std::max(high->z, p.z)};
       any = true;
     }
-  }
   return any;
 }
 

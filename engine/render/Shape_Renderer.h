@@ -60,6 +60,11 @@ class Shape_Renderer : public Component {
   std::size_t List_Slot_ = static_cast<std::size_t>(-1);
 };
 
+// The eight corners in the world of the box a shape fills. With `outline`,
+// a round shape's corners are drawn in to about its outline (the corners of
+// its box stand well outside it), for framing what is seen of it.
+std::array<Vec3, 8> Shape_Corners(const Shape_Renderer& shape, bool outline = false);
+
 // The box in the world around the shapes of an object and its children,
 // hidden ones too (the colour does not matter); false when it has none.
 bool Shape_Bounds(const Scene_Object& root, Vec3* low, Vec3* high);

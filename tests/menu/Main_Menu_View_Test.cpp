@@ -24,18 +24,13 @@ struct Screen_Box {
   bool Behind = false;
 };
 
-// Where the shown shapes of an object and its children appear on the screen.
+// Where the shown shapes of an object and its children appear on the screen
+// (round ones by their outline).
 Screen_Box Projected_Box(const Camera_View& view, const Scene_Object& root) {
   Screen_Box box;
   for (const Shape_Renderer* r : root.Get_Components_In_Children<Shape_Renderer>()) {
     if (!r->Enabled()) continue;
-    const Scene_Object& o = r->Object();
-    const Vec3 scale = o.Lossy_Scale();
-    const Vec3 half{r->Size.x * scale.x / 2, r->Size.y * scale.y / 2, r->Size.z * scale.z / 2};
-    const Vec3 centre = o.Transform_Point(r->Offset);
-    for (int i = 0; i < 8; ++i) {
-      const Vec3 corner = centre + o.Rotation() * Vec3{(i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y,
-                                                       (i & 4) ? half.z : -half.z};
+    for (const Vec3& corner : Shape_Corners(*r, true)) {
       Vec2 p;
       if (!World_To_Screen(view, Width, Height, corner, &p)) box.Behind = true;
       box.Left = std::min(box.Left, p.x), box.Right = std::max(box.Right, p.x);

@@ -17,11 +17,14 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Figure_Pose.h"
 #include "engine/Engine.h"
+#include "engine/effects/Camera.h"
 #include "engine/effects/Follow_Camera_Rig.h"
 #include "engine/render/Scene_View.h"
 #include "engine/render/Shape_Renderer.h"
 #include "engine/render/gl/Game_Window.h"
 #include "engine/render/gl/Gl_Renderer.h"
+#include "engine/ui/UI_Layout.h"
+#include "menu/Main_Menu.h"
 #include "player/Cat_Model.h"
 #include "player/Cat_Steering.h"
 #include "player/Player_Controller_SP.h"
@@ -114,9 +117,37 @@ TEST_P(Cat_Framing, TheFollowCameraShowsTheCatAboutAFifthOfTheScreenHighFromBehi
   EXPECT_GT(Dot(view.Rotation * Vec3::Forward(), cat.Forward()), 0.8f) << "from behind";
 }
 
+// The menu's preview cat stands beside the menu's column and fills the room
+// there: as tall as two thirds of the screen, or as wide as the room allows.
+TEST_P(Cat_Framing, TheMenusPreviewCatFillsTheRoomBesideTheColumn) {
+  const Screen screen = GetParam();
+  Open(screen.Width, screen.Height);
+  if (HasFatalFailure() || IsSkipped()) return;
+  Build_Main_Menu_Scene(Scene);
+  Scene.Step_Frame(1.0f / 30);
+  Main_Menu* menu = Scene.Find_Component<Main_Menu>();
+  ASSERT_NE(menu, nullptr);
+  Scene_Object* cat = menu->Preview_Cat.Get();
+  ASSERT_NE(cat, nullptr);
+  cat->Set_Active(true);
+  Camera* camera = Camera::Main(Scene);
+  ASSERT_NE(camera, nullptr);
+  camera->Pixel_Width = screen.Width;
+  camera->Pixel_Height = screen.Height;
+  Scene.Step_Frame(1.0f / 30);
+  Camera_View view = Scene_View(Scene);
+  const Extent e = Not_Sky(Draw(view, std::string("menu-") + screen.Name), view);
+  const float column_right = (screen.Width + std::min(UI_Layout::Column_Width, screen.Width - 2 * UI_Layout::Padding)) / 2;
+  const float room = screen.Width - column_right;
+  EXPECT_GT(e.Left, column_right) << screen.Name;
+  EXPECT_LT(e.Right, screen.Width - 1) << screen.Name;
+  EXPECT_TRUE(e.Height() > 0.55f * screen.Height || e.Width() > 0.7f * room)
+      << screen.Name << ": " << e.Width() << "x" << e.Height() << " in " << room << " beside the column";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, Cat_Framing,
-                         ::testing::Values(Screen{"16x9", 640, 360}, Screen{"4x3", 480, 360},
-                                           Screen{"21x9", 840, 360}),
+                         ::testing::Values(Screen{"16x9", 1280, 720}, Screen{"4x3", 960, 720},
+                                           Screen{"21x9", 1260, 540}),
                          [](const auto& info) { return std::string("Screen_") + info.param.Name; });
 
 TEST_F(Figure_Window_Test, EveryAnimalKindStandsOutFromTheSkyWithAFigureOfItsOwn) {

@@ -92,6 +92,34 @@ TEST_F(Ui_Renderer_Test, AChangedTextIsDrawnAsItIsNow) {
   EXPECT_EQ(Draw().Drawn, 0);
 }
 
+// A field's label is its placeholder, drawn only while the field is empty;
+// what is typed stays inside the field's box, a text too long for it showing
+// its end.
+TEST_F(Ui_Renderer_Test, AFieldWithTextDrawsNoPlaceholderAndKeepsItsTextInItsBox) {
+  Scene_Object& canvas = *Game.Find("Canvas");
+  Text->Object().Set_Active(false);
+  UI_Input_Field& field = Game.Create_Object("Field", &canvas).Add_Component<UI_Input_Field>();
+  UI_Text& placeholder = Game.Create_Object("Placeholder", &field.Object()).Add_Component<UI_Text>();
+  placeholder.Text = "Enter a name...";
+  placeholder.Colour = {1, 0, 0, 1};
+  EXPECT_GT(Draw().Red, 30) << "the placeholder of an empty field";
+  field.Text = "Ginger";
+  const Count typed = Draw();
+  EXPECT_EQ(typed.Red, 0) << "no placeholder over the typed text";
+
+  const UI_Box* box = Layout.Box_Of(field);
+  ASSERT_NE(box, nullptr);
+  field.Text = std::string(200, 'W');
+  Draw();
+  // Dark letters are drawn in the field, and none of them past its edges.
+  int inside = 0, outside = 0;
+  for (int y = int(box->Y) + 2; y < int(box->Y + box->H) - 2; ++y)
+    for (int x = 0; x < Window.Width(); ++x)
+      if (Brightness({float(x), float(y)}) < 200) ++(x > box->X + 2 && x < box->X + box->W - 2 ? inside : outside);
+  EXPECT_GT(inside, 200);
+  EXPECT_EQ(outside, 0);
+}
+
 // The stick is drawn only when asked, centred where it rests or was
 // snapped to, with its knob pushed the way the finger steers.
 TEST_F(Ui_Renderer_Test, TheOnScreenStickIsDrawnWhereItIsWithItsKnobPushed) {

@@ -30,6 +30,7 @@ namespace {
 constexpr float Atlas_Px = 36;
 constexpr Color Button_Colour{0.98f, 0.78f, 0.32f, 1};
 constexpr float Rounding = 8;
+constexpr float Field_Inset = 8;  // between a field's edge and its text [Units: pixels]
 
 // Latin with the accents of the game's western languages (Polish included),
 // Cyrillic for Russian and Ukrainian, and general punctuation.
@@ -129,6 +130,13 @@ void Draw_Runs(ImDrawList& dl, const std::vector<Rich_Run>& runs, const UI_Box& 
     }
     y += line_height;
   }
+}
+
+// A field's label is its placeholder: shown only while nothing is typed.
+bool Hidden_Placeholder(const UI_Text& label) {
+  const Scene_Object* parent = label.Object().Parent();
+  const auto* field = parent ? parent->Get_Component<UI_Input_Field>() : nullptr;
+  return field && !field->Text.empty();
 }
 
 Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
@@ -314,6 +322,10 @@ void Ui_Renderer::Draw(const UI_Layout& layout, int width, int height, const UI_
         !dynamic_cast<const UI_Button*>(&w))
       Draw_Panel(dl, *style, b, scale, alpha);
     if (const auto* text = dynamic_cast<const UI_Text*>(&w)) {
+      if (item.Is_Label && Hidden_Placeholder(*text)) {
+        if (item.Clipped) dl.PopClipRect();
+        continue;
+      }
       const Scratch::Read_Text& read = Scratch_->Read(*text);
       Text_Setting set{item.Text_Px, UI_Align::Centre, UI_Align::Centre, !style || style->Wrap};
       if (!item.Is_Label && !style) {
@@ -333,7 +345,14 @@ void Ui_Renderer::Draw(const UI_Layout& layout, int width, int height, const UI_
     } else if (const auto* image = dynamic_cast<const UI_Image*>(&w)) {
       const Color colour = style && style->Colour ? *style->Colour : image->Colour;
       const auto& sprite = image->Sprite();
-      if (sprite && sprite->Drawn()) {
+      if (sprite && sprite->Drawn() && w.Object().Get_Component<UI_Button>()) {
+        // A button's picture stands at the start of the button, its words
+        // beside it, over the button's own colour.
+        const float corner = std::min((style ? style->Corner : Rounding) * scale, std::min(b.W, b.H) / 2);
+        dl.AddRectFilled(lo, hi, Colour(colour, alpha), corner);
+        const float side = std::min(b.W, b.H);
+        Draw_Sprite(dl, *sprite, {b.X + side * 0.15f, b.Y, side, b.H}, {1, 1, 1, 1}, alpha, bold);
+      } else if (sprite && sprite->Drawn()) {
         Draw_Sprite(dl, *sprite, b, colour, alpha, bold);
       } else {
         const ImVec2 filled(b.X + b.W * image->Fill_Amount(), b.Y + b.H);
@@ -358,9 +377,15 @@ void Ui_Renderer::Draw(const UI_Layout& layout, int width, int height, const UI_
       if (field->Content == Input_Content::Password) shown.assign(field->Text.size(), '*');
       else shown.assign(field->Text);
       if (field == focus) shown += "|";
+      // The text and the caret stay inside the box: a text longer than the
+      // box shows its end, where the caret is.
       const float px = layout.Text_Px(style ? style->Text_Size : UI_Text_Size::Unset);
-      dl.AddText(regular, px, ImVec2(b.X + 8, b.Centre_Y() - px / 2), Colour({0.1f, 0.1f, 0.1f, 1}, alpha),
-                 shown.c_str());
+      const float room = std::max(b.W - 2 * Field_Inset, 1.0f);
+      const float wide = regular->CalcTextSizeA(px, 1e9f, 0, shown.c_str(), shown.c_str() + shown.size()).x;
+      dl.PushClipRect(ImVec2(b.X + Field_Inset / 2, b.Y), ImVec2(b.X + b.W - Field_Inset / 2, b.Y + b.H), true);
+      dl.AddText(regular, px, ImVec2(b.X + Field_Inset - std::max(0.0f, wide - room), b.Centre_Y() - px / 2),
+                 Colour({0.1f, 0.1f, 0.1f, 1}, alpha), shown.c_str());
+      dl.PopClipRect();
     } else if (const auto* toggle = dynamic_cast<const UI_Toggle*>(&w)) {
       const ImVec2 box_lo(b.X, b.Centre_Y() - 12), box_hi(b.X + 24, b.Centre_Y() + 12);
       dl.AddRectFilled(box_lo, box_hi, Colour({1, 1, 1, 1}, alpha), 4);
