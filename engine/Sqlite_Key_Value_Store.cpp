@@ -203,7 +203,7 @@ std::string Uri_Path(const std::string& path) {
 
 // Steps a query over kv rows, keeping each row that reads, until the end or
 // the first error (a damaged page).
-void Collect_Rows(sqlite3_stmt* stmt, std::map<std::string, Value>& rows) {
+void Collect_Rows(sqlite3_stmt* stmt, std::map<std::string, Value, std::less<>>& rows) {
   while (sqlite3_step(stmt) == SQLITE_ROW) {
     std::string key = Column_Bytes(stmt, 0);
     if (rows.count(key)) continue;
@@ -215,8 +215,8 @@ void Collect_Rows(sqlite3_stmt* stmt, std::map<std::string, Value>& rows) {
 // so that the damaged copy stays exactly as it was found: the rows in key
 // order from the front and from the back (a damaged page stops each scan,
 // the other may reach past it), then each wanted key by itself.
-std::map<std::string, Value> Salvage_Rows(const std::string& path, const std::vector<std::string>& wanted) {
-  std::map<std::string, Value> rows;
+std::map<std::string, Value, std::less<>> Salvage_Rows(const std::string& path, const std::vector<std::string>& wanted) {
+  std::map<std::string, Value, std::less<>> rows;
   // The main file alone, as it lies ("immutable": no lock, no log, nothing
   // written beside it); with its write-ahead log first when one was moved
   // aside with it, since the last save points may be there.
@@ -333,7 +333,7 @@ std::unique_ptr<Sqlite_Key_Value_Store> Sqlite_Key_Value_Store::Open_Sqlite_Stor
     attempt.Db.reset();  // the file must be closed before it is renamed
     std::optional<std::string> aside = kv::Move_Store_Aside(path);
     if (!aside) return nullptr;
-    std::map<std::string, Value> salvaged = Salvage_Rows(*aside, options.Salvage_Keys);
+    std::map<std::string, Value, std::less<>> salvaged = Salvage_Rows(*aside, options.Salvage_Keys);
     Log::Error("key-value store: " + path + " is damaged (" + error + "); moved it to " + *aside +
                " and started a fresh store with the " + std::to_string(salvaged.size()) +
                " entries still readable in it");
@@ -365,6 +365,12 @@ std::unique_ptr<Sqlite_Key_Value_Store> Sqlite_Key_Value_Store::Open_Sqlite_Stor
       new Sqlite_Key_Value_Store(path, std::move(attempt.Db)));
   for (auto& [key, value] : attempt.Rows) store->Load_Value(std::move(key), std::move(value));
   return store;
+}
+
+std::map<std::string, Value, std::less<>> Sqlite_Key_Value_Store::Read_Rows_Read_Only(
+    const std::string& path, const std::vector<std::string>& wanted) {
+  if (!File_Exists(path)) return {};
+  return Salvage_Rows(path, wanted);
 }
 
 Sqlite_Key_Value_Store::Sqlite_Key_Value_Store(std::string path, std::unique_ptr<Connection> db)

@@ -7,6 +7,7 @@
 
 #include "engine/Key_Value_Store.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,12 @@ class Sqlite_Key_Value_Store : public Key_Value_Store {
   // (an unwritable folder, the file locked by another process).
   static std::unique_ptr<Sqlite_Key_Value_Store> Open_Sqlite_Store(
       const std::string& path, const Sqlite_Store_Options& options = {});
+
+  // What can be read out of the store file at `path` without writing a byte
+  // anywhere (a folder the game cannot write, a damaged copy): every row
+  // that reads, and each of `wanted` looked up by itself. Empty when none.
+  static std::map<std::string, Value, std::less<>> Read_Rows_Read_Only(const std::string& path,
+                                                                       const std::vector<std::string>& wanted = {});
 
   ~Sqlite_Key_Value_Store() override;
 

@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "app/game/Desktop_Services.h"
 #include "app/game/Platform_Commands.h"
@@ -19,6 +22,7 @@
 #include "engine/Engine.h"
 #include "engine/Http_Client.h"
 #include "engine/Log.h"
+#include "engine/Log_File.h"
 #include "engine/Memory_Key_Value_Store.h"
 #include "engine/Sqlite_Key_Value_Store.h"
 #include "engine/driver/Script.h"
@@ -124,6 +128,7 @@ Game_App::Game_App(Game_Options options)
     Set_Up_Alerts();
     return;
   }
+  if (!Options_.Headless) Set_Up_Log_File();
   std::uint64_t seed = Options_.Seed;
   if (seed == 0) seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   Engine_->Rng().Seed(seed);
@@ -137,6 +142,56 @@ Game_App::~Game_App() {
   if (auto* store = Engine_->Service<Key_Value_Store>()) store->Save();
   if (Saves_) Engine_->Remove_System(Saves_.get());
   Engine_.reset();  // the game's objects go before the services they use
+  if (Log_File_) Log::Set_Sink(&Log::Print_To_Stderr);
+}
+
+void Game_App::Set_Up_Log_File() {
+  // Not over the picture: in a file the player can find.
+  Log_File_ = Log_File::Open(Options_.Data_Dir + "/whiskerholt.log");
+  bool to_stderr = false;
+  if (!Log_File_) {
+    std::error_code ec;
+    const std::filesystem::path fallback = std::filesystem::temp_directory_path(ec) /
+                                           ("whiskerholt-" + std::to_string(static_cast<long>(getuid())));
+    Log_File_ = Log_File::Open((fallback / "whiskerholt.log").string());
+    to_stderr = true;
+  }
+  if (!Log_File_) return;  // stderr alone, as headless
+  std::shared_ptr<Log_File> file = Log_File_;
+  Log::Set_Sink([file, to_stderr](const Log_Line& line) {
+    file->Write(line);
+    if (to_stderr) Log::Print_To_Stderr(line);
+  });
+  if (to_stderr)
+    Log::Error("The log cannot be written in the data directory \"" + Options_.Data_Dir + "\"; it goes to " +
+               Log_File_->Path() + " and here");
+}
+
+std::shared_ptr<Key_Value_Store> Game_App::Open_Store(std::optional<Alert>& tell_player) {
+  Sqlite_Store_Options store_options;
+  // Looked for one by one in a damaged file: what the player would miss most.
+  store_options.Salvage_Keys = {std::string(save::Saved_Game_Key), std::string(Manager_Settings::Settings_Key),
+                                std::string(save::Restriction_Key), std::string(save::Damaged_Save_Key)};
+  const std::string path = Options_.Data_Dir + "/store.db";
+  std::unique_ptr<Sqlite_Key_Value_Store> disk = Sqlite_Key_Value_Store::Open_Sqlite_Store(path, store_options);
+  if (disk) {
+    if (disk->Salvage()) tell_player = Salvage_Alert(*disk->Salvage());
+    return disk;
+  }
+  // The folder cannot be written (or the file is another's): play on what it
+  // holds, in memory, and say so, since nothing of this run will be kept.
+  auto memory = std::make_shared<Memory_Key_Value_Store::Disk>();
+  memory->Saved = Sqlite_Key_Value_Store::Read_Rows_Read_Only(path, store_options.Salvage_Keys);
+  const bool has_game = memory->Saved.count(save::Saved_Game_Key) > 0;
+  Unwritable_ = "the store in \"" + Options_.Data_Dir + "\" cannot be written";
+  Log::Error("The data directory \"" + Options_.Data_Dir + "\" cannot be written: " +
+             (has_game ? "the saved game is read from it, but" : "no saved game can be read from it, and") +
+             " nothing of this run will be kept");
+  tell_player = Alert{"Your progress will not be kept",
+                      std::string("The game cannot write to its folder, so nothing from now on is saved; ") +
+                          (has_game ? "your saved game was loaded." : "a new game starts."),
+                      {}};
+  return std::make_shared<Memory_Key_Value_Store>(memory);
 }
 
 void Game_App::Finish_Saves() {
@@ -201,24 +256,13 @@ void Game_App::Set_Up_Alerts() {
 }
 
 void Game_App::Set_Up_Services(std::uint64_t seed) {
-  Sqlite_Store_Options store_options;
-  // Looked for one by one in a damaged file: what the player would miss most.
-  store_options.Salvage_Keys = {std::string(save::Saved_Game_Key), std::string(Manager_Settings::Settings_Key),
-                                std::string(save::Restriction_Key), std::string(save::Damaged_Save_Key)};
-  std::unique_ptr<Sqlite_Key_Value_Store> disk =
-      Sqlite_Key_Value_Store::Open_Sqlite_Store(Options_.Data_Dir + "/store.db", store_options);
-  std::optional<Alert> salvage_alert;
-  if (disk && disk->Salvage()) salvage_alert = Salvage_Alert(*disk->Salvage());
-  std::shared_ptr<Key_Value_Store> store = std::move(disk);
-  if (!store) {
-    Log::Error("No store could be opened in \"" + Options_.Data_Dir + "\"; this run keeps its state in memory only");
-    store = std::make_shared<Memory_Key_Value_Store>();
-  }
+  std::optional<Alert> store_alert;
+  std::shared_ptr<Key_Value_Store> store = Open_Store(store_alert);
   Engine_->Provide<Key_Value_Store>(store);
 
   Engine_->Provide<System_Info>(std::make_shared<Posix_System_Info>());
   Set_Up_Alerts();
-  if (salvage_alert) Alerts_->Show(std::move(*salvage_alert));
+  if (store_alert) Alerts_->Show(std::move(*store_alert));
   if (Options_.Headless)
     Engine_->Provide<Url_Opener>(std::make_shared<Headless_Url_Opener>());
   else
@@ -269,8 +313,13 @@ void Game_App::Set_Up_Services(std::uint64_t seed) {
 
 int Game_App::Run(std::ostream& out) {
   if (!Refusal_.empty() && Options_.Headless) return Refuse();
-  if (!Options_.Headless) return Run_Window(out);
-  return Options_.Script.empty() ? Run_Frames(out) : Run_Script(out);
+  const int code = !Options_.Headless      ? Run_Window(out)
+                   : Options_.Script.empty() ? Run_Frames(out)
+                                             : Run_Script(out);
+  if (code != 0 || Unwritable_.empty()) return code;
+  // A run that played through still failed the player if nothing was kept.
+  std::fprintf(stderr, "Nothing of this run was kept: %s.\n", Unwritable_.c_str());
+  return Exit_Progress_Not_Kept;
 }
 
 int Game_App::Run_Frames(std::ostream& out) {

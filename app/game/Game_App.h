@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -52,6 +53,9 @@ class Game_App {
   static constexpr int Exit_Script_Malformed = 2;
   // Another game runs on the same data directory; this one touched nothing.
   static constexpr int Exit_Data_Dir_In_Use = 3;
+  // The run played through, but the data directory could not be written:
+  // nothing of it was kept.
+  static constexpr int Exit_Progress_Not_Kept = 4;
 
   explicit Game_App(Game_Options options);
   ~Game_App();
@@ -76,6 +80,12 @@ class Game_App {
   int Refuse();
   int Show_Refusal(class Window_Frame& window);
   void Set_Up_Alerts();
+  // Windowed, the log goes to whiskerholt.log in the data directory, or,
+  // when that cannot be written, to stderr and a fallback folder.
+  void Set_Up_Log_File();
+  // The store in the data directory; when it cannot be written, what it
+  // holds read into memory, with Unwritable_ said.
+  std::shared_ptr<class Key_Value_Store> Open_Store(std::optional<struct Alert>& tell_player);
   void Set_Up_Services(std::uint64_t seed);
   // Runs the game on, unseen, until a save asked for in the last moments is
   // written, then commits the store: closing the window never cuts a save.
@@ -92,6 +102,9 @@ class Game_App {
   std::unique_ptr<kv::Data_Dir_Lock> Lock_;
   // Why this game does not run, said to the player; empty when it runs.
   std::string Refusal_;
+  // Why nothing of this run is kept; empty when the store can be written.
+  std::string Unwritable_;
+  std::shared_ptr<class Log_File> Log_File_;
   // Declared before the engine so that they outlive it, the client last.
   std::shared_ptr<Http_Client> Http_;
   std::shared_ptr<Embedded_Web_Service> Web_;

@@ -12,6 +12,7 @@
 #include "app/game/Window_Frame.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Log_File.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/gl/Sdl_Audio_Device.h"
 #include "game/Game.h"
@@ -95,22 +96,11 @@ int Game_App::Run_Window(std::ostream& out) {
     Engine_->Remove_System(&frame);
     return code;
   }
-  // The log goes to a file in the data directory, not over the picture.
-  auto log_file = std::make_shared<std::ofstream>(Options_.Data_Dir + "/whiskerholt.log", std::ios::app);
-  if (*log_file)
-    Log::Set_Sink([log_file](const Log_Line& line) {
-      *log_file << Log_Level_Name(line.Level) << ": " << line.Text << '\n';
-      log_file->flush();
-    });
-  struct Restore_Log {
-    ~Restore_Log() { Log::Set_Sink(&Log::Print_To_Stderr); }
-  } restore_log;
-
   Window_Frame frame(*Engine_);
   Window_Options options;
   options.Fullscreen = Options_.Fullscreen;
   if (!frame.Open(options)) {
-    out << "No window could be opened; see " << Options_.Data_Dir << "/whiskerholt.log\n";
+    out << "No window could be opened; see " << (Log_File_ ? Log_File_->Path() : std::string("the lines above")) << '\n';
     return 1;
   }
   Engine_->Add_System(&frame);
