@@ -56,10 +56,13 @@ void Run_Sql(const std::string& path, const char* sql) {
   sqlite3_close(db);
 }
 
+// As the next start opens it: read-write, so that a log left by a killed
+// writer is recovered first (a read-only connection cannot do that and
+// fails on a writer killed in its first moments).
 std::string Quick_Check(const std::string& path) {
   sqlite3* db = nullptr;
   std::string answer = "cannot open";
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr) == SQLITE_OK &&
         sqlite3_step(stmt) == SQLITE_ROW)
