@@ -1,6 +1,7 @@
 #include "environment/Scene_Environment.h"
 
 #include <memory>
+#include <string>
 
 #include "core/Object_Despawn.h"
 #include "engine/Engine.h"
@@ -86,6 +87,7 @@ void Add_Weather(Scene_Object& o, bool snow) {
 
 Scene_Object& Build_Splash(Engine& engine) {
   Scene_Object& o = engine.Create_Object("Water_Splash");
+  o.Set_Tag(std::string(Splash_Tag));
   Particle_System& drops = o.Add_Component<Particle_System>();
   drops.Looping = false;
   drops.Duration = 0.2f;

@@ -20,6 +20,8 @@ class Map_Data;
 inline constexpr std::string_view Snow_Weather_Tag = "Weather_Snow";
 inline constexpr std::string_view Rain_Weather_Tag = "Weather_Rain";
 inline constexpr std::string_view Turning_Decoration_Tag = "Turning_Decoration";
+// The water's splashes, for scripts to count.
+inline constexpr std::string_view Splash_Tag = "Splash";
 
 void Set_Up_Scene_Environment(Engine& engine, const Map_Data& map);
 

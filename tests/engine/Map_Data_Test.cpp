@@ -200,7 +200,9 @@ TEST(Map_Builder, TheTutorialLaneWalksThroughItsTriggersInOrder) {
   }
   EXPECT_GT(cat.Position().z, 36.0f);
   EXPECT_TRUE(cc.Is_Grounded());
-  EXPECT_EQ(entered, (std::vector<std::string>{"Tutorial_Trigger_0", "Tutorial_Trigger_1", "Tutorial_Trigger_2"}));
+  // The puddle before the first trigger is water, a trigger volume too.
+  EXPECT_EQ(entered,
+            (std::vector<std::string>{"Puddle", "Tutorial_Trigger_0", "Tutorial_Trigger_1", "Tutorial_Trigger_2"}));
 
   // The rooster's home is on the mesh and it can reach the cat's start.
   Navigation& nav = Navigation::Of(engine);
