@@ -6,7 +6,8 @@
 // counted on the drawing thread by the replaced global operator new, the
 // interface's layout apart from its drawing, and the game's own frame apart
 // from both, as it is not drawing; and a long list scrolled by the wheel
-// every frame, its interface alone. Run it under
+// every frame, its interface alone; and cats, the own one alone and among 16
+// others, with the shapes each is drawn with. Run it under
 // xvfb-run (Mesa's software renderer); with no display it says so and skips.
 #include <benchmark/benchmark.h>
 
@@ -29,10 +30,18 @@
 #include "engine/ui/UI_Pointer.h"
 #include "engine/ui/UI_Scroll_View.h"
 #include "engine/ui/Widgets.h"
+#include "engine/animation/Animator.h"
+#include "engine/effects/Follow_Camera_Rig.h"
 #include "game/Game.h"
 #include "platform/Engine_Settings.h"
 #include "platform/Frame_Rate_Manager.h"
 #include "platform/Legacy_Store_Import.h"
+#include "player/Cat_Dresser.h"
+#include "player/Cat_Model.h"
+#include "player/Cat_Steering.h"
+#include "player/Free_Look_Camera_Controller.h"
+#include "player/Look_Catalogue.h"
+#include "player/Player_Controller_SP.h"
 
 #include "bench/Counting_Allocator.h"
 
@@ -228,11 +237,85 @@ void BM_Scroll_List(benchmark::State& state) {
   state.counters["widgets"] = double(game.Layout.Items().size());
 }
 
+// What cats cost to draw: the own cat seen by the follow camera, alone and
+// with 16 other players' cats around it (as many as a full room shows),
+// each dressed, walking and posed every frame. It prints the shapes one cat
+// is drawn with, the shapes and draw calls of the whole frame, and the
+// frame's scene time, its allocations while drawing and in the game's step
+// (which poses every cat).
+void BM_Draw_Cats(benchmark::State& state) {
+  const int others = int(state.range(0));
+  Drawn_Game game;
+  if (!game.Error.empty()) {
+    std::fprintf(stderr, "render benchmark skipped: %s\n", game.Error.c_str());
+    state.SkipWithError(game.Error.c_str());
+    return;
+  }
+  Engine& e = *game.Game;
+  Register_Look_Catalogue(e);
+  const auto make_cat = [&](const char* model, const std::string& name, Vec3 at, int look) {
+    Scene_Object& cat = Instantiate_Cat_Model(e, model, name);
+    cat.Set_Position(at);
+    Apply_Look_Texture(cat, Look_Category::Skin, look % 21, name);
+    Apply_Look_Texture(cat, Look_Category::Costume, look % 28, name);
+    Apply_Look_Texture(cat, Look_Category::Footwear, look % 22, name);
+    Animator& animator = cat.Add_Component<Animator>(Cat_Animator_Controller());
+    animator.Set_Bool(Cat_Steering::Moving_Parameter, true);
+    animator.Set_Float(Cat_Steering::Blend_Parameter, float(look % 3) / 2);
+    return &cat;
+  };
+  Scene_Object* own = make_cat("Prefabs/Cat/Player_Male_Offline", "Player_Cat", {0, 0, 0}, 3);
+  own->Set_Tag("Player_Local");
+  int other_shapes = 0;
+  std::vector<Scene_Object*> online;
+  for (int i = 0; i < others; ++i) {
+    // Around and ahead of the own cat, where the camera sees them.
+    const Vec3 at{float(i % 4) * 0.9f - 1.35f, 0, 1.5f + float(i / 4) * 0.9f};
+    online.push_back(make_cat(i % 2 ? "Cat/Player_Female_Online" : "Cat/Player_Male_Online",
+                              "Online_Cat_" + std::to_string(i), at, i + 1));
+  }
+  Scene_Object& rig = Add_Cat_Camera_Rig(e);
+  rig.Get_Component<Follow_Camera_Rig>()->Set_Target(own);
+  rig.Get_Component<Follow_Camera_Rig>()->Snap();
+  for (int i = 0; i < Warm_Up_Frames; ++i) {
+    e.Step_Frame(Frame);
+    game.Draw_Scene();
+    game.Window.Present();
+  }
+  for (Scene_Object* cat : online) other_shapes += Drawn_Shape_Count(*cat);
+
+  double scene_s = 0;
+  long scene_allocations = 0, game_allocations = 0, frames = 0;
+  for (auto _ : state) {
+    game.Window.Poll_Events(e.Get_Input());
+    game_allocations += Count_Allocations([&] { e.Step_Frame(Frame); });
+    const auto t = std::chrono::steady_clock::now();
+    scene_allocations += Count_Allocations([&] { game.Draw_Scene(); });
+    const double s = Seconds_Since(t);
+    game.Window.Present();
+    scene_s += s;
+    ++frames;
+    state.SetIterationTime(s);
+  }
+  if (frames == 0) return;
+  const double n = double(frames);
+  state.counters["own_cat_shapes"] = Drawn_Shape_Count(*own);
+  state.counters["online_cat_shapes"] = others ? double(other_shapes) / others : 0;
+  state.counters["frame_shapes"] = game.Scene.Last_Stats().Instances;
+  state.counters["draw_calls"] = game.Scene.Last_Stats().Draw_Calls;
+  state.counters["scene_ms"] = scene_s / n * 1e3;
+  if (bench_allocations::Counts_Allocations) {
+    state.counters["scene_allocs_per_frame"] = double(scene_allocations) / n;
+    state.counters["game_step_allocs_per_frame"] = double(game_allocations) / n;
+  }
+}
+
 void BM_Draw_Main_Menu(benchmark::State& state) { Draw_Frames(state, "01_Main_Menu"); }
 void BM_Draw_Tutorial(benchmark::State& state) { Draw_Frames(state, "02_Tutorial"); }
 BENCHMARK(BM_Draw_Main_Menu)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Draw_Tutorial)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Scroll_List)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Draw_Cats)->Arg(0)->Arg(16)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wh

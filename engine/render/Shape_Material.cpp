@@ -11,7 +11,7 @@ Color Layer_Texture::Colour_Of(int marking) const {
 
 Shape_Material::Shape_Material(std::vector<std::int32_t> layers) {
   Layers_.reserve(layers.size());
-  for (std::int32_t id : layers) Layers_.push_back({id});
+  for (std::int32_t id : layers) Layers_.push_back({id, false, {}});
 }
 
 bool Shape_Material::Has_Layer(std::int32_t id) const {
