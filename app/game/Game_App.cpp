@@ -32,6 +32,7 @@
 #include "engine/kv/Data_Dir_Lock.h"
 #include "engine/navigation/Navigation.h"
 #include "game/Game.h"
+#include "game/State_Trace.h"
 #include "platform/App_Control.h"
 #include "platform/Desktop_Url_Opener.h"
 #include "platform/Headless_Alerts.h"
@@ -376,11 +377,20 @@ int Game_App::Run_Script(std::ostream& out, Window_Frame* window) {
                                            Options_.Screens_Folder, window);
     Engine_->Add_System(watch.get());
   }
+  std::unique_ptr<State_Trace> trace;
+  if (Options_.Trace_Every > 0) {
+    trace = std::make_unique<State_Trace>(*Engine_, out, Options_.Trace_Every);
+    Engine_->Add_System(trace.get());
+  }
   Engine_->Load_First_Scene(First_Scene);
   int failures = runner.Run(*script);
   if (watch) {
     failures += watch->Report(out);
     Engine_->Remove_System(watch.get());
+  }
+  if (trace) {
+    trace->Write_Line();
+    Engine_->Remove_System(trace.get());
   }
   return failures == 0 ? 0 : 1;
 }

@@ -44,6 +44,9 @@ struct Game_Options {
   bool Check_Layout = false;
   // Windowed script: a picture of each screen it reaches, into this folder.
   std::string Screens_Folder;
+  // A script's run writes a line of the scene's and the saved game's state
+  // every this many frames, and at its end (the determinism check); 0 none.
+  int Trace_Every = 0;
 };
 
 class Game_App {

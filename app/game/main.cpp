@@ -26,6 +26,9 @@ int main(int argc, char** argv) {
   cli.add_flag("--fullscreen", options.Fullscreen, "Windowed: fill the screen");
   cli.add_flag("--check-layout", options.Check_Layout,
                "With --script: hold every screen reached to the layout check at 1280x720, 1920x1080 and 800x600");
+  cli.add_option("--trace-every", options.Trace_Every,
+                 "With --script: every N frames and at the end, a line with hashes of the scene and the saved game")
+      ->check(CLI::PositiveNumber);
   cli.add_option("--screens", options.Screens_Folder, "Windowed, with --script: a picture of each screen reached, into this folder");
   bool has_window = false;
   cli.add_flag("--has-window", has_window, "Exit 0 when a window can be opened here");
