@@ -22,6 +22,8 @@ constexpr Color Window_Background{0.08f, 0.1f, 0.14f, 0.85f};
 constexpr const char* Map_List_Names[3] = {"Peaceful_Maps", "Battle_Maps", "Battleground_Maps"};
 constexpr int Map_Count = 7;
 constexpr const char* Camp_Map_File = "maps/camp.map";
+constexpr int Locations_Per_Map = 3;
+constexpr int Adventure_Location_Count = Map_Count * Locations_Per_Map;
 
 Scene_Object& Panel(Engine& e, const std::string& name, Scene_Object& parent, bool shown, bool filled = false) {
   Scene_Object& o = e.Create_Object(name, &parent);
@@ -97,6 +99,14 @@ void Register_Camp_Scenes(Engine& engine) {
     gui.Add_Component<UI_Canvas>();
     Scene_Object& main = Panel(e, "Main_Interface", gui, true);
     Button(e, "Button_Online", main, gui, "Button_Online_Open", Text(Table::Texts_Camp_Labels, 10));
+    // Until the camp's map chooser is built, every adventure location is a
+    // button: map by map, its three places.
+    Scene_Object& locations = Panel(e, "Adventure_Locations", main, true);
+    for (int code = 1; code <= Adventure_Location_Count; ++code) {
+      const int map = (code - 1) / Locations_Per_Map, place = (code - 1) % Locations_Per_Map + 1;
+      Button(e, "Button_Location_" + std::to_string(code), locations, gui, "Button_Load_Level",
+             Text(Table::Texts_Maps, map) + " " + std::to_string(place), code);
+    }
     Scene_Object& loading = Panel(e, "Loading", gui, false, true);
     Label(e, "Text_Loading", loading, Text(Table::Texts_Main_Menu, 0));
     Scene_Object& rating = Panel(e, "Rating", gui, false, true);

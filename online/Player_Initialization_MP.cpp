@@ -26,6 +26,7 @@
 #include "player/Cat_Model.h"
 #include "player/Controlled_Cat.h"
 #include "player/FloatingText.h"
+#include "player/Name_Colors.h"
 #include "player/Floating_Text_Style.h"
 #include "player/Passive_Skill.h"
 #include "player/Wearer_Look.h"
@@ -64,20 +65,7 @@ bool Player_Initialization_MP::Is_Battleground_Scene(std::string_view scene) {
   return false;
 }
 
-Color Player_Initialization_MP::Name_Color_Of(int index) {
-  struct Row {
-    int Index;
-    Color Colour;
-  };
-  static constexpr Row Colours[] = {
-      {2, {1, 0, 0, 1}},     {3, {0, 1, 0, 1}},      {4, {0, 0, 1, 1}},      {5, {0, 1, 1, 1}},
-      {6, {1, 0, 1, 1}},     {7, {1, 1, 0, 1}}, {8, {0, 0, 0, 1}},  {9, {0, 0.498f, 1, 1}},
-      {10, {0.498f, 0, 1, 1}}, {11, {1, 0.498f, 0, 1}}, {12, {0, 0.498f, 0, 1}},
-  };
-  for (const Row& r : Colours)
-    if (r.Index == index) return r.Colour;
-  return {1, 1, 1, 1};  // 0, 1 and every index past the palette
-}
+Color Player_Initialization_MP::Name_Color_Of(int index) { return wh::Name_Color_Of(index, Name_Palette::Over_Head); }
 
 void Player_Initialization_MP::Name_Color_ReLoad(int index) { Name_Label_Color = Name_Color_Of(index); }
 

@@ -189,7 +189,9 @@ std::shared_ptr<const Animator_Controller> Cat_Animator_Controller() {
                  {locomotion, {locomotion, 0.8f, true, {}}, 1,
                   std::string(Player_Controller_SP::Move_Speed_Parameter)},
                  {jumping, {jumping, 0.7f, false, {}}, 1, ""},
-                 {punch, attack, 1, std::string(Player_Controller_SP::Attack_Speed_Parameter)}};
+                 {punch, attack, 1, std::string(Player_Controller_SP::Attack_Speed_Parameter)},
+                 // The defeat pose, played and left by the adventure interface.
+                 {"C_dead", {"C_dead", 1.0f, false, {}}, 1, ""}};
     using M = Condition_Mode;
     const std::string moving(Player_Controller_SP::Moving_Parameter), jump(Player_Controller_SP::Jump_Parameter),
         attack_trigger(Player_Controller_SP::Attack_Parameter);

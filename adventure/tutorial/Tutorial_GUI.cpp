@@ -9,7 +9,6 @@
 #include "core/Manager_Inventory.h"
 #include "core/Manager_Scene.h"
 #include "core/Manager_Settings.h"
-#include "core/Math_Func.h"
 #include "core/Scene_Names.h"
 #include "engine/Engine.h"
 #include "engine/On_Screen_Stick.h"
@@ -17,14 +16,13 @@
 #include "engine/ui/Widgets.h"
 #include "localisation/Text_Tables.h"
 #include "player/Player_Controller_SP.h"
+#include "player/Stats_Panel.h"
 
 namespace wh {
 namespace {
 
 // Hint_Texts entries and the hint rows they show.
 constexpr int Loading_Hint_Text = 0, First_Control_Hint_Text = 2, Control_Hints = 5;
-constexpr int Bar_Digits = 3;
-constexpr int Percent = 100;
 
 }  // namespace
 
@@ -47,11 +45,7 @@ void Tutorial_GUI::Update() {
   if (Get_Engine().Get_Input().Back_Pressed()) Button_Back();
 }
 
-float Tutorial_GUI::Bar_Fill(int value, int cap) {
-  if (cap == 0) return 0;
-  long long p = static_cast<long long>(Percent) * value / cap;
-  return Math_Func::Rounding(static_cast<float>(p) * 0.01f, Bar_Digits);
-}
+float Tutorial_GUI::Bar_Fill(int value, int cap) { return Stat_Bar_Fill(value, cap); }
 
 Routine Tutorial_GUI::Setup_Tutorial_Texts() {
   co_await Wait_End_Of_Frame();

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "adventure/SP_Spawner.h"
-#include "adventure/tutorial/Tutorial_Cat_Spawner.h"
 #include "adventure/tutorial/Tutorial_GUI.h"
 #include "adventure/tutorial/Tutorial_Triggers.h"
 #include "ai/Zev_AI.h"
@@ -176,7 +175,6 @@ void Set_Up_Tutorial_Scene(Engine& engine, const Map_Data& map) {
     spawner.Set_Position(spawn->Position);
     spawner.Set_Rotation(spawn->Rotation());
     gui.Player_Spawner = &spawner.Add_Component<SP_Spawner>();
-    spawner.Add_Component<Tutorial_Cat_Spawner>();
   } else {
     Log::Error("The tutorial's map has no \"Player_Spawn\"; no cat is placed");
   }

@@ -1,7 +1,9 @@
 // The partner and kittens: their levels, experience, looks and stats, and
 // which family member the player steers. Until the family is built it holds
 // the fields the rest of the game reads and the saved game carries, with
-// their new-game values, and notes every stat and reset call.
+// their new-game values, works out the experience each level needs and the
+// partner's damage and the health caps (a partner taken in an adventure
+// fights at once), and notes every stat and reset call.
 #pragma once
 
 #include <array>
@@ -27,6 +29,7 @@ class Manager_Cats_Family : public Component, public Family_Experience {
   std::string Partner_Name = "NONAME";
   int Partner_Level = 0;  // 0: no partner
   int Partner_Exp = 0;
+  int Partner_Exp_To_New_Level = 0;  // worked out, not saved
   int Partner_Portrait = 0;
   int Partner_Skin = 0, Partner_Eyes = 0, Partner_Costume = 0, Partner_Footwear = 0, Partner_Headwear = 0,
       Partner_Glasses = 0, Partner_Collar = 0, Partner_Trail = 0, Partner_Backpack = 0;
@@ -41,6 +44,7 @@ class Manager_Cats_Family : public Component, public Family_Experience {
   Per_Kitten<std::string> Kitten_Names{};
   Per_Kitten<int> Kitten_Level{};  // 0: empty slot
   Per_Kitten<int> Kitten_Exp{};
+  Per_Kitten<int> Kitten_Exp_To_New_Level{};  // worked out, not saved
   Per_Kitten<int> Kitten_Portraits{};
   Per_Kitten<int> Kitten_Skins{}, Kitten_Eyes{}, Kitten_Costumes{}, Kitten_Footwear{}, Kitten_Headwear{},
       Kitten_Glasses{}, Kitten_Collars{}, Kitten_Trails{}, Kitten_Backpacks{};
@@ -49,11 +53,18 @@ class Manager_Cats_Family : public Component, public Family_Experience {
   Per_Kitten<int> Kitten_HP{}, Kitten_HP_Cap{};
   Per_Kitten<int> Kitten_Min_Damage{}, Kitten_Max_Damage{};
 
-  void Calculate_All_Variables() { Calls.Add("Calculate_All_Variables"); }
-  void Calculate_Damage_Partner() { Calls.Add("Calculate_Damage_Partner"); }
+  // The experience a level L > 0 needs: L x (30 L + 50); level 0 keeps what it had.
+  static int Exp_To_New_Level(int level, int current);
+  // A health cap at level L with the health factor h: nearest(h x (10 L + 90)).
+  static int HP_Cap_For(int level, float health_factor);
+
+  void Calculate_All_Variables();
+  void Calculate_Exp_To_New_Level_Partner();
+  void Calculate_Exp_To_New_Level_Kitten();
+  void Calculate_Damage_Partner();
   void Calculate_Damage_Kitten() { Calls.Add("Calculate_Damage_Kitten"); }
-  void Calculate_Partner_HP_Cap() { Calls.Add("Calculate_Partner_HP_Cap"); }
-  void Calculate_Kitten_HP_Cap() { Calls.Add("Calculate_Kitten_HP_Cap"); }
+  void Calculate_Partner_HP_Cap();
+  void Calculate_Kitten_HP_Cap();
   void Partner_Add_Exp(int amount) { Calls.Add("Partner_Add_Exp " + std::to_string(amount)); }
   void Kitten_Add_Exp(int amount) { Calls.Add("Kitten_Add_Exp " + std::to_string(amount)); }
 

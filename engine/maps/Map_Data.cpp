@@ -26,19 +26,27 @@ struct Kind_Info {
   bool Default_Navigation;
   Map_Kind_Colours Colours;
   const char* Second_Colour_Key;  // null: the kind is drawn in one colour
+  const char* Value_Key;          // null: the kind has no value of its own
 };
 constexpr Kind_Info Kinds[] = {
-    {"ground", Map_Entry_Kind::Ground, Kind_Info::Required, Map_Data::Ground_Layer, true, {true, Grass, Grass}, nullptr},
-    {"obstacle", Map_Entry_Kind::Obstacle, Kind_Info::Required, 0, true, {true, Stone, Stone}, nullptr},
-    {"walkable", Map_Entry_Kind::Walkable, Kind_Info::Required, Map_Data::Ground_Layer, true, {}, nullptr},
-    {"spawn", Map_Entry_Kind::Spawn, Kind_Info::None, 0, true, {}, nullptr},
-    {"point", Map_Entry_Kind::Point, Kind_Info::None, 0, true, {}, nullptr},
-    {"trigger", Map_Entry_Kind::Trigger, Kind_Info::Required, 0, true, {}, nullptr},
-    {"station", Map_Entry_Kind::Station, Kind_Info::Optional, 0, true, {}, nullptr},
-    {"water", Map_Entry_Kind::Water, Kind_Info::Required, 0, false, {true, Water, Water}, nullptr},
-    {"tree", Map_Entry_Kind::Tree, Kind_Info::Required, 0, true, {true, Bark, Leaves}, "crown"},
-    {"house", Map_Entry_Kind::House, Kind_Info::Required, 0, true, {true, Walls, Roof_Tiles}, "roof"},
+    {"ground", Map_Entry_Kind::Ground, Kind_Info::Required, Map_Data::Ground_Layer, true, {true, Grass, Grass}, nullptr, nullptr},
+    {"obstacle", Map_Entry_Kind::Obstacle, Kind_Info::Required, 0, true, {true, Stone, Stone}, nullptr, nullptr},
+    {"walkable", Map_Entry_Kind::Walkable, Kind_Info::Required, Map_Data::Ground_Layer, true, {}, nullptr, nullptr},
+    {"spawn", Map_Entry_Kind::Spawn, Kind_Info::None, 0, true, {}, nullptr, nullptr},
+    {"point", Map_Entry_Kind::Point, Kind_Info::None, 0, true, {}, nullptr, nullptr},
+    {"trigger", Map_Entry_Kind::Trigger, Kind_Info::Required, 0, true, {}, nullptr, nullptr},
+    {"station", Map_Entry_Kind::Station, Kind_Info::Optional, 0, true, {}, nullptr, nullptr},
+    {"water", Map_Entry_Kind::Water, Kind_Info::Required, 0, false, {true, Water, Water}, nullptr, nullptr},
+    {"tree", Map_Entry_Kind::Tree, Kind_Info::Required, 0, true, {true, Bark, Leaves}, "crown", nullptr},
+    {"house", Map_Entry_Kind::House, Kind_Info::Required, 0, true, {true, Walls, Roof_Tiles}, "roof", nullptr},
+    {"animal", Map_Entry_Kind::Animal, Kind_Info::None, 0, true, {}, nullptr, "species"},
+    {"pickup", Map_Entry_Kind::Pickup, Kind_Info::Optional, 0, true, {}, nullptr, "gives"},
+    {"quest_item", Map_Entry_Kind::Quest_Item, Kind_Info::Optional, 0, true, {}, nullptr, "item"},
 };
+
+// What a pickup may give, and the quest item kinds.
+constexpr const char* Pickup_Gifts[] = {"coins", "gems", "seeds"};
+constexpr int Quest_Item_Kinds = 7;
 
 const Kind_Info& Info(Map_Entry_Kind kind) {
   for (const Kind_Info& k : Kinds)
@@ -232,7 +240,7 @@ Map_Entry Parse_Entry(const Line_Parser& p, const Kind_Info& kind, const std::ve
   }
   for (const auto& [key, value] : keys)
     if (!Common_Keys.count(key) && !(shape_keys && shape_keys->count(key)) &&
-        !(kind.Second_Colour_Key && key == kind.Second_Colour_Key))
+        !(kind.Second_Colour_Key && key == kind.Second_Colour_Key) && !(kind.Value_Key && key == kind.Value_Key))
       p.Fail("unknown key \"" + key + "\" for " + std::string(kind.Word) + " \"" + e.Name + "\"" +
              (shape_word.empty() ? "" : " (a " + shape_word + ")"));
 
@@ -264,6 +272,22 @@ Map_Entry Parse_Entry(const Line_Parser& p, const Kind_Info& kind, const std::ve
   if (kind.Second_Colour_Key)
     if (auto it = keys.find(kind.Second_Colour_Key); it != keys.end())
       e.Second_Colour = p.Colour(kind.Second_Colour_Key, it->second);
+  if (kind.Value_Key) {
+    auto it = keys.find(kind.Value_Key);
+    if (it == keys.end() || it->second.empty())
+      p.Fail(std::string(kind.Word) + " \"" + e.Name + "\" needs " + kind.Value_Key + "=");
+    e.Value = it->second;
+    if (e.Kind == Map_Entry_Kind::Pickup) {
+      bool known = false;
+      for (const char* gift : Pickup_Gifts) known = known || e.Value == gift;
+      if (!known) p.Fail("gives must be coins, gems or seeds, not \"" + e.Value + "\"");
+    }
+    if (e.Kind == Map_Entry_Kind::Quest_Item) {
+      int item = p.Integer("item", e.Value);
+      if (item < 0 || item >= Quest_Item_Kinds)
+        p.Fail("item must be 0.." + std::to_string(Quest_Item_Kinds - 1) + ", not " + e.Value);
+    }
+  }
   return e;
 }
 
@@ -325,6 +349,7 @@ std::optional<Map_Data> Map_Data::Parse(std::string_view text, std::string_view 
           if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-'))
             p.Fail("a map name has only letters, digits, '_' and '-'");
         map.Name = std::string(tokens[1]);
+        map.Map_Line = line_number;
         continue;
       }
       const Kind_Info* kind = nullptr;

@@ -9,9 +9,12 @@
 //   map <Name>                      (letters, digits, '_' and '-': it names the mesh cache)
 //   <kind> <Name> key=value key=value ...
 // kinds: ground, obstacle, water, tree, house, walkable, spawn, point,
-//        trigger, station
+//        trigger, station, animal, pickup, quest_item
 //        (water is a trigger volume the animals' mesh leaves out unless
-//        navigation=yes; trees and houses are obstacles)
+//        navigation=yes; trees and houses are obstacles; an animal is a
+//        place with the kind of animal standing there, a pickup and a quest
+//        item a place, or a trigger volume with a shape, of what is found
+//        there)
 // keys:  position=x,y,z (every entry)   rotation=pitch,yaw,roll (degrees)
 //        shape=box|sphere|capsule|mesh|height_field (every kind but spawn
 //        and point; a station may have one)
@@ -24,6 +27,9 @@
 //        colour unless given one (none: not drawn); walkable areas, triggers
 //        and stations are drawn only when given one.
 //        crown=r,g,b[,a] (a tree's leaves)   roof=r,g,b[,a] (a house's roof)
+//        species=Word (an animal, required; the scene checks the word)
+//        gives=coins|gems|seeds (a pickup, required)
+//        item=0..6 (a quest item, required: which kind of item)
 // A missing or unknown key, a broken number or an unknown kind or shape
 // fails the whole file with its name and line.
 #pragma once
@@ -40,7 +46,9 @@
 
 namespace wh {
 
-enum class Map_Entry_Kind { Ground, Obstacle, Walkable, Spawn, Point, Trigger, Station, Water, Tree, House };
+enum class Map_Entry_Kind {
+  Ground, Obstacle, Walkable, Spawn, Point, Trigger, Station, Water, Tree, House, Animal, Pickup, Quest_Item
+};
 
 const char* Map_Entry_Kind_Name(Map_Entry_Kind kind);
 
@@ -55,6 +63,9 @@ struct Map_Entry {
   int Layer = 0;
   std::string Tag;
   bool Navigation = true;  // ground and obstacles: seen by the navigation mesh
+  // What an animal, pickup or quest item is: its species, what it gives, its
+  // item kind, as the file wrote it; empty for the other kinds.
+  std::string Value;
   // Whether the window draws the shape, and in which colours: the main one
   // (a tree's trunk, a house's walls) and the second (its crown, its roof).
   bool Drawn = false;
@@ -78,6 +89,7 @@ class Map_Data {
 
   std::string Name;
   std::string File;  // as given to Parse or Load_File, for messages
+  int Map_Line = 0;  // the line of the map line, for messages about the whole map
   std::vector<Map_Entry> Entries;
 
   // Null on failure, with "<file>:<line>: <reason>" in *error (and nothing logged).

@@ -10,6 +10,7 @@
 #include "adventure/tutorial/Tutorial_Scene.h"
 #include "adventure/tutorial/Tutorial_Triggers.h"
 #include "ai/Zev_AI.h"
+#include "camp/family/Manager_Cats_Family.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Inventory.h"
@@ -23,12 +24,17 @@
 #include "engine/maps/Map_Data.h"
 #include "engine/ui/UI_Image.h"
 #include "engine/ui/Widgets.h"
+#include "player/Look_Catalogue.h"
+#include "player/Passive_Skill.h"
 #include "player/Player_Controller_SP.h"
 
 namespace wh {
 namespace {
 
 constexpr float Frame = 1.0f / 30;
+// The spawner's steps, one a frame: the cat, its set-up and wardrobe, the
+// seven skills, the tag and camera, and its dressing.
+constexpr int Spawn_Frames = 20;
 
 struct Tutorial : ::testing::Test {
   Engine engine;
@@ -39,6 +45,7 @@ struct Tutorial : ::testing::Test {
 
   void SetUp() override {
     engine.Provide<Key_Value_Store>(store);
+    Register_Look_Catalogue(engine);
     hub = &Ensure_Managers(engine);
     engine.Step_Frames(4);
     Manager_Character& c = *hub->Manager_Character.Get();
@@ -56,7 +63,7 @@ struct Tutorial : ::testing::Test {
     ASSERT_TRUE(map) << error;
     ASSERT_TRUE(Map_Builder::Build(engine, *map));
     Set_Up_Tutorial_Scene(engine, *map);
-    engine.Step_Frames(5);
+    engine.Step_Frames(Spawn_Frames);
     gui = engine.Find_Component<Tutorial_GUI>();
     ASSERT_TRUE(gui);
     cat = gui->Player_Spawner->Main_Cat_Object.Get();
@@ -223,6 +230,38 @@ TEST_F(Tutorial, TheOpponentsDefeatOpensItsPageAndTurnsTheCat) {
   engine.Step_Frames(5);
   EXPECT_EQ(hub->Manager_Character->EXP, exp);  // no experience in the tutorial
   EXPECT_EQ(hub->Manager_Inventory->Currencies[0], 5);
+}
+
+}  // namespace
+}  // namespace wh
+
+namespace wh {
+namespace {
+
+// The tutorial's spawner puts the trainer's seven skills on the hub, each
+// once, and a second visit adds none; the own cat is steered whatever the
+// family says.
+TEST_F(Tutorial, TheSpawnerPutsTheSevenSkillsOnTheHubOnce) {
+  hub->Manager_Cats_Family->Controlled_Character = 3;
+  Build();
+  auto count = [&] { return hub->Object().Get_Components<Passive_Skill>().size(); };
+  EXPECT_EQ(count(), 7u);
+  auto once = [&]<class Skill>(Skill*) { EXPECT_EQ(hub->Object().Get_Components<Skill>().size(), 1u); };
+  once(static_cast<Passive_Skill_Jump_Height*>(nullptr));
+  once(static_cast<Passive_Skill_Health*>(nullptr));
+  once(static_cast<Passive_Skill_Damage*>(nullptr));
+  once(static_cast<Passive_Skill_Critical_Strike*>(nullptr));
+  once(static_cast<Passive_Skill_Dodge*>(nullptr));
+  once(static_cast<Passive_Skill_Move_Speed*>(nullptr));
+  once(static_cast<Passive_Skill_Attack_Speed*>(nullptr));
+  EXPECT_EQ(engine.Find_All_With_Tag("Player_Local").size(), 1u);
+  engine.Destroy(engine.Find("SP_Spawner"));
+  engine.Destroy(cat);
+  engine.Step_Frames(2);
+  Scene_Object& again = engine.Create_Object("SP_Spawner");
+  again.Add_Component<SP_Spawner>();
+  engine.Step_Frames(Spawn_Frames);
+  EXPECT_EQ(count(), 7u);
 }
 
 }  // namespace

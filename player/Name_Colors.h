@@ -1,0 +1,22 @@
+// The one palette of name colours (index 1 to 12) and what index 0 or an
+// index past the palette gives in each place a name is drawn: dark grey on
+// the screen interfaces, white over a cat's head online.
+#pragma once
+
+#include <optional>
+
+#include "engine/Resources.h"
+
+namespace wh {
+
+class Manager_DB;
+
+enum class Name_Palette { Interface, Over_Head };
+
+Color Name_Color_Of(int index, Name_Palette variant);
+
+// The name colour index of the controlled family member; none for a
+// controlled character outside 0 to 4 (the label keeps its colour).
+std::optional<int> Controlled_Name_Color_Index(const Manager_DB& hub);
+
+}  // namespace wh
