@@ -1,5 +1,7 @@
 #include "game/Game.h"
 
+#include "adventure/Adventure_Driver.h"
+#include "camp/family/Family_Driver.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Scene.h"
 #include "core/save/Save_Driver.h"
@@ -26,6 +28,8 @@ void Register_Driver(Script_Runner& runner) {
   Register_Online_Driver(runner);
   Register_Services_Driver(runner);
   Register_Environment_Driver(runner);
+  Register_Adventure_Driver(runner);
+  Register_Family_Driver(runner);
 }
 
 }  // namespace wh

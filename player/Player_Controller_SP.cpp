@@ -177,7 +177,10 @@ std::shared_ptr<const Animator_Controller> Cat_Animator_Controller() {
                      {std::string(Player_Controller_SP::Moving_Parameter), P::Bool, 0},
                      {std::string(Player_Controller_SP::Blend_Parameter), P::Float, 0},
                      {std::string(Player_Controller_SP::Jump_Parameter), P::Bool, 0},
-                     {std::string(Player_Controller_SP::Attack_Parameter), P::Trigger, 0}};
+                     {std::string(Player_Controller_SP::Attack_Parameter), P::Trigger, 0},
+                     // What the family's companion behaviour writes while a cat follows.
+                     {"Is_Walking", P::Bool, 0},
+                     {"Gait_Blend", P::Float, 0}};
     constexpr float Attack_Length = 0.6f;  // [Units: s]
     constexpr float Hit_Frame = 0.3f;      // [Units: s] into the attack clip
     const std::string idle(Cat_Steering::Idle_State), locomotion(Cat_Steering::Locomotion_State),

@@ -20,9 +20,6 @@ constexpr float Crown_Base = 0.3f;       // below the trunk's top, of its height
 constexpr float Crown_Width = 3.0f;      // of the trunk's width
 constexpr float Crown_Min_Width = 0.5f;  // of the trunk's height
 constexpr float Roof_Share = 0.2f;
-// A height field's tiles reach a little past their cells, so no seam between
-// two tilted neighbours lets the sky through.
-constexpr float Tile_Overlap = 1.03f;
 
 struct Bounds {
   Vec3 Min, Max;
@@ -87,7 +84,7 @@ void Add_Height_Field_Tiles(const Collider_Geometry& g, Color colour, std::vecto
       tile.Kind = Shape_Kind::Plane;
       tile.Rotation = Quat::Look_Rotation(forward, up);
       // Sized so that the tile covers its cells seen from above.
-      tile.Size = {wide / right.x * Tile_Overlap, 1, deep / forward.z * Tile_Overlap};
+      tile.Size = {wide / right.x, 1, deep / forward.z};
       tile.Position = {float(x0 + x1) / 2 * g.Cell_Size, (h00 + h10 + h01 + h11) / 4, float(z0 + z1) / 2 * g.Cell_Size};
       tile.Colour = colour;
       out.push_back(tile);
