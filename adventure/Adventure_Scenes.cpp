@@ -17,6 +17,7 @@
 #include "core/Tags.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/effects/Camera.h"
 #include "engine/maps/Map_Builder.h"
 #include "engine/maps/Map_Data.h"
 #include "engine/ui/UI_Canvas.h"
@@ -150,7 +151,7 @@ Scene_Object& Make_Interface(Engine& engine) {
 
 void Set_Up_Adventure(Engine& engine, const Map_Data& map) {
   Ensure_Managers(engine);
-  Add_Cat_Camera_Rig(engine);
+  if (Camera* camera = Add_Cat_Camera_Rig(engine).Get_Component_In_Children<Camera>()) Give_Scene_Fog(*camera);
   Add_Floating_Text(engine);
 
   Scene_Object& gui_object = Make_Interface(engine);

@@ -155,14 +155,15 @@ void Set_Up_Scene_Environment(Engine& engine, const Map_Data& map) {
     if (entry.Tag == Manager_Day_And_Night_Cycle::Sun_Light_Tag) o->Add_Component<Light>(Authored_Sun_Intensity);
     if (entry.Tag == Manager_Sky_System::Sky_Tag) o->Add_Component<Sky_Controller>();
     if (entry.Tag == Snow_Weather_Tag || entry.Tag == Rain_Weather_Tag) Add_Weather(*o, entry.Tag == Snow_Weather_Tag);
-    if (entry.Tag == Camera::Main_Camera_Tag) {
-      Camera& camera = o->Add_Component<Camera>();
-      camera.Fog = true;
-      camera.Fog_Start = Camera_Fog_Start;
-      camera.Fog_End = Camera_Fog_End;
-      camera.Far_Clip = Camera_Far_Clip;
-    }
+    if (entry.Tag == Camera::Main_Camera_Tag) Give_Scene_Fog(o->Add_Component<Camera>());
   }
+}
+
+void Give_Scene_Fog(Camera& camera) {
+  camera.Fog = true;
+  camera.Fog_Start = Camera_Fog_Start;
+  camera.Fog_End = Camera_Fog_End;
+  camera.Far_Clip = Camera_Far_Clip;
 }
 
 }  // namespace wh

@@ -14,6 +14,7 @@
 
 namespace wh {
 
+class Camera;
 class Engine;
 class Map_Data;
 
@@ -24,6 +25,9 @@ inline constexpr std::string_view Turning_Decoration_Tag = "Turning_Decoration";
 inline constexpr std::string_view Splash_Tag = "Splash";
 
 void Set_Up_Scene_Environment(Engine& engine, const Map_Data& map);
+
+// The scenes' fog and far plane on a camera (the still one, or a cat's).
+void Give_Scene_Fog(Camera& camera);
 
 // The templates the environment spawns (the water's splash).
 void Register_Environment_Resources(Engine& engine);
