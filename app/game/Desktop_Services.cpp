@@ -73,6 +73,12 @@ void Provide_Desktop_Services(Engine& engine, const std::string& data_dir, std::
   engine.Provide<Store_Review>(std::make_shared<Desktop_Store_Review>());
 }
 
+void End_Desktop_Service_Session(Engine& engine) {
+  if (auto* services = dynamic_cast<Desktop_Game_Services*>(engine.Service<Game_Services>())) services->End_Session();
+  if (auto* cloud = dynamic_cast<Desktop_Cloud_Storage*>(engine.Service<Cloud_Storage>())) cloud->End_Session();
+  if (Platform_Event_Queue* queue = Platform_Event_Queue::Of(engine)) queue->Clear();
+}
+
 void Install_Desktop_Service_Commands(Script_Runner& runner, Engine& engine) {
   const auto ads_forms =
       Pairs("ads", {{"interstitial", "loaded"}, {"interstitial", "none"}, {"rewarded", "available"}, {"rewarded", "none"}});

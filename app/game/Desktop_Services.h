@@ -28,5 +28,7 @@ class Script_Runner;
 // `seed` makes the local player's profile id the first time.
 void Provide_Desktop_Services(Engine& engine, const std::string& data_dir, std::uint64_t seed);
 void Install_Desktop_Service_Commands(Script_Runner& runner, Engine& engine);
+// What a game that quits leaves behind: no sign-in, no pending event.
+void End_Desktop_Service_Session(Engine& engine);
 
 }  // namespace wh

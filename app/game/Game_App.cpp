@@ -349,6 +349,20 @@ std::string Run_Language_Code() {
 
 }  // namespace
 
+// As quitting and starting again over the same data directory: the saves
+// under way are written, every object of the game goes (the persistent
+// managers too) and the game begins at its first scene. The engine and the
+// outside services stay, signed out, with nothing pending.
+void Game_App::Restart_Game() {
+  Finish_Saves();
+  std::vector<Scene_Object*> roots;
+  Engine_->For_Each_Root([&roots](Scene_Object& o) { roots.push_back(&o); });
+  for (Scene_Object* o : roots) Engine_->Destroy(o);
+  Engine_->Step_Frame(Headless_Frame);
+  End_Desktop_Service_Session(*Engine_);
+  Engine_->Load_First_Scene(First_Scene);
+}
+
 int Game_App::Run_Script(std::ostream& out, Window_Frame* window) {
   std::ifstream file(Options_.Script);
   std::stringstream text;
@@ -363,6 +377,7 @@ int Game_App::Run_Script(std::ostream& out, Window_Frame* window) {
     window_hooks.Press_Back_Key = [this] { Press_Back_Key_Now(); };
   }
   Install_Platform_Commands(runner, *Engine_, Alert_Queue_, std::move(window_hooks));
+  runner.Register_Command("restart", {0, 0, {}}, [this](const Script_Command&) { Restart_Game(); });
   if (auto* web = Engine_->Service<Embedded_Web_Service>())
     runner.Hooks().Set_Server_Date = [web](const std::string& reply) { web->Set_Date_Reply(reply); };
   Script_Error error;

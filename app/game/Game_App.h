@@ -90,6 +90,7 @@ class Game_App {
   // holds read into memory, with Unwritable_ said.
   std::shared_ptr<class Key_Value_Store> Open_Store(std::optional<struct Alert>& tell_player);
   void Set_Up_Services(std::uint64_t seed);
+  void Restart_Game();
   // Runs the game on, unseen, until a save asked for in the last moments is
   // written, then commits the store: closing the window never cuts a save.
   void Finish_Saves();

@@ -7,7 +7,7 @@
 namespace wh {
 
 Desktop_Advert_Network::Desktop_Advert_Network(Engine& engine, std::function<Advert_Overlay_Texts()> texts)
-    : Engine_(engine), Texts_(std::move(texts)), Overlay_(engine, "Advert_Overlay") {}
+    : Engine_(engine), Texts_(std::move(texts)), Interstitial_(engine, "Interstitial_Advert"), Rewarded_(engine, "Rewarded_Advert") {}
 
 bool Desktop_Advert_Network::Has_Consent() const {
   const Key_Value_Store* store = Engine_.Service<Key_Value_Store>();
@@ -31,7 +31,7 @@ void Desktop_Advert_Network::Show_Interstitial() {
   }
   const Advert_Overlay_Texts texts = Texts();
   auto closed = [this] { Post([this] { Interstitial_Closed.Emit(Advertiser); }); };
-  Overlay_.Open(texts.Interstitial_Title, "", {{Close_Button, texts.Close, closed}}, {}, Interstitial_Seconds, closed);
+  Interstitial_.Open(texts.Interstitial_Title, "", {{Close_Button, texts.Close, closed}}, {}, Interstitial_Seconds, closed);
 }
 
 void Desktop_Advert_Network::Show_Rewarded() {
@@ -43,7 +43,7 @@ void Desktop_Advert_Network::Show_Rewarded() {
     return [this, watched] { Post([this, watched] { Rewarded_Finished.Emit(watched, Advertiser); }); };
   };
   const Advert_Overlay_Texts texts = Texts();
-  Overlay_.Open(texts.Rewarded_Title, "",
+  Rewarded_.Open(texts.Rewarded_Title, "",
                 {{Complete_Button, texts.Complete, finished(true)}, {Skip_Button, texts.Skip, finished(false)}});
 }
 

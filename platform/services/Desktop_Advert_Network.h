@@ -42,12 +42,12 @@ class Desktop_Advert_Network final : public Advert_Network {
   void Set_Consent(bool consent) override;
   void Set_Ccpa_Consent(bool consent) override;
   void Initialize() override { Initialized = true; }
-  bool Is_Interstitial_Ready() const override { return Initialized && Interstitial_Loaded && !Overlay_.Is_Open(); }
+  bool Is_Interstitial_Ready() const override { return Initialized && Interstitial_Loaded && !Is_Showing(); }
   void Show_Interstitial() override;
-  bool Is_Rewarded_Ready() const override { return Initialized && Rewarded_Loaded && !Overlay_.Is_Open(); }
+  bool Is_Rewarded_Ready() const override { return Initialized && Rewarded_Loaded && !Is_Showing(); }
   void Show_Rewarded() override;
 
-  bool Is_Showing() const { return Overlay_.Is_Open(); }
+  bool Is_Showing() const { return Interstitial_.Is_Open() || Rewarded_.Is_Open(); }
 
   bool Initialized = false;
   bool Interstitial_Loaded = true;
@@ -59,7 +59,7 @@ class Desktop_Advert_Network final : public Advert_Network {
   Engine& Engine_;
   Advert_Overlay_Texts Texts() const { return Texts_ ? Texts_() : Advert_Overlay_Texts{}; }
   std::function<Advert_Overlay_Texts()> Texts_;
-  Platform_Overlay Overlay_;
+  Platform_Overlay Interstitial_, Rewarded_;
 };
 
 }  // namespace wh

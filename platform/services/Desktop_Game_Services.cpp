@@ -235,6 +235,12 @@ void Desktop_Cloud_Storage::Check_User() {
   Platform_Event_Queue::Post_To(Engine_, [this, user] { User_Changed.Emit(user); });
 }
 
+void Desktop_Cloud_Storage::End_Session() {
+  Local_.clear();
+  Pending_.clear();
+  Known_User_.reset();
+}
+
 void Desktop_Cloud_Storage::Update_Step(float) {
   Since_Check_S_ += Engine_.Time().Unscaled_Delta_Time;
   if (Since_Check_S_ < User_Check_S) return;

@@ -54,6 +54,8 @@ class Desktop_Game_Services final : public Game_Services {
   std::vector<std::string> Reported_Achievements() const;
   long long Best_Score(const std::string& leaderboard_id) const;
   bool Window_Open() const { return Window_.Is_Open(); }
+  // The game quit: the next one starts signed out.
+  void End_Session() { Signed_In_ = false; }
 
   bool Sign_In_Works = true;
 
@@ -89,6 +91,8 @@ class Desktop_Cloud_Storage final : public Cloud_Storage, public Engine_System {
   std::string User_Folder(const std::string& user) const;
   // Looks at the user file now.
   void Check_User();
+  // The game quit: what it held in memory and had not sent is gone.
+  void End_Session();
 
   bool Sync_Works = true;
 

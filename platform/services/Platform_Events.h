@@ -25,6 +25,8 @@ class Platform_Event_Queue final : public Engine_System {
   // they post in turn waits for the next step. Returns how many ran.
   int Run_Due();
   std::size_t Pending() const { return Events_.size(); }
+  // Drops what is pending (the game that was to hear it is gone).
+  void Clear() { Events_.clear(); }
 
   // The queue of the engine's services; null when none was provided.
   static Platform_Event_Queue* Of(const Engine& engine) { return engine.Service<Platform_Event_Queue>(); }

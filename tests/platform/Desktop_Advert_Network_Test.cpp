@@ -33,6 +33,10 @@ struct Desktop_Adverts : ::testing::Test {
                                      [this](bool watched, std::string) { Heard.push_back(watched ? "watched" : "skipped"); });
   }
   void TearDown() override { engine.Remove_System(Queue.get()); }
+  Scene_Object* Overlay() const {
+    if (Scene_Object* o = engine.Find("Interstitial_Advert")) return o;
+    return engine.Find("Rewarded_Advert");
+  }
   bool Click(const std::string& name) {
     Scene_Object* o = engine.Find(name);
     UI_Button* b = o ? o->Get_Component<UI_Button>() : nullptr;
@@ -47,7 +51,7 @@ TEST_F(Desktop_Adverts, NothingShowsBeforeTheNetworksStartOrWhenNoneIsLoaded) {
   Network->Interstitial_Loaded = false;
   Network->Show_Interstitial();
   engine.Step_Frames(2);
-  EXPECT_EQ(engine.Find("Advert_Overlay"), nullptr);
+  EXPECT_EQ(Overlay(), nullptr);
   EXPECT_TRUE(Heard.empty());
 }
 
@@ -55,13 +59,13 @@ TEST_F(Desktop_Adverts, AnInterstitialClosesByItsButtonOrByItselfAfterThreeSecon
   Network->Initialize();
   Network->Show_Interstitial();
   engine.Step_Frames(1);
-  ASSERT_NE(engine.Find("Advert_Overlay"), nullptr);
+  ASSERT_NE(Overlay(), nullptr);
   EXPECT_FALSE(Network->Is_Interstitial_Ready()) << "one at a time";
   engine.Step_Seconds(Desktop_Advert_Network::Interstitial_Seconds - 0.2);
   EXPECT_TRUE(Heard.empty());
   engine.Step_Seconds(0.4);
   EXPECT_EQ(Heard, (std::vector<std::string>{"closed"}));
-  EXPECT_EQ(engine.Find("Advert_Overlay"), nullptr);
+  EXPECT_EQ(Overlay(), nullptr);
 
   Network->Show_Interstitial();
   engine.Step_Frames(1);
@@ -76,7 +80,7 @@ TEST_F(Desktop_Adverts, ARewardedVideoIsWatchedToTheEndOrSkipped) {
   for (const char* button : {Desktop_Advert_Network::Complete_Button, Desktop_Advert_Network::Skip_Button}) {
     Network->Show_Rewarded();
     engine.Step_Seconds(10);
-    EXPECT_NE(engine.Find("Advert_Overlay"), nullptr) << "a rewarded video waits for the player";
+    EXPECT_NE(Overlay(), nullptr) << "a rewarded video waits for the player";
     ASSERT_TRUE(Click(button));
     engine.Step_Frames(2);
   }
