@@ -35,6 +35,10 @@ void Follow_Camera_Rig::Follow(float dt) {
   Scene_Object* t = Target_.Get();
   if (!t || !(dt > 0)) return;
   Vec3 target = t->Position();
+  if (Has_Last_ && Distance(target, Last_Target_Position_) > Warp_Distance) {
+    Snap();
+    return;
+  }
   float speed = Has_Last_ ? Distance(target, Last_Target_Position_) / dt : 0.0f;
   Last_Target_Position_ = target;
   Has_Last_ = true;

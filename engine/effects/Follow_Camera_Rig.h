@@ -16,6 +16,9 @@ class Follow_Camera_Rig : public Component {
   float Move_Speed = 3.0f;       // [Units: 1/s] share of the gap closed per second
   float Turn_Speed = 1.0f;       // [Units: 1/s] share of the turn made per second
   float Turn_Min_Speed = 0.1f;   // [Units: m/s] a slower target does not turn the rig
+  // A target that moved further than this in one step was put somewhere
+  // (a respawn, a warp): the rig jumps after it. [Units: m] [Limit: > 0]
+  float Warp_Distance = 5.0f;
 
   void Set_Target(Scene_Object* target);
   Scene_Object* Target() const { return Target_.Get(); }

@@ -52,5 +52,22 @@ TEST(Follow_Camera_Rig, AStandingTargetDoesNotTurnTheRigAndAMissingOneStopsIt) {
   EXPECT_EQ(s.rig_object.Position(), left_at);
 }
 
+// A cat put somewhere else (a respawn, a warp) is seen from behind at once,
+// not after the rig has drifted there; an ordinary step is still smoothed.
+TEST(Follow_Camera_Rig, ATargetPutFarAwayIsFollowedAtOnce) {
+  Rig_Scene s;
+  s.rig.Set_Target(&s.cat);
+  s.rig.Snap();
+  s.engine.Step_Frames(2);
+  s.cat.Set_Position({0, 0, 2});
+  s.engine.Step_Frames(1);
+  EXPECT_LT(s.rig_object.Position().z, 1.0f) << "a short step is smoothed";
+  s.cat.Set_Position({30, 0, 12});
+  s.cat.Set_Rotation(Quat::Euler(0, -90, 0));
+  s.engine.Step_Frames(1);
+  EXPECT_EQ(s.rig_object.Position(), Vec3(30, 0, 12));
+  EXPECT_GT(Dot(s.rig_object.Forward(), Vec3::Right() * -1.0f), 0.99f);
+}
+
 }  // namespace
 }  // namespace wh
