@@ -36,6 +36,10 @@ wh_layer_sources(GAME_SOURCES ${WH_GAME_DIRS})
 add_library(game STATIC ${GAME_SOURCES})
 target_include_directories(game PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(game PUBLIC engine platform)
+include(GNUInstallDirs)
+# An installed game finds its data here even when its program is moved.
+target_compile_definitions(game PRIVATE
+  WH_INSTALLED_ASSETS_DIR="${CMAKE_INSTALL_FULL_DATADIR}/whiskerholt/assets")
 
 wh_layer_sources(SERVER_SOURCES server)
 add_library(server STATIC ${SERVER_SOURCES})
@@ -53,3 +57,8 @@ target_link_libraries(whiskerholt-rooms PRIVATE server CLI11::CLI11 Threads::Thr
 
 # The game's texts, embedded into the game library.
 include(${CMAKE_CURRENT_LIST_DIR}/Text_Tables.cmake)
+
+# `cmake --install`: the programs into PREFIX/bin, the data the game reads into
+# PREFIX/share/whiskerholt/assets, where the installed game looks for it.
+install(TARGETS whiskerholt whiskerholt-rooms RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/whiskerholt/assets)

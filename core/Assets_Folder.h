@@ -12,8 +12,10 @@ namespace wh {
 inline constexpr std::string_view Catalogue_Folder = "catalogue";
 
 // The game's data folder: $WH_ASSETS_DIR when set, else the first "assets"
-// folder holding a catalogue found upwards from the program's own folder or
-// the working folder. Empty (one log line) when there is none.
+// (or, installed, "share/whiskerholt/assets") folder holding a catalogue
+// found upwards from the program's own folder or the working folder, else
+// the folder the build was configured to install to. Empty (one log line)
+// when there is none.
 std::string Find_Assets_Folder();
 
 }  // namespace wh

@@ -53,6 +53,7 @@ int Spaces(std::string_view name) {
 Name_Verdict Character_Name_Rules::Check(int gender, int skin, std::string_view name, const Bad_Word_Filter* filter) {
   if (gender == -1) return Name_Verdict::No_Gender;
   if (skin == -1) return Name_Verdict::No_Skin;
+  if (filter && !filter->Has_Lists()) return Name_Verdict::Cannot_Check;
   if (Reserved_Or_Short(name)) return Name_Verdict::Reserved_Or_Short;
   if (Spaces(name) > Max_Spaces || (filter && filter->Contains_Bad_Word(name))) return Name_Verdict::Obscene_Or_Spaced;
   return Name_Verdict::Accepted;
@@ -64,6 +65,7 @@ int Character_Name_Rules::Refusal_Text(Name_Verdict verdict) {
     case Name_Verdict::No_Skin: return 29;
     case Name_Verdict::Reserved_Or_Short: return 28;
     case Name_Verdict::Obscene_Or_Spaced: return 27;
+    case Name_Verdict::Cannot_Check: return 34;
     case Name_Verdict::Accepted: break;
   }
   return -1;
@@ -74,7 +76,9 @@ const Bad_Word_Filter& Game_Bad_Word_Filter(Engine& engine) {
   auto filter = std::make_shared<Bad_Word_Filter>();
   std::string assets = Find_Assets_Folder();
   int loaded = assets.empty() ? 0 : filter->Load_Lists(assets + "/words");
-  if (loaded == 0) Log::Error("No bad-word list was loaded; names and chat go unfiltered");
+  if (loaded == 0)
+    Log::Error("No bad-word list was loaded from \"" + assets + "/words\"; no cat can be named and chat is refused "
+               "until the word lists are back");
   engine.Provide<Bad_Word_Filter>(filter);
   return *filter;
 }

@@ -19,6 +19,7 @@ enum class Name_Verdict {
   No_Skin,           // main-menu text 29
   Reserved_Or_Short, // main-menu text 28
   Obscene_Or_Spaced, // main-menu text 27
+  Cannot_Check,      // main-menu text 34 and Cannot_Check_Detail: no word lists
 };
 
 struct Character_Name_Rules {
@@ -36,14 +37,19 @@ struct Character_Name_Rules {
   static constexpr int Max_Spaces = 1;
 
   // The first check that fails, in the order character creation makes them.
-  // A gender or skin of -1 is unchosen. Without a filter no word is bad.
+  // A gender or skin of -1 is unchosen. Without a filter no word is bad; a
+  // filter without its word lists refuses every name (it fails closed).
   static Name_Verdict Check(int gender, int skin, std::string_view name, const Bad_Word_Filter* filter);
   // The main-menu text that tells the player why; -1 for Accepted.
   static int Refusal_Text(Name_Verdict verdict);
+  // Follows the main menu's "An error has occurred: " when the filter that
+  // checks names has no word lists.
+  static constexpr std::string_view Cannot_Check_Detail = "the word lists are missing, so names cannot be checked";
 };
 
 // The game's bad-word filter with every shipped list, loaded once and kept as
-// an engine service (chat reads the same one).
+// an engine service (chat reads the same one). Without its lists it holds no
+// word; names and chat then refuse (Bad_Word_Filter::Has_Lists).
 const Bad_Word_Filter& Game_Bad_Word_Filter(Engine& engine);
 
 }  // namespace wh

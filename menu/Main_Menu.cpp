@@ -319,7 +319,9 @@ void Main_Menu::Button_Character_Done() {
   Name_Verdict verdict =
       Character_Name_Rules::Check(character->Gender, character->Skin, name, &Game_Bad_Word_Filter(Get_Engine()));
   if (verdict != Name_Verdict::Accepted) {
-    Show_Message(Text(Table::Texts_Main_Menu, Character_Name_Rules::Refusal_Text(verdict)));
+    std::string message = Text(Table::Texts_Main_Menu, Character_Name_Rules::Refusal_Text(verdict));
+    if (verdict == Name_Verdict::Cannot_Check) message += Character_Name_Rules::Cannot_Check_Detail;
+    Show_Message(message);
     return;
   }
   character->Character_Name = name;

@@ -503,6 +503,10 @@ Player_Initialization_MP::Balloon Player_Initialization_MP::Balloon_For(std::str
 }
 
 void Player_Initialization_MP::Chat_Speech_Balloon(const std::string& text) {
+  if (!Game_Bad_Word_Filter(Get_Engine()).Has_Lists()) {
+    Log::Warning("Online: chat is refused, since the word lists that check it are missing");
+    return;
+  }
   Room_Client* client = Client();
   if (!client || !client->Call(View, std::string(Balloon_Call), Rpc_Target::All_Via_Server, {text}))
     Log::Warning("Online: the speech balloon could not be sent");
@@ -519,8 +523,11 @@ void Player_Initialization_MP::Show_Balloon(const std::string& text, Actor_Id se
       muted = std::find(status->Muted_Players.begin(), status->Muted_Players.end(), player->User_Id) !=
               status->Muted_Players.end();
   }
-  // Filtered here as well as by the sender: a peer's text is not trusted.
-  Balloon b = Balloon_For(Game_Bad_Word_Filter(Get_Engine()).Censor(text), muted);
+  // Filtered here as well as by the sender: a peer's text is not trusted,
+  // and a text that cannot be checked is not shown.
+  const Bad_Word_Filter& filter = Game_Bad_Word_Filter(Get_Engine());
+  Balloon b = filter.Has_Lists() ? Balloon_For(filter.Censor(text), muted)
+                                 : Balloon{std::string(Balloon_Replacement), Balloon_Short_S};
   Balloon_Text = b.Text;
   Balloon_Seconds = b.Seconds;
   if (Scene_Object* balloon = Speech_Balloon.Get()) {

@@ -29,6 +29,9 @@ class Bad_Word_Filter {
   // False (one log line) when the word is empty or holds a non-letter.
   bool Add_Word(std::string_view word);
   std::size_t Word_Count() const { return Words_.size(); }
+  // Without any list nothing can be told bad, so what needs the filter is
+  // refused rather than let through unchecked.
+  bool Has_Lists() const { return !Words_.empty(); }
 
   bool Contains_Bad_Word(std::string_view text) const;
   // The text with every character of each bad word replaced by one '*';

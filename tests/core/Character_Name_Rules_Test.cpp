@@ -59,6 +59,16 @@ TEST(Character_Name_Rules, EachRefusalInItsOrder) {
   }
 }
 
+TEST(Character_Name_Rules, AFilterWithoutItsWordListsRefusesEveryName) {
+  Bad_Word_Filter empty;
+  EXPECT_EQ(empty.Load_Lists("/nonexistent/words", {"en"}), 0);
+  for (const char* name : {"Whiskers", "Tom Cat", "Idiot"})
+    EXPECT_EQ(Character_Name_Rules::Check(0, 1, name, &empty), Name_Verdict::Cannot_Check) << name;
+  // Gender and skin are still asked for first.
+  EXPECT_EQ(Character_Name_Rules::Check(-1, 1, "Whiskers", &empty), Name_Verdict::No_Gender);
+  EXPECT_EQ(Character_Name_Rules::Refusal_Text(Name_Verdict::Cannot_Check), 34);  // "An error has occurred: "
+}
+
 TEST(Character_Name_Rules, EachRefusalShowsItsText) {
   EXPECT_EQ(Character_Name_Rules::Refusal_Text(Name_Verdict::No_Gender), 30);
   EXPECT_EQ(Character_Name_Rules::Refusal_Text(Name_Verdict::No_Skin), 29);

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "online/Player_Controller_MP.h"
 #include "online/Player_Initialization_MP.h"
+#include "platform/Bad_Word_Filter.h"
 #include "player/Cat_Model.h"
 
 namespace wh {
@@ -217,6 +218,22 @@ TEST_F(Online_Cat_Test, BalloonsSpeakOnlyForTheirOwnCatAndMutedPlayersAreNotShow
   Cat_A->Chat_Speech_Balloon("you stupid cat");
   ASSERT_TRUE(Pump([&] { return A_On_B->Balloon_Text != "..."; }));
   EXPECT_EQ(A_On_B->Balloon_Text.find("stupid"), std::string::npos) << A_On_B->Balloon_Text;
+}
+
+TEST_F(Online_Cat_Test, WithoutWordListsChatIsRefusedAndAPeersTextIsNotShown) {
+  // B's game lost its word lists: what A says cannot be checked there.
+  B->engine->Provide<Bad_Word_Filter>(std::make_shared<Bad_Word_Filter>());
+  Cat_A->Chat_Speech_Balloon("Hello there, friends!");
+  ASSERT_TRUE(Pump([&] { return !A_On_B->Balloon_Text.empty(); }));
+  EXPECT_EQ(A_On_B->Balloon_Text, "***");
+
+  // And B itself may not speak.
+  Log_Capture log;
+  Cat_B->Chat_Speech_Balloon("Hi");
+  EXPECT_TRUE(log.Contains("chat is refused"));
+  B->engine->Step_Frames(10);
+  A->engine->Step_Frames(10);
+  EXPECT_TRUE(Cat_B->Balloon_Text.empty()) << Cat_B->Balloon_Text;
 }
 
 TEST_F(Online_Cat_Test, TwoAttackEventsAThirdOfASecondApartSendOneHit) {
