@@ -111,6 +111,8 @@ void Input::Begin_Frame() {
   Pending_Mouse_Delta_ = {};
   Begin_Touches();
   Touch_Stick_.Step(Touches_);
+  Touch_Buttons_.Enabled = Touch_Stick_.Enabled;
+  Touch_Buttons_.Step(Touches_, *this);
   for (auto& [name, b] : Buttons_) {
     if (b.Fresh) {
       // Changed between frames: the edge belongs to the frame starting now.

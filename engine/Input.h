@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/On_Screen_Buttons.h"
 #include "engine/On_Screen_Stick.h"
 
 namespace wh {
@@ -87,6 +88,9 @@ class Input {
   // The stick drawn on the screen, steered by a finger.
   On_Screen_Stick& Touch_Stick() { return Touch_Stick_; }
   const On_Screen_Stick& Touch_Stick() const { return Touch_Stick_; }
+  // The round action buttons beside it.
+  On_Screen_Buttons& Touch_Buttons() { return Touch_Buttons_; }
+  const On_Screen_Buttons& Touch_Buttons() const { return Touch_Buttons_; }
 
   // The engine calls this at the start of each frame: edges of the last frame
   // end and taps are released.
@@ -116,6 +120,7 @@ class Input {
   std::vector<Finger> Fingers_;
   std::vector<Touch> Touches_;
   On_Screen_Stick Touch_Stick_;
+  On_Screen_Buttons Touch_Buttons_;
   std::map<std::string, Button, std::less<>> Buttons_;
   std::map<std::string, float, std::less<>> Axes_;
   Input_Device Device_ = Input_Device::Game_Pad;

@@ -16,7 +16,10 @@
 #include "engine/render/Shape_Material.h"
 #include "engine/render/Shape_Renderer.h"
 #include "engine/ui/Rich_Text.h"
+#include "engine/render/Scene_View.h"
+#include "engine/render/Shape_Renderer.h"
 #include "engine/ui/UI_Layout.h"
+#include "engine/ui/UI_Layout_Check.h"
 #include "engine/ui/UI_Pointer.h"
 #include "engine/ui/UI_Scroll_View.h"
 #include "engine/ui/Ui_Query.h"
@@ -135,6 +138,32 @@ std::optional<Color> Named_Colour(Engine& engine, const std::string& name) {
   return Parse_Color_Value("#" + name);
 }
 
+// The box on the screen around an object's shapes (its children's too) as
+// the camera shows them; none when none is in front of the camera.
+std::optional<UI_Box> Screen_Box_Of(const Engine& engine, const Scene_Object& o, int width, int height) {
+  const Camera_View view = Scene_View(engine);
+  bool any = false;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  for (const Shape_Renderer* r : o.Get_Components_In_Children<Shape_Renderer>()) {
+    if (!r->Enabled()) continue;
+    const Scene_Object& at = r->Object();
+    const Vec3 scale = at.Lossy_Scale();
+    const Vec3 half{r->Size.x * scale.x / 2, r->Size.y * scale.y / 2, r->Size.z * scale.z / 2};
+    const Vec3 centre = at.Transform_Point(r->Offset);
+    for (int i = 0; i < 8; ++i) {
+      const Vec3 corner = centre + at.Rotation() * Vec3{(i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y,
+                                                       (i & 4) ? half.z : -half.z};
+      Vec2 p;
+      if (!World_To_Screen(view, width, height, corner, &p)) continue;
+      if (!any) x0 = x1 = p.x, y0 = y1 = p.y;
+      x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+      any = true;
+    }
+  }
+  if (!any) return std::nullopt;
+  return UI_Box{x0, y0, x1 - x0, y1 - y0}.Intersect({0, 0, float(width), float(height)});
+}
+
 struct Headless_Screen {
   UI_Layout Layout;
   UI_Pointer Pointer;
@@ -190,6 +219,22 @@ void Install_Screen_Commands(Script_Runner& runner, Engine& engine, Window_Frame
     } else if (!headless->Pointer.Scroll_By(layout(), *view, pixels)) {
       runner.Fail(c.Line, "scroll " + c.Args[0] + ": the view cannot be scrolled now");
     }
+  });
+
+  // The cat and what it fights stay in sight: no widget of an interface is
+  // drawn over the object as the camera shows it.
+  runner.Register_Command("expect_uncovered", {1, 1, nullptr}, [&engine, &runner, window, layout](const Script_Command& c) {
+    Scene_Object* o = engine.Find(c.Args[0]);
+    if (!o) o = engine.Find_With_Tag(c.Args[0]);
+    const int w = window ? window->Window().Width() : int(Headless_Width);
+    const int h = window ? window->Window().Height() : int(Headless_Height);
+    const std::optional<UI_Box> box = o ? Screen_Box_Of(engine, *o, w, h) : std::nullopt;
+    if (!box || box->Empty()) {
+      runner.Fail(c.Line, "expect_uncovered " + c.Args[0] + ": it is not in sight");
+      return;
+    }
+    const std::vector<std::string> over = Widgets_Covering(layout(), *box);
+    if (!over.empty()) runner.Fail(c.Line, "expect_uncovered " + c.Args[0] + ": " + over.front() + " is drawn over it");
   });
 
   runner.Register_Print("box", [&engine, &runner, layout](const Script_Command& c) {

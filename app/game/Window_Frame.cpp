@@ -45,7 +45,7 @@ void Window_Frame::Late_Step(float) {
   Scene_.Set_Lighting(Lighting_Of(Engine_));
   Scene_.Draw(Render_List::Of(Engine_), Scene_View(Engine_), Window_.Width(), Window_.Height());
   Layout_.Compute(Engine_, float(Window_.Width()), float(Window_.Height()));
-  Interface_.Draw(Layout_, Window_.Width(), Window_.Height(), Pointer_.Focus(), Shown_Stick());
+  Draw_Interface();
   Window_.Present();
 }
 
@@ -56,7 +56,7 @@ std::vector<std::uint8_t> Window_Frame::Frame_Pixels(Camera_View* view) {
   const Camera_View seen = Scene_View(Engine_);
   if (view) *view = seen;
   Scene_.Draw(Render_List::Of(Engine_), seen, Window_.Width(), Window_.Height());
-  Interface_.Draw(Layout_, Window_.Width(), Window_.Height(), Pointer_.Focus(), Shown_Stick());
+  Draw_Interface();
   return Scene_.Read_Pixels(Window_.Width(), Window_.Height());
 }
 
@@ -73,6 +73,12 @@ bool Window_Frame::Screenshot(const std::string& path, bool* blank) {
 const On_Screen_Stick* Window_Frame::Shown_Stick() const {
   const Input& input = Engine_.Get_Input();
   return input.Device() == Input_Device::Touch && input.Touch_Stick().Enabled ? &input.Touch_Stick() : nullptr;
+}
+
+void Window_Frame::Draw_Interface() {
+  const On_Screen_Stick* stick = Shown_Stick();
+  Interface_.Draw(Layout_, Window_.Width(), Window_.Height(), Pointer_.Focus(), stick,
+                  stick ? &Engine_.Get_Input().Touch_Buttons() : nullptr, &Engine_.Get_Resources());
 }
 
 void Window_Frame::Refresh_Stale_Layout() {

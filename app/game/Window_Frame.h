@@ -44,6 +44,8 @@ class Window_Frame final : public Engine_System {
   // The on-screen stick while the player steers by touch, else null.
   const On_Screen_Stick* Shown_Stick() const;
   void Refresh_Stale_Layout();
+  // The widgets, and the stick and action buttons while the player steers by touch.
+  void Draw_Interface();
 
   Engine& Engine_;
   Game_Window Window_;

@@ -150,11 +150,12 @@ float UI_Layout::Text_Height(std::string_view plain, float width, float px) cons
 
 UI_Layout::Measured_Text& UI_Layout::Measured(const UI_Text& text) const {
   Measured_Text& m = Measured_[&text];
-  if (m.Rich != text.Rich_Text || m.Source != text.Text || m.Width < 0) {
+  if (!m.Read || m.Rich != text.Rich_Text || m.Source != text.Text) {
+    m.Read = true;
     m.Source = text.Text;
     m.Rich = text.Rich_Text;
     m.Plain = text.Plain_Text();
-    m.Width = -2;  // measured again below
+    m.Width = -1;  // its height is measured again
   }
   return m;
 }

@@ -180,6 +180,7 @@ class UI_Layout {
   // The plain text of a text widget, read again only when its text changed.
   const std::string& Plain_Of(const UI_Text& text) const;
   struct Measured_Text {
+    bool Read = false;
     std::string Source;
     bool Rich = true;
     std::string Plain;

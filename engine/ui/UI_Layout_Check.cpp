@@ -105,6 +105,18 @@ std::vector<UI_Layout_Problem> Check_Layout(const UI_Layout& layout, float width
   return out;
 }
 
+std::vector<std::string> Widgets_Covering(const UI_Layout& layout, const UI_Box& box) {
+  std::vector<std::string> out;
+  for (const UI_Layout_Item& item : layout.Items()) {
+    if (item.Is_Label || Draws_Nothing(item) || !item.Widget->Object().Get_Component_In_Parent<UI_Canvas>()) continue;
+    const UI_Box meet = item.Shown_Box().Intersect(box);
+    if (meet.W <= Tolerance || meet.H <= Tolerance) continue;
+    std::string path = item.Widget->Object().Path();
+    if (std::find(out.begin(), out.end(), path) == out.end()) out.push_back(std::move(path));
+  }
+  return out;
+}
+
 std::string Screen_Name(const UI_Layout& layout) {
   const auto& items = layout.Items();
   for (auto it = items.rbegin(); it != items.rend(); ++it) {

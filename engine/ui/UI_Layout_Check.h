@@ -26,6 +26,12 @@ constexpr float Play_View_Clear_Share = 0.4f;
 // The problems of a layout computed for a screen of this size.
 std::vector<UI_Layout_Problem> Check_Layout(const UI_Layout& layout, float width, float height);
 
+// The widgets drawn over a part of the screen (a box around a cat as the
+// camera shows it), by path; texts that float in the world without a canvas
+// (damage numbers, speech balloons) may.
+struct UI_Box;
+std::vector<std::string> Widgets_Covering(const UI_Layout& layout, const UI_Box& box);
+
 // A name for what the screen shows: the interface drawn on top and its
 // window drawn last ("Tutorial_GUI/Hint_Window").
 std::string Screen_Name(const UI_Layout& layout);

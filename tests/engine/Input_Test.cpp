@@ -128,3 +128,43 @@ TEST(On_Screen_Stick, SwitchedOffItReadsNothing) {
 
 }  // namespace
 }  // namespace wh
+
+namespace wh {
+namespace {
+
+// A thumb on the round attack button holds "attack" as a key would, from the
+// frame it comes down until the frame it lifts; a finger that only slides
+// onto the button, or one anywhere else, presses nothing; with the stick
+// switched off (a pad in use) the buttons are off too.
+TEST(Input, TheRoundTouchButtonsHoldTheirNamedButtonsWhileAFingerIsOnThem) {
+  Input in;
+  const On_Screen_Buttons::Round attack = in.Touch_Buttons().Buttons.front();
+  ASSERT_EQ(attack.Button, "attack");
+  in.Touch_Down(1, attack.Centre);
+  in.Begin_Frame();
+  EXPECT_TRUE(in.Get_Button_Down("attack"));
+  in.Begin_Frame();
+  EXPECT_TRUE(in.Get_Button("attack"));
+  EXPECT_FALSE(in.Get_Button_Down("attack"));
+  in.Touch_Up(1);
+  in.Begin_Frame();
+  EXPECT_TRUE(in.Get_Button_Up("attack"));
+  EXPECT_FALSE(in.Get_Button("attack"));
+
+  in.Touch_Down(2, {attack.Centre.x - attack.Radius * 3, attack.Centre.y});
+  in.Begin_Frame();
+  in.Touch_Move(2, attack.Centre);
+  in.Begin_Frame();
+  EXPECT_FALSE(in.Get_Button("attack"));
+  in.Touch_Up(2);
+  in.Begin_Frame();
+  in.Begin_Frame();
+
+  in.Touch_Stick().Enabled = false;
+  in.Touch_Down(3, attack.Centre);
+  in.Begin_Frame();
+  EXPECT_FALSE(in.Get_Button("attack"));
+}
+
+}  // namespace
+}  // namespace wh

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/On_Screen_Buttons.h"
 #include "engine/On_Screen_Stick.h"
 #include "engine/render/gl/Game_Window.h"
 #include "engine/render/gl/Gl_Renderer.h"
@@ -38,12 +39,12 @@ class Ui_Renderer_Test : public ::testing::Test {
   struct Count {
     int Drawn = 0, Red = 0;
   };
-  Count Draw(const On_Screen_Stick* stick = nullptr) {
+  Count Draw(const On_Screen_Stick* stick = nullptr, const On_Screen_Buttons* buttons = nullptr) {
     Game.Step_Frames(1);
     Camera_View view;
     Scene.Draw(Render_List::Of(Game), view, Window.Width(), Window.Height());
     Layout.Compute(Game, float(Window.Width()), float(Window.Height()));
-    Interface.Draw(Layout, Window.Width(), Window.Height(), nullptr, stick);
+    Interface.Draw(Layout, Window.Width(), Window.Height(), nullptr, stick, buttons, &Game.Get_Resources());
     Pixels = Scene.Read_Pixels(Window.Width(), Window.Height());
     const auto& pixels = Pixels;
     Count c;
@@ -148,6 +149,25 @@ TEST_F(Ui_Renderer_Test, TheOnScreenStickIsDrawnWhereItIsWithItsKnobPushed) {
   ASSERT_GT(stick.Direction().y, 0.9f);  // a finger higher up the screen steers forward
   Draw(&stick);
   EXPECT_GT(Brightness({120, 110 - 45}), ring_only + 40);  // the knob went up the screen
+}
+
+// The round action buttons are their sprites' stand-ins (the attack's red
+// disc), never blank circles, and a button whose sprite is missing still
+// shows its ring.
+TEST_F(Ui_Renderer_Test, TheRoundTouchButtonsAreDrawnAsTheirIcons) {
+  Texture_Asset red{"UI/Attack", 96, 96};
+  red.Shape = "disc";
+  red.Colour = {0.9f, 0.1f, 0.1f, 1};
+  Game.Get_Resources().Register("UI/Attack", red);
+  On_Screen_Buttons buttons;
+  buttons.Buttons = {{"attack", "UI/Attack", {360, 120}, 50}, {"jump", "UI/Missing", {100, 120}, 40}};
+  Draw();
+  const int sky = Brightness({100 + 40, 120});
+  Draw(nullptr, &buttons);
+  const std::size_t i = (std::size_t(120) * std::size_t(Window.Width()) + 360) * 4;
+  EXPECT_GT(Pixels[i], 150);  // red at the attack's middle
+  EXPECT_LT(Pixels[i + 1], 80);
+  EXPECT_GT(Brightness({100 + 40, 120}), sky + 20);  // the missing one's ring
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "engine/Log.h"
+#include "engine/On_Screen_Buttons.h"
 #include "engine/On_Screen_Stick.h"
 #include "engine/Scene_Object.h"
 #include "engine/ui/Rich_Text.h"
@@ -195,6 +196,20 @@ void Draw_Stick(ImDrawList& dl, const On_Screen_Stick& stick) {
   dl.AddCircleFilled(ImVec2(knob.x, knob.y), stick.Radius * Knob_Share, Colour(Knob, 1), 32);
 }
 
+// The round action buttons: each its icon in a ring, brighter while a finger holds it.
+void Draw_Round_Buttons(ImDrawList& dl, const On_Screen_Buttons& buttons, const Resources& resources, ImFont* font) {
+  for (std::size_t i = 0; i < buttons.Buttons.size(); ++i) {
+    const On_Screen_Buttons::Round& b = buttons.Buttons[i];
+    const ImVec2 c(b.Centre.x, b.Centre.y);
+    const float held = buttons.Held(i) ? 1.0f : 0.75f;
+    dl.AddCircleFilled(c, b.Radius, Colour({0, 0, 0, 0.25f}, 1), 48);
+    const Texture_Asset* icon = resources.Has(b.Icon) ? resources.Load<Texture_Asset>(b.Icon) : nullptr;
+    const UI_Box box{b.Centre.x - b.Radius, b.Centre.y - b.Radius, 2 * b.Radius, 2 * b.Radius};
+    if (icon && icon->Drawn()) Draw_Sprite(dl, *icon, box, {1, 1, 1, held}, 1, font);
+    dl.AddCircle(c, b.Radius, Colour({1, 1, 1, 0.6f * held}, 1), 48, 3);
+  }
+}
+
 // A thin bar at the right of a scroll view whose content reaches beyond it,
 // its thumb as long as the share of the content in sight.
 void Draw_Scroll_Bar(ImDrawList& dl, const UI_Scroll_Area& area, float position, float alpha) {
@@ -295,7 +310,7 @@ float Ui_Renderer::Text_Width(std::string_view text) const {
 }
 
 void Ui_Renderer::Draw(const UI_Layout& layout, int width, int height, const UI_Input_Field* focus,
-                       const On_Screen_Stick* stick) {
+                       const On_Screen_Stick* stick, const On_Screen_Buttons* buttons, const Resources* resources) {
   if (!Started_) return;
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = ImVec2(float(width), float(height));
@@ -409,6 +424,7 @@ void Ui_Renderer::Draw(const UI_Layout& layout, int width, int height, const UI_
     if (item.Clipped) dl.PopClipRect();
   }
   if (stick) Draw_Stick(dl, *stick);
+  if (buttons && resources) Draw_Round_Buttons(dl, *buttons, *resources, bold);
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }

@@ -13,6 +13,8 @@ namespace wh {
 class UI_Layout;
 class UI_Input_Field;
 class On_Screen_Stick;
+class On_Screen_Buttons;
+class Resources;
 
 class Ui_Renderer {
  public:
@@ -24,10 +26,12 @@ class Ui_Renderer {
   // Needs a current OpenGL 3.3 context. A missing font file is logged and the
   // built-in Latin font serves instead.
   bool Init(const std::string& font_path = Default_Font, const std::string& bold_font_path = Default_Bold_Font);
-  // Draws the on-screen stick over the widgets when one is given (a player
+  // Draws the on-screen stick and the round action buttons (their icons
+  // found in the resources) over the widgets when they are given (a player
   // steering by touch).
   void Draw(const UI_Layout& layout, int width, int height, const UI_Input_Field* focus,
-            const On_Screen_Stick* stick = nullptr);
+            const On_Screen_Stick* stick = nullptr, const On_Screen_Buttons* buttons = nullptr,
+            const Resources* resources = nullptr);
   // How wide the interface font draws a text. [Units: pixels]
   float Text_Width(std::string_view text) const;
 
