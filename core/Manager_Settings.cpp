@@ -120,9 +120,7 @@ namespace {
 // huge or hostile value never fills the log.
 std::string Found_Text(const Json& member) {
   constexpr std::size_t Max_Quoted = 40;  // [Units: bytes]
-  std::string text = member.Dump();
-  if (text.size() > Max_Quoted) text = text.substr(0, Max_Quoted) + "... (" + std::to_string(text.size()) + " bytes)";
-  return text;
+  return Quote_Bounded(member.Dump(), Max_Quoted);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ std::string Reader_Message(std::string what) {
     if (expected_at != std::string::npos) end = expected_at;
     else if (!what.empty() && what.back() == '\'') end = what.size() - 1;
     if (end != std::string::npos && end - from > Max_Quoted)
-      what.replace(from, end - from, what.substr(from, Max_Quoted) + "... (" + std::to_string(end - from) + " bytes)");
+      what.replace(from, end - from, Quote_Bounded(std::string_view(what).substr(from, end - from), Max_Quoted));
   }
   if (what.find("expected") == std::string::npos && context == "value") what += "; expected a JSON value";
   if (!context.empty()) what += " (while reading " + context + ")";

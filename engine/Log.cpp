@@ -34,6 +34,25 @@ const char* Log_Level_Name(Log_Level level) {
   return "?";
 }
 
+std::string Quote_Bounded(std::string_view text, std::size_t max_bytes) {
+  if (text.size() <= max_bytes) return std::string(text);
+  std::size_t cut = max_bytes;
+  // Not inside a UTF-8 sequence: back to the byte that starts a character.
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
+std::string Describe_Withheld(std::string_view text) {
+  std::uint64_t h = 1469598103934665603ull;  // FNV-1a: the same on every machine
+  for (const char c : text) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ull;
+  }
+  char hash[9];
+  std::snprintf(hash, sizeof hash, "%08x", static_cast<unsigned>(h >> 32));
+  return "(" + std::to_string(text.size()) + " bytes, hash " + hash + ")";
+}
+
 void Log::Write(Log_Level level, std::string_view text) {
   Log_State& s = State();
   Log_Line line;

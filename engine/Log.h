@@ -42,6 +42,18 @@ class Log {
   static std::uint64_t Last_Sequence();
 };
 
+// What a log line or an error message may quote of bad input: a file, a
+// script or a peer may put megabytes into one value. [Units: bytes]
+inline constexpr std::size_t Max_Quoted_Bytes = 200;
+// `text` whole when it is short, else its first `max_bytes` (cut at a
+// character boundary) and "... (N bytes)".
+std::string Quote_Bounded(std::string_view text, std::size_t max_bytes = Max_Quoted_Bytes);
+
+// What a log line says of a text it must not show (a saved game holds the
+// player's account ids): "(N bytes, hash XXXXXXXX)", enough to tell two
+// texts apart or find the same one again, and nothing of its content.
+std::string Describe_Withheld(std::string_view text);
+
 // Collects every line written while it lives; for tests.
 class Log_Capture {
  public:

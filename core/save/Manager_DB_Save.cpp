@@ -113,7 +113,8 @@ Routine Manager_DB::Load_Data(std::string saved_game) {
       co_return;
     }
     if (Menu_Screen* menu = Menu_Of(*this)) menu->Show_Damaged_Save_Message();
-    Log::Error(Damaged_Save_Log + repaired);
+    // Its length and hash only: the text holds the player's account ids.
+    Log::Error(Damaged_Save_Log + Describe_Withheld(repaired));
     if (Key_Value_Store* store = Get_Engine().Service<Key_Value_Store>())
       if (Back_Up_If_Damaged(*store)) store->Save();
     co_return;

@@ -2,10 +2,21 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+
+#include "engine/Log.h"
 
 namespace wh {
 namespace {
+
+// The ranges a script's numbers are checked against, so that a typing slip
+// fails with its line number instead of overflowing a frame count or
+// running a play-through for years.
+constexpr double Max_Wait_Seconds = 24 * 60 * 60;  // [Units: s] a day of game time
+constexpr int Max_Step_Frames = 24 * 60 * 60 * 30;  // [Units: frames] a day at 30 frames a second
+constexpr double Max_Position = 100000;             // [Units: m] far beyond every map
+constexpr double Max_Slider_Value = 1e6;
 
 bool Is_Number(const std::string& s) {
   if (s.empty()) return false;
@@ -14,11 +25,26 @@ bool Is_Number(const std::string& s) {
   return end == s.c_str() + s.size() && std::isfinite(v);
 }
 
+bool Is_Number_In(const std::string& s, double lo, double hi) {
+  if (!Is_Number(s)) return false;
+  const double v = std::strtod(s.c_str(), nullptr);
+  return v >= lo && v <= hi;
+}
+
 bool Is_Count(const std::string& s) {
   int v = 0;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   return ec == std::errc() && p == s.data() + s.size() && v >= 0;
 }
+
+std::string Number_Text(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", v);
+  return text;
+}
+
+// A word of the script in a message: never more than a few lines of it.
+std::string Quoted(const std::string& word) { return "`" + Quote_Bounded(word) + "`"; }
 
 std::optional<std::string> Check_Builtin(const Script_Command& c) {
   const auto& a = c.Args;
@@ -29,29 +55,34 @@ std::optional<std::string> Check_Builtin(const Script_Command& c) {
     }
     return std::nullopt;
   };
-  auto numbers = [&](std::size_t from) -> std::optional<std::string> {
-    for (std::size_t i = from; i < a.size(); ++i)
-      if (!Is_Number(a[i])) return "`" + a[i] + "` is not a number";
+  auto numbers = [&](std::size_t from, double lo, double hi) -> std::optional<std::string> {
+    for (std::size_t i = from; i < a.size(); ++i) {
+      if (!Is_Number(a[i])) return Quoted(a[i]) + " is not a number";
+      if (!Is_Number_In(a[i], lo, hi))
+        return Quoted(a[i]) + " is outside " + Number_Text(lo) + " .. " + Number_Text(hi);
+    }
     return std::nullopt;
   };
   const std::string& n = c.Name;
   if (n == "step") {
     if (auto e = need(1, 1)) return e;
-    if (!Is_Count(a[0])) return "`step` needs a whole number of frames";
+    if (!Is_Count(a[0]) || std::atoi(a[0].c_str()) > Max_Step_Frames)
+      return "`step` needs a whole number of frames, 0 to " + std::to_string(Max_Step_Frames) + " (a day)";
     return std::nullopt;
   }
   if (n == "wait") {
     if (auto e = need(1, 1)) return e;
-    if (!Is_Number(a[0]) || std::strtod(a[0].c_str(), nullptr) < 0) return "`wait` needs seconds >= 0";
+    if (!Is_Number_In(a[0], 0, Max_Wait_Seconds))
+      return "`wait` needs 0 to " + std::to_string(int(Max_Wait_Seconds)) + " seconds (a day), not " + Quoted(a[0]);
     return std::nullopt;
   }
   if (n == "stick" || n == "look") {
     if (auto e = need(2, 2)) return e;
-    return numbers(0);
+    return numbers(0, -1, 1);
   }
   if (n == "teleport") {
     if (auto e = need(3, 3)) return e;
-    return numbers(0);
+    return numbers(0, -Max_Position, Max_Position);
   }
   if (n == "press" || n == "release" || n == "tap" || n == "enter" || n == "approach" || n == "load" ||
       n == "date")
@@ -60,7 +91,7 @@ std::optional<std::string> Check_Builtin(const Script_Command& c) {
   if (n == "type") return need(2, 2);
   if (n == "slide") {
     if (auto e = need(2, 2)) return e;
-    return numbers(1);
+    return numbers(1, -Max_Slider_Value, Max_Slider_Value);
   }
   if (n == "toggle") {
     if (auto e = need(2, 2)) return e;
@@ -95,9 +126,9 @@ std::optional<std::string> Check_Builtin(const Script_Command& c) {
       if (a.size() != 3 || !Is_Count(a[2])) return "`expect count` takes a tag and a whole number";
       return std::nullopt;
     }
-    return "unknown `expect " + w + "`";
+    return "unknown `expect " + Quote_Bounded(w) + "`";
   }
-  return "unknown command `" + n + "`";
+  return "unknown command " + Quoted(n);
 }
 
 }  // namespace
@@ -201,7 +232,10 @@ std::optional<Script> Script::Parse(std::string_view text, Script_Error* error,
       problem = Check_Builtin(c);
     }
     if (problem) {
-      if (error) *error = {line_no, *problem};
+      // The commands the game adds quote their words too; a whole line of
+      // megabytes never goes into the message.
+      constexpr std::size_t Max_Message_Bytes = 3 * Max_Quoted_Bytes;
+      if (error) *error = {line_no, Quote_Bounded(*problem, Max_Message_Bytes)};
       return std::nullopt;
     }
     script.Commands_.push_back(std::move(c));

@@ -72,7 +72,8 @@ void Script_Runner::Print(const std::string& line) {
 
 void Script_Runner::Fail(int line, const std::string& what) {
   ++Failures_;
-  Print("FAIL line " + std::to_string(line) + ": " + what);
+  // What failed may quote a widget's text or a stored value: a few lines at most.
+  Print("FAIL line " + std::to_string(line) + ": " + Quote_Bounded(what, 3 * Max_Quoted_Bytes));
 }
 
 int Script_Runner::Run(const Script& script) {

@@ -32,6 +32,17 @@ TEST(Script_Parse, MalformedLinesFailWithTheirLineNumber) {
       {"print", 1},
       {"expect weather sunny", 1},
       {"slide Volume loud", 1},
+      // Numbers out of their range fail where they stand, never overflow.
+      {"wait 86400\nstep 2592000\nstick -1 1\nteleport -20 0.5 99999", 0},
+      {"step 1\nwait 1e300", 2},
+      {"wait 86401", 1},
+      {"wait nan", 1},
+      {"step 1\nstep 2\nstep 2592001", 3},
+      {"step 99999999999", 1},
+      {"stick 1.5 0", 1},
+      {"look 0 -2", 1},
+      {"teleport 0 1e9 0", 1},
+      {"slide Volume 1e300", 1},
   };
   for (const Parse_Case& c : cases) {
     Script_Error error;
@@ -43,6 +54,17 @@ TEST(Script_Parse, MalformedLinesFailWithTheirLineNumber) {
       EXPECT_EQ(error.Line, c.Error_Line) << c.Text;
       EXPECT_FALSE(error.Message.empty());
     }
+  }
+}
+
+TEST(Script_Parse, AnOversizedLineIsQuotedOnlyInPart) {
+  const std::string huge(10 * 1024 * 1024, 'x');
+  for (const std::string& text : {"step 1\n" + huge, "wait " + huge, "stick 0 " + huge, "expect " + huge + " 1"}) {
+    Script_Error error;
+    EXPECT_FALSE(Script::Parse(text, &error));
+    EXPECT_GE(error.Line, 1);
+    EXPECT_LE(error.Message.size(), 700u) << error.Message.substr(0, 100);
+    EXPECT_NE(error.Message.find("xxxxxxxxxx"), std::string::npos) << "the start is quoted: " << error.Message;
   }
 }
 

@@ -180,6 +180,10 @@ TEST_F(Save_Game, A_Damaged_Text_Is_Repaired_Once_Then_Reported_And_Kept) {
   Load(damaged);
   EXPECT_EQ(Hub()->Load_Retried, 1);
   EXPECT_EQ(log.Count("Main Table Error. String content: "), 1u);
+  // Its length and a hash, never the text: a saved game holds account ids.
+  EXPECT_EQ(log.Count("String content: ("), 1u);
+  EXPECT_EQ(log.Count(" bytes, hash "), 1u);
+  EXPECT_FALSE(log.Contains("character_name"));
   EXPECT_EQ(Cat().Character_Name, "NONAME");  // every manager as it was
   ASSERT_NE(Menu(), nullptr);
   EXPECT_TRUE(Menu()->Panel_Shown(Main_Menu::Compensation_Panel));
