@@ -55,5 +55,70 @@ TEST_F(Room_Redirect, A_Server_That_Does_Not_Answer_Ends_The_Join_After_One_Try)
   EXPECT_EQ(joiner.Heard.Joined, 0);
 }
 
+
+// A server that answers joins with nonsense addresses, or sends the client
+// on again and again: the client gives up at once, or after the one move.
+class Redirecting_Server {
+ public:
+  explicit Redirecting_Server(std::string host) : Host_(std::move(host)) {
+    ENetAddress a{};
+    enet_address_set_host_ip(&a, "127.0.0.1");
+    a.port = 0;
+    Enet_ = enet_host_create(&a, 8, Channel_Count, 0, 0);
+    ENetAddress bound{};
+    enet_socket_get_address(Enet_->socket, &bound);
+    Port = bound.port;
+    if (Host_.empty()) Host_ = "127.0.0.1:" + std::to_string(Port);  // itself, again
+  }
+  ~Redirecting_Server() { enet_host_destroy(Enet_); }
+  void Step() {
+    ENetEvent ev;
+    while (enet_host_service(Enet_, &ev, 0) > 0) {
+      if (ev.type != ENET_EVENT_TYPE_RECEIVE) continue;
+      Message m;
+      if (Decode(ev.packet->data, ev.packet->dataLength, Room_Limits{}, m).Ok) {
+        if (std::holds_alternative<Msg_Hello>(m)) Send(ev.peer, Msg_Welcome{""});
+        if (std::holds_alternative<Msg_Join_Room>(m)) Send(ev.peer, Msg_Join_Elsewhere{Host_, "den"});
+      }
+      enet_packet_destroy(ev.packet);
+    }
+    enet_host_flush(Enet_);
+  }
+  std::uint16_t Port = 0;
+
+ private:
+  void Send(ENetPeer* peer, const Message& m) {
+    const std::string bytes = Encode(m);
+    enet_peer_send(peer, Reliable_Channel, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+  }
+  std::string Host_;
+  ENetHost* Enet_ = nullptr;
+};
+
+TEST(Room_Redirect_Hostile, A_Bad_Or_Endless_Redirect_Ends_With_Service_Unavailable) {
+  Log::Set_Min_Level(Log_Level::Warning);
+  for (const std::string host : {"nowhere", "127.0.0.1:0", "127.0.0.1:99999", ""}) {
+    SCOPED_TRACE(host.empty() ? "back to itself" : host);
+    Redirecting_Server server(host);
+    Test_Client c;
+    c.Config.Port = server.Port;
+    c.Config.Game_Version = Test_Game_Version;
+    c.Config.User_Id = "cat-a";
+    c.Config.Tokens = &c.Own_Tokens;
+    c.Config.Connect_Timeout_Ms = 1000;
+    ASSERT_TRUE(c.Client.Connect(c.Config));
+    const auto step = [&] {
+      server.Step();
+      c.Client.Step();
+    };
+    ASSERT_TRUE(testing_support::Pump_Until(step, [&] { return c.Client.Is_Connected(); }, 3.0));
+    ASSERT_TRUE(c.Client.Join_Room("den"));
+    ASSERT_TRUE(testing_support::Pump_Until(step, [&] { return !c.Heard.Disconnects.empty(); }, 3.0));
+    EXPECT_EQ(c.Heard.Disconnects.front(), Disconnect_Cause::Service_Unavailable);
+    EXPECT_EQ(c.Heard.Connected, 1);
+    EXPECT_EQ(c.Heard.Joined, 0);
+  }
+}
+
 }  // namespace
 }  // namespace wh::rooms::testing
