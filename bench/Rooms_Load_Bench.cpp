@@ -297,6 +297,7 @@ int Run_Room_Clients(const std::vector<std::uint16_t>& ports, int first, int cou
     View_Id View = No_View;
     bool Joined = false, Join_Pending = false;
     std::int64_t Retry_At = 0, Join_Sent_At = 0;
+    Room_Client_Config Config;
     Lobby_Op Op = Op_Create;
     Schedule When;
   };
@@ -329,6 +330,7 @@ int Run_Room_Clients(const std::vector<std::uint16_t>& ports, int first, int cou
     config.Game_Version = "load";
     config.Tokens = &c->Tokens;
     config.Connect_Timeout_Ms = 30000;
+    c->Config = config;
     if (!c->Client.Connect(config)) return 1;
     c->When.Next_State = start_at + (c->Index * 7919) % (1000000 / State_Hz);
     c->When.Next_Call = start_at + (c->Index * 104729) % 1000000;
@@ -368,6 +370,13 @@ int Run_Room_Clients(const std::vector<std::uint16_t>& ports, int first, int cou
       }
       // Reads what arrived and sends what is queued, the call too.
       c->Client.Step();
+      // A client that lost its server (a busy machine's time-outs) comes back.
+      if (c->Client.State() == Room_Client_State::Disconnected && now >= c->Retry_At) {
+        c->Retry_At = now + 1000000;
+        c->Join_Pending = false;
+        c->View = No_View;
+        c->Client.Connect(c->Config);
+      }
       if (c->Client.Is_Connected() && !c->Client.In_Room() && !c->Join_Pending && now >= c->Retry_At) {
         const int group = c->Index / Room_Size;
         const std::string room = "load-room-" + std::to_string(group);
@@ -686,7 +695,9 @@ Result Run_One(const Run_Options& o, const Workload& w) {
   }
   std::vector<std::unique_ptr<Child>> servers;
   std::vector<std::uint16_t> ports;
-  const int max_clients = (o.N + o.Hostile) / (o.Threads * processes) + 64;
+  // Room for the connections of joiners on their way to another server.
+  const int share = (o.N + o.Hostile) / (o.Threads * processes);
+  const int max_clients = std::min(4000, (processes > 1 ? 2 * share : share) + 64);
   for (int p = 0; p < processes; ++p) {
     auto server = std::make_unique<Child>();
     std::vector<std::string> args = {"--serve", o.Kind, "--threads", std::to_string(o.Threads), "--max-clients",
