@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <unordered_map>
 
@@ -238,6 +239,17 @@ bool Init_Libraries() {
 
 }  // namespace
 
+// The server whose host is being serviced on this thread, for the intercept
+// below (ENet's callback carries no pointer of ours).
+thread_local Room_Server::Impl* Servicing = nullptr;
+
+// Sees every datagram before ENet does. A connect from an address that must
+// still wait is dropped here, unanswered: one that reconnects at once would
+// otherwise cost a handshake, a connect event and a disconnect each time.
+// Datagrams of connected peers are never touched (players sharing the
+// address through one router keep playing).
+int Intercept_Waiting_Connects(ENetHost* host, ENetEvent*);
+
 struct Room_Server::Impl {
   Room_Server_Config Config;
   std::shared_ptr<Room_Directory> Directory;
@@ -436,6 +448,19 @@ struct Room_Server::Impl {
     if (!c.User_Id.empty()) return std::max(seconds, Add_Penalty(User_Penalties, c.User_Id));
     return seconds;
   }
+  // Whether a datagram is the connect of an address that must wait.
+  bool Drop_Datagram(const ENetHost& host) {
+    if (Address_Penalties.empty() || host.receivedDataLength < sizeof(ENetProtocolHeader)) return false;
+    ENetProtocolHeader header;
+    std::memcpy(&header, host.receivedData, sizeof header);
+    const enet_uint16 peer = ENET_NET_TO_HOST_16(header.peerID) &
+                             ~static_cast<enet_uint16>(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+    if (peer != ENET_PROTOCOL_MAXIMUM_PEER_ID || !Waiting(Address_Penalties, host.receivedAddress.host)) return false;
+    ++Stats.Refused;
+    ++Refused_Waiting;
+    return true;
+  }
+
   template <class Key>
   const Penalty* Waiting(const std::unordered_map<Key, Penalty>& table, const Key& key) const {
     auto it = table.find(key);
@@ -1035,6 +1060,11 @@ struct Room_Server::Impl {
   }
 };
 
+int Intercept_Waiting_Connects(ENetHost* host, ENetEvent*) {
+  Room_Server::Impl* s = Servicing;
+  return s && s->Host == host && s->Drop_Datagram(*host) ? 1 : 0;
+}
+
 Room_Server::Room_Server() : Room_Server(Make_Local_Room_Directory(), Make_Memory_Identity_Store()) {}
 
 Room_Server::Room_Server(std::shared_ptr<Room_Directory> directory, std::shared_ptr<Identity_Store> identities)
@@ -1080,6 +1110,7 @@ bool Room_Server::Start(const Room_Server_Config& config) {
   // it a packet is refused inside ENet, so a client cannot make us buffer
   // megabytes. Below it the decoder drops an oversized message with a log line.
   s.Host->maximumPacketSize = Oversized_Packet_Factor * s.Config.Limits.Max_Message_Bytes;
+  s.Host->intercept = &Intercept_Waiting_Connects;
   enet_socket_set_option(s.Host->socket, ENET_SOCKOPT_RCVBUF, Socket_Buffer_Bytes);
   enet_socket_set_option(s.Host->socket, ENET_SOCKOPT_SNDBUF, Socket_Buffer_Bytes);
   ENetAddress bound{};
@@ -1106,6 +1137,10 @@ void Room_Server::Step(std::uint32_t wait_ms) {
       S.Host->totalSentData = 0;
     }
   } count_sent{s};
+  Servicing = &s;
+  struct Done_Servicing {
+    ~Done_Servicing() { Servicing = nullptr; }
+  } done_servicing;
   ENetEvent ev;
   // One service call reads what has arrived; further calls with no wait drain
   // the rest. Bounded, so that a flood cannot hold the caller's frame forever.

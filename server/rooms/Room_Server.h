@@ -72,8 +72,11 @@ class Room_Server {
   std::uint16_t Port() const;
   Room_Server_Stats Stats() const;
 
- private:
+  // Defined in the .cpp only (named here so that ENet's callbacks there can
+  // reach the server they run for).
   struct Impl;
+
+ private:
   std::unique_ptr<Impl> Impl_;
 };
 

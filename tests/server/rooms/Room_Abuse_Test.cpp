@@ -184,10 +184,20 @@ TEST_F(Room_Abuse, A_Disconnected_Flooder_Waits_Longer_Each_Time_Before_It_May_C
     EXPECT_TRUE(Pump([&] { return flooder.Disconnected; }));
     EXPECT_EQ(flooder.Cause, Disconnect_Cause::Kicked);
   };
+  // A waiting address gets no answer at all; a waiting user id from elsewhere
+  // is told so at its hello.
   const auto refused_at_once = [&](const char* from, const std::string& user) {
-    Raw_Peer& again = New_Raw(from);
-    again.Send(Msg_Hello{Room_Protocol_Version, Test_Game_Version, user, user, ""});
-    return Pump([&] { return again.Disconnected; }, 0.15) && again.Cause == Disconnect_Cause::Kicked;
+    Raws.push_back(std::make_unique<Raw_Peer>(Server->Port(), from));
+    Raw_Peer& again = *Raws.back();
+    bool said_hello = false;
+    Pump([&] {
+      if (again.Connected && !said_hello) {
+        again.Send(Msg_Hello{Room_Protocol_Version, Test_Game_Version, user, user, ""});
+        said_hello = true;
+      }
+      return again.Disconnected || again.Last<Msg_Welcome>() != nullptr;
+    }, 0.3);
+    return !again.Connected || (again.Disconnected && again.Cause == Disconnect_Cause::Kicked);
   };
 
   Log_Capture log;
