@@ -1,5 +1,6 @@
 #include "environment/Scene_Environment.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "engine/effects/Particle_System.h"
 #include "engine/effects/Sky_Controller.h"
 #include "engine/maps/Map_Data.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Mesh_Combiner.h"
 #include "engine/render/Shape_Renderer.h"
 #include "engine/render/Water_Surface.h"
@@ -19,6 +21,7 @@
 #include "environment/Random_Weather.h"
 #include "environment/RotateMe.h"
 #include "environment/WaterColor.h"
+#include "environment/Water_Bubbles.h"
 #include "environment/Water_Splash.h"
 
 namespace wh {
@@ -139,6 +142,41 @@ void Add_Turning_Decoration(Engine& engine, Scene_Object& o) {
   o.Add_Component<RotateMe>();
 }
 
+// A float that bobs: it dips under the water and comes up again, bubbling
+// while it is under.
+class Bobbing_Float : public Component {
+ public:
+  static constexpr float Depth = 1.5f, Period = 6;  // [Units: m, s]
+  Vec3 Rest;
+  void Start() override { Rest = Object().Position(); }
+  void Update() override {
+    const float phase = static_cast<float>(Time().Time) * 6.2831853f / Period;
+    Object().Set_Position(Rest + Vec3{0, -Depth * (0.5f + 0.5f * std::sin(phase)), 0});
+  }
+};
+
+void Add_Bubbling_Float(Engine& engine, Scene_Object& o) {
+  o.Set_Tag(std::string(Water_Splash::Bubbles_Tag));
+  o.Add_Component<Shape_Renderer>(Shape_Kind::Sphere, Vec3{0.6f, 0.6f, 0.6f}, Color{0.85f, 0.3f, 0.2f, 1});
+  o.Add_Component<Collider>(Collider_Geometry::Sphere(0.3f)).Set_Is_Kinematic(true);
+  Water_Bubbles& bubbles = o.Add_Component<Water_Bubbles>();
+  for (int i = 0; i < 2; ++i) {
+    Scene_Object& holder = engine.Create_Object(i == 0 ? "Bubbles_0" : "Bubbles_1", &o);
+    holder.Set_Local_Position({i == 0 ? 0.15f : -0.15f, 0, 0});
+    holder.Set_Local_Rotation(Quat::Euler(-90, 0, 0));  // rising
+    Particle_System& effect = holder.Add_Component<Particle_System>();
+    effect.Emission_Enabled = false;
+    effect.Emission_Rate = i == 0 ? 14.0f : 9.0f;
+    effect.Start_Speed = 0.6f;
+    effect.Start_Lifetime = 2.5f;
+    effect.Cone_Angle = 15;
+    effect.Particle_Size = {0.07f, 0.07f, 0.07f};
+    effect.Colour = {0.85f, 0.93f, 1.0f, 0.7f};
+    (i == 0 ? bubbles.First_Bubbles : bubbles.Second_Bubbles) = &effect;
+  }
+  o.Add_Component<Bobbing_Float>();
+}
+
 }  // namespace
 
 void Register_Environment_Resources(Engine& engine) {
@@ -151,6 +189,7 @@ void Set_Up_Scene_Environment(Engine& engine, const Map_Data& map) {
     Scene_Object* o = engine.Find(entry.Name);
     if (!o) continue;
     if (entry.Tag == Turning_Decoration_Tag) Add_Turning_Decoration(engine, *o);
+    if (entry.Tag == Water_Splash::Bubbles_Tag) Add_Bubbling_Float(engine, *o);
     if (entry.Kind == Map_Entry_Kind::Water) Add_Water(engine, *o, entry);
     if (entry.Tag == Manager_Day_And_Night_Cycle::Sun_Light_Tag) o->Add_Component<Light>(Authored_Sun_Intensity);
     if (entry.Tag == Manager_Sky_System::Sky_Tag) o->Add_Component<Sky_Controller>();

@@ -4,7 +4,8 @@
 // "MainCamera" (for scenes without a cat to follow yet), surfaces, colour
 // and splashes on every water entry, and a weather effect with its random
 // loop on a point tagged "Weather_Snow" or "Weather_Rain", and a tumbling
-// decoration on a point tagged "Turning_Decoration". The map's obstacles,
+// decoration on a point tagged "Turning_Decoration", and a bobbing float
+// that bubbles while under water on a point tagged "Bubbles". The map's obstacles,
 // trees and houses are gathered under one object whose shapes are merged
 // into one mesh once the scene runs. The managers then find the light and
 // the sky by their tags after the load.

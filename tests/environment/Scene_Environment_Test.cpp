@@ -15,6 +15,7 @@
 #include "environment/Random_Weather.h"
 #include "environment/RotateMe.h"
 #include "environment/WaterColor.h"
+#include "environment/Water_Bubbles.h"
 #include "environment/Water_Splash.h"
 
 namespace wh {
@@ -58,6 +59,35 @@ TEST_F(Scene_Environment, TheCampTheBeachAndTheFloodedTownHaveTheirWaterSunAndSk
   // The camp's gem turns above the campfire.
   ASSERT_TRUE(Load("03_Camp_Offline"));
   EXPECT_NE(engine->Find("Spirit_Gem")->Get_Component<RotateMe>(), nullptr);
+}
+
+TEST_F(Scene_Environment, TheFloatInTheFloodBubblesOnlyWhileItIsUnder) {
+  Start_At_Main_Menu();
+  ASSERT_TRUE(Load("04_Flooded_Town_1_Offline"));
+  Scene_Object* float_object = engine->Find("Float");
+  ASSERT_NE(float_object, nullptr);
+  const auto* bubbles = float_object->Get_Component<Water_Bubbles>();
+  ASSERT_NE(bubbles, nullptr);
+  Particle_System* first = bubbles->First_Bubbles.Get();
+  ASSERT_NE(first, nullptr);
+  int under = 0, above = 0;
+  // Under the flood's surface, and well clear of its volume (0.6 above it)
+  // with the float's radius (0.3) and the trigger's margin to spare.
+  const float surface = engine->Find("Flood")->Position().y;
+  for (int frame = 0; frame < 30 * 12; ++frame) {
+    engine->Step_Frame(1.0f / 30);
+    const float y = float_object->Position().y;
+    if (y < surface - 0.1f) {
+      EXPECT_TRUE(first->Emission_Enabled) << y;
+      EXPECT_TRUE(bubbles->Second_Bubbles->Emission_Enabled) << y;
+      ++under;
+    } else if (y > surface + 1.1f) {
+      EXPECT_FALSE(first->Emission_Enabled) << y;
+      ++above;
+    }
+  }
+  EXPECT_GT(under, 10);
+  EXPECT_GT(above, 10);
 }
 
 TEST_F(Scene_Environment, TheSnowLandsHaveTheirSnowfallAndItsLoop) {
