@@ -21,6 +21,7 @@
 #include "services/Friend_List_Creator.h"
 #include "services/Manager_Ads.h"
 #include "services/Manager_Friends.h"
+#include "services/Manager_Game_Services.h"
 #include "services/Manager_IAP.h"
 
 namespace wh {
@@ -43,6 +44,8 @@ void Camp_Offline_GUI::Awake() {
   Register_Message("IAP_Buy", [this](const Message_Arg& a) { IAP_Buy(Arg_String(a)); });
   Register_Message_Void("Hide_Processing_Panel", [this] { Hide_Processing_Panel(); });
   Register_Message_Void("Show_Rating_Panel", [this] { Show_Rating_Panel(); });
+  Register_Message_Void("Leaderboard_Station_Entered", [this] { Leaderboard_Station_Entered(); });
+  Register_Message("Button_Leaderboard_Show", [this](const Message_Arg& a) { Button_Leaderboard_Show(Arg_Int(a)); });
   Register_Message_Void("Button_Rate_Game_Yes", [this] { Button_Rate_Game_Yes(); });
   Register_Message_Void("Interstitial_Ad_Close", [this] { Interstitial_Ad_Close(); });
   Register_Message("Button_Load_Level", [this](const Message_Arg& a) { Button_Load_Level(Arg_Int(a)); });
@@ -82,6 +85,7 @@ void Camp_Offline_GUI::Bind() {
   find(Processing_Window, "Processing");
   find(Processing_Text, "Processing/Text_Processing");
   find(Rating_Window, "Rating");
+  find(Leaderboard_Window, "Leaderboard");
   find(Online_Window, "Online_Window");
   find(Mode_List, "Online_Window/Mode_List");
   find(Toggle_Any_Language, "Online_Window/Mode_List/Toggle_Language_Any");
@@ -204,6 +208,25 @@ void Camp_Offline_GUI::IAP_Buy(const std::string& purchase_key) {
 void Camp_Offline_GUI::Hide_Processing_Panel() {
   Bind();
   Show(Processing_Window, false);
+}
+
+void Camp_Offline_GUI::Leaderboard_Station_Entered() {
+  Bind();
+  Manager_DB* hub = Hub_.Get();
+  const Manager_Game_Services* services = hub ? hub->Manager_Game_Services.Get() : nullptr;
+  if (!services || !services->Is_Signed_In) {
+    Show_Message_Panel(Text(Table::Texts_Interface, 70));
+    return;
+  }
+  Show(Main_Interface, false);
+  Show(Leaderboard_Window, true);
+}
+
+void Camp_Offline_GUI::Button_Leaderboard_Show(int leaderboard_num) {
+  Bind();
+  Manager_DB* hub = Hub_.Get();
+  if (Manager_Game_Services* services = hub ? hub->Manager_Game_Services.Get() : nullptr)
+    services->Leaderboard_Show(leaderboard_num);
 }
 
 void Camp_Offline_GUI::Show_Rating_Panel() {
@@ -353,11 +376,12 @@ void Camp_Offline_GUI::Button_Back() {
     Show(Message_Window, false);
     return;
   }
-  if (Shown(Rating_Window)) {
-    Show(Rating_Window, false);
-    Show(Main_Interface, true);
-    return;
-  }
+  for (const Object_Ref* window : {&Rating_Window, &Leaderboard_Window})
+    if (Shown(*window)) {
+      Show(*window, false);
+      Show(Main_Interface, true);
+      return;
+    }
   if (!Shown(Online_Window)) return;
   for (const Object_Ref& list : Map_Lists)
     if (Shown(list)) {

@@ -34,7 +34,7 @@ class Camp_Offline_GUI : public Component {
 
   // The windows, found by name below the interface object at start.
   Object_Ref Main_Interface, Loading_Window, Message_Window, Online_Window, Mode_List, Friend_List, Processing_Window,
-      Rating_Window;
+      Rating_Window, Leaderboard_Window;
   // The game's page in the store of the edition without game services.
   static constexpr const char* Store_Page_Link = "https://whiskerholt.example/store/whiskerholt";
   Object_Ref Map_Lists[3];  // peaceful, battle, battleground
@@ -83,6 +83,10 @@ class Camp_Offline_GUI : public Component {
   // processing window waits for the store's answer.
   void IAP_Buy(const std::string& purchase_key);
   void Hide_Processing_Panel();
+  // The leaderboard station: its panel in place of the main panel while
+  // signed in to the game services, else a message that says to sign in.
+  void Leaderboard_Station_Entered();
+  void Button_Leaderboard_Show(int leaderboard_num);
   // The camp's own rating panel, in place of the main panel.
   void Show_Rating_Panel();
   void Button_Rate_Game_Yes();

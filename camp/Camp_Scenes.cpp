@@ -99,6 +99,8 @@ void Register_Camp_Scenes(Engine& engine) {
     gui.Add_Component<UI_Canvas>();
     Scene_Object& main = Panel(e, "Main_Interface", gui, true);
     Button(e, "Button_Online", main, gui, "Button_Online_Open", Text(Table::Texts_Camp_Labels, 10));
+    // Until the camp's stations are built, the leaderboard station is a button.
+    Button(e, "Button_Leaderboard_Station", main, gui, "Leaderboard_Station_Entered", Text(Table::Texts_Camp_Labels, 11));
     // Until the camp's map chooser is built, every adventure location is a
     // button: map by map, its three places.
     Scene_Object& locations = Panel(e, "Adventure_Locations", main, true);
@@ -109,6 +111,10 @@ void Register_Camp_Scenes(Engine& engine) {
     }
     Scene_Object& loading = Panel(e, "Loading", gui, false, true);
     Label(e, "Text_Loading", loading, Text(Table::Texts_Main_Menu, 0));
+    Scene_Object& leaderboard = Panel(e, "Leaderboard", gui, false, true);
+    Label(e, "Text_Title", leaderboard, Text(Table::Texts_Camp_Labels, 11));
+    Button(e, "Button_Leaderboard_Show", leaderboard, gui, "Button_Leaderboard_Show", Text(Table::Texts_Interface, 175), 1);
+    Button(e, "Button_Back", leaderboard, gui, "Button_Back", "<");
     Scene_Object& rating = Panel(e, "Rating", gui, false, true);
     Label(e, "Text_Rate_Game", rating, Text(Table::Texts_Rate_Game, 0));
     Button(e, "Button_Rate_Game_Yes", rating, gui, "Button_Rate_Game_Yes", Text(Table::Texts_Rate_Game, 3));

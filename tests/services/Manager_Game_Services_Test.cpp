@@ -9,6 +9,7 @@
 #include "core/Manager_Character.h"
 #include "core/Manager_Scene.h"
 #include "engine/Log.h"
+#include "engine/ui/Widgets.h"
 #include "menu/Main_Menu.h"
 #include "platform/testing/Scripted_Game_Services.h"
 #include "services/Manager_Game_Services.h"
@@ -192,6 +193,23 @@ TEST_F(Game_Services_Test, ScoresGoToLeaderboardOneOnlyWhileSignedIn) {
   EXPECT_EQ(Services_->Count("Report_Score"), 1);
   EXPECT_EQ(Services_->Count("Report_Score Frags_Battle_Server 9"), 1);
   EXPECT_EQ(Services_->Count("Show_Leaderboard"), 1);
+}
+
+TEST_F(Game_Services_Test, TheCampsLeaderboardStationAsksToSignInFirst) {
+  Start_With(Save_With("Local", ""), std::nullopt);
+  ASSERT_TRUE(Load("03_Camp_Offline"));
+  Scene_Object& camp = *Hub()->Scene_GUI.Get();
+  camp.Send_Message("Leaderboard_Station_Entered");
+  EXPECT_TRUE(camp.Find_Child("Message")->Active_Self());
+  EXPECT_EQ(camp.Find_Child("Message/Text_Message")->Get_Component<UI_Text>()->Text,
+            "Sign in to Game Center to view the leaderboard");
+  EXPECT_FALSE(camp.Find_Child("Leaderboard")->Active_Self());
+  Services().Is_Signed_In = true;
+  camp.Send_Message("Leaderboard_Station_Entered");
+  EXPECT_TRUE(camp.Find_Child("Leaderboard")->Active_Self());
+  EXPECT_FALSE(camp.Find_Child("Main_Interface")->Active_Self());
+  camp.Send_Message("Button_Leaderboard_Show", 1);
+  EXPECT_EQ(Services_->Count("Show_Leaderboard Frags_Battle_Server"), 1);
 }
 
 }  // namespace
