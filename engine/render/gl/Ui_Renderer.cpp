@@ -17,6 +17,7 @@
 #include "engine/On_Screen_Stick.h"
 #include "engine/Scene_Object.h"
 #include "engine/ui/Rich_Text.h"
+#include "engine/ui/UI_Canvas.h"
 #include "engine/ui/UI_Image.h"
 #include "engine/ui/UI_Layout.h"
 #include "engine/ui/UI_Panel.h"
@@ -382,7 +383,8 @@ void Ui_Renderer::Draw(const UI_Layout& layout, int width, int height, const UI_
         dl.AddRectFilled(lo, hi, Colour(usable ? fill : Color{0.6f, 0.6f, 0.6f, fill.a}, alpha), corner);
       }
       const Color edge = style && style->Border ? *style->Border : Color{0.25f, 0.18f, 0.1f, 1};
-      if (!(style && style->Panel && !style->Border && item.Icon))
+      // A canvas that is a button is a backdrop that takes the clicks around a dialog: no frame.
+      if (!(style && style->Panel && !style->Border && item.Icon) && !w.Object().Get_Component<UI_Canvas>())
         dl.AddRect(lo, hi, Colour(edge, alpha), corner, 0, std::max(1.0f, (style ? style->Border_Width : 2) * scale));
     } else if (const auto* field = dynamic_cast<const UI_Input_Field*>(&w)) {
       dl.AddRectFilled(lo, hi, Colour({1, 1, 1, 1}, alpha), 4);
