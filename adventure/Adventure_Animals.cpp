@@ -9,7 +9,6 @@
 #include "engine/audio/Audio_Source.h"
 #include "engine/navigation/Nav_Agent.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Shape_Renderer.h"
 
 namespace wh {
 namespace {
@@ -18,22 +17,14 @@ constexpr int Animal_Layer = 11;
 constexpr const char* Animal_Tag = "Animal";
 constexpr float Stopping_Distance = 0.8f;  // [Units: world units]
 
-// A stand-in body until the animal models come: its size and colour.
-struct Body {
-  float Radius;  // [Units: world units]
-  Color Colour;
-};
-constexpr Body Bodies[Zev_Kind_Count] = {
-    {0.15f, {0.5f, 0.45f, 0.42f, 1}},  {0.15f, {0.35f, 0.5f, 0.2f, 1}},  {0.2f, {0.3f, 0.7f, 0.25f, 1}},
-    {0.45f, {0.45f, 0.3f, 0.15f, 1}},  {0.15f, {0.3f, 0.6f, 0.2f, 1}},   {0.3f, {0.75f, 0.45f, 0.2f, 1}},
-    {0.5f, {0.92f, 0.9f, 0.85f, 1}},   {0.5f, {0.8f, 0.75f, 0.65f, 1}},  {0.18f, {0.7f, 0.4f, 0.2f, 1}},
-    {0.2f, {0.2f, 0.18f, 0.2f, 1}},    {0.2f, {0.4f, 0.32f, 0.25f, 1}},  {0.35f, {0.45f, 0.45f, 0.45f, 1}},
-    {0.35f, {0.75f, 0.75f, 0.78f, 1}}, {0.35f, {0.95f, 0.95f, 0.97f, 1}}, {0.7f, {0.5f, 0.35f, 0.3f, 1}},
-    {0.9f, {0.88f, 0.9f, 0.95f, 1}},   {0.2f, {0.85f, 0.3f, 0.2f, 1}},   {0.25f, {0.55f, 0.45f, 0.3f, 1}},
-    {0.3f, {0.45f, 0.4f, 0.25f, 1}},   {0.4f, {0.3f, 0.35f, 0.2f, 1}},   {0.22f, {0.75f, 0.65f, 0.5f, 1}},
-    {0.35f, {0.85f, 0.45f, 0.15f, 1}}, {0.55f, {0.35f, 0.27f, 0.2f, 1}}, {0.6f, {0.65f, 0.45f, 0.25f, 1}},
-    {0.2f, {0.5f, 0.6f, 0.4f, 1}},     {0.4f, {0.85f, 0.85f, 0.85f, 1}}, {0.4f, {0.5f, 0.35f, 0.2f, 1}},
-    {0.65f, {0.95f, 0.55f, 0.15f, 1}},
+// How far each kind reaches from its middle: its collider, its agent and the
+// height of its hit point. The figure it is drawn with comes with its kind's
+// profile. [Units: world units]
+constexpr float Body_Radius[Zev_Kind_Count] = {
+    0.15f, 0.15f, 0.2f, 0.45f, 0.15f, 0.3f, 0.5f,
+    0.5f, 0.18f, 0.2f, 0.2f, 0.35f, 0.35f, 0.35f,
+    0.7f, 0.9f, 0.2f, 0.25f, 0.3f, 0.4f, 0.22f,
+    0.35f, 0.55f, 0.6f, 0.2f, 0.4f, 0.4f, 0.65f,
 };
 
 std::string Species_Word(Zev_Kind kind) {
@@ -86,22 +77,17 @@ std::optional<Zev_Kind> Zev_Kind_Of_Species(std::string_view species) {
 
 void Make_Animal(Scene_Object& o, Zev_Kind kind) {
   Engine& engine = o.Get_Engine();
-  const Body& body = Bodies[static_cast<int>(kind)];
+  const float radius = Body_Radius[static_cast<int>(kind)];
   o.Set_Tag(Animal_Tag);
   o.Set_Layer(Animal_Layer);
   Nav_Agent& agent = o.Add_Component<Nav_Agent>();
-  agent.Radius = body.Radius;
+  agent.Radius = radius;
   agent.Stopping_Distance = Stopping_Distance;
-  o.Add_Component<Sphere_Collider>(body.Radius, Vec3{0, body.Radius, 0}).Set_Is_Kinematic(true);
+  o.Add_Component<Sphere_Collider>(radius, Vec3{0, radius, 0}).Set_Is_Kinematic(true);
   o.Add_Component<Animator>(Zev_Animator_Controller());
   o.Add_Component<Audio_Source>();
   Scene_Object& hit_point = engine.Create_Object("Hit_Point", &o);
-  hit_point.Set_Local_Position({0, body.Radius * 1.4f, 0});
-  Shape_Renderer& shape = o.Add_Component<Shape_Renderer>(
-      Shape_Kind::Sphere, Vec3{body.Radius * 1.8f, body.Radius * 1.6f, body.Radius * 2.6f}, body.Colour);
-  shape.Offset = {0, body.Radius, 0};
-  hit_point.Add_Component<Shape_Renderer>(Shape_Kind::Sphere, Vec3::One() * body.Radius, body.Colour).Offset = {
-      0, 0, body.Radius * 1.2f};
+  hit_point.Set_Local_Position({0, radius * 1.4f, 0});
   Zev_AI& ai = o.Add_Component<Zev_AI>();
   ai.Hit_Effect_Anchor = Object_Ref(hit_point);
   Add_Profile(o, kind);
