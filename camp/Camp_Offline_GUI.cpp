@@ -14,10 +14,12 @@
 #include "engine/Key_Value_Store.h"
 #include "engine/Log.h"
 #include "engine/Scene_Object.h"
+#include "engine/ui/UI_Image.h"
 #include "engine/ui/Widgets.h"
 #include "localisation/Text_Tables.h"
 #include "platform/Url_Opener.h"
 #include "platform/rooms/Room_Client.h"
+#include "player/Stats_Panel.h"
 #include "services/Friend_List_Creator.h"
 #include "services/Manager_Ads.h"
 #include "services/Manager_Friends.h"
@@ -35,9 +37,13 @@ constexpr const char* Map_List_Names[3] = {"Peaceful_Maps", "Battle_Maps", "Batt
 }  // namespace
 
 void Camp_Offline_GUI::Awake() {
-  Record_Messages(*this, Calls,
-                  {"Update_Player_HP", "Update_Player_Money", "Update_Player_EXP_And_Level",
-                   "Update_Food_Bonus_Indicators", "Disable_Controls"});
+  Record_Messages(*this, Calls, {"Update_Player_Money", "Update_Food_Bonus_Indicators", "Disable_Controls"});
+  // Both refresh the whole stats panel.
+  for (const char* name : {"Update_Player_HP", "Update_Player_EXP_And_Level"})
+    Register_Message_Void(name, [this, name] {
+      Calls.Add(name);
+      Set_Character_Name_And_Level();
+    });
   Register_Message("Rewarded_Ad_Closed", [this](const Message_Arg& a) { Rewarded_Ad_Closed(Arg_String(a)); });
   Register_Message("Watch_Rewarded_Ad", [this](const Message_Arg& a) { Watch_Rewarded_Ad(Arg_Int(a)); });
   Register_Message_Void("Button_Daily_Quest_Change", [this] { Button_Daily_Quest_Change(); });
@@ -67,7 +73,31 @@ void Camp_Offline_GUI::Awake() {
   Register_Message_Void("Show_Friend_List_Panel", [this] { Show_Friend_List_Panel(); });
 }
 
-void Camp_Offline_GUI::Start() { Bind(); }
+void Camp_Offline_GUI::Start() {
+  Bind();
+  Set_Character_Name_And_Level();
+}
+
+void Camp_Offline_GUI::Set_Character_Name_And_Level() {
+  Calls.Add("Set_Character_Name_And_Level");
+  Bind();
+  Manager_DB* hub = Hub_.Get();
+  std::optional<Stats_Panel_Values> panel = hub ? Stats_Panel_Of(*hub) : std::nullopt;
+  if (!panel) return;
+  auto text = [this](const char* name, const std::string& value) {
+    if (Scene_Object* o = Object().Find_Child(std::string("Main_Interface/") + name))
+      if (auto* t = o->Get_Component<UI_Text>()) t->Text = value;
+  };
+  auto bar = [this](const char* name, float fill) {
+    if (Scene_Object* o = Object().Find_Child(std::string("Main_Interface/") + name))
+      if (auto* image = o->Get_Component<UI_Image>()) image->Set_Fill_Amount(fill);
+  };
+  text("Text_Name", panel->Name);
+  text("Text_Health", panel->Health);
+  text("Text_Experience", panel->Experience);
+  bar("Bar_Health", panel->Health_Fill);
+  bar("Bar_Experience", panel->Experience_Fill);
+}
 
 // The hub and the windows are found once; a button pressed before the first
 // frame of the camp finds them as well.

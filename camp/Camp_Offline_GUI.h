@@ -56,7 +56,9 @@ class Camp_Offline_GUI : public Component {
   // The map chooser's and the online window's map buttons: sets the area
   // tier, saves, and loads the map or goes online.
   void Button_Load_Level(int location_code);
-  void Set_Character_Name_And_Level() { Calls.Add("Set_Character_Name_And_Level"); }
+  // The steered cat's stats panel: name and level, health and experience
+  // with their bars, as the adventure interface writes them.
+  void Set_Character_Name_And_Level();
 
   // The online portal: the online window with the mode list, its language
   // toggles from the stored preference (any language when none is stored).

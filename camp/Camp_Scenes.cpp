@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/maps/Map_Builder.h"
 #include "engine/ui/UI_Canvas.h"
+#include "engine/ui/UI_Image.h"
 #include "engine/ui/UI_Panel.h"
 #include "engine/ui/Widgets.h"
 #include "environment/Scene_Environment.h"
@@ -101,6 +102,9 @@ void Register_Camp_Scenes(Engine& engine) {
     Button(e, "Button_Online", main, gui, "Button_Online_Open", Text(Table::Texts_Camp_Labels, 10));
     // Until the camp's stations are built, the leaderboard station is a button.
     Button(e, "Button_Leaderboard_Station", main, gui, "Leaderboard_Station_Entered", Text(Table::Texts_Camp_Labels, 11));
+    // The steered cat's stats panel.
+    for (const char* name : {"Text_Name", "Text_Health", "Text_Experience"}) Label(e, name, main, "");
+    for (const char* name : {"Bar_Health", "Bar_Experience"}) e.Create_Object(name, &main).Add_Component<UI_Image>();
     // Until the camp's map chooser is built, every adventure location is a
     // button: map by map, its three places.
     Scene_Object& locations = Panel(e, "Adventure_Locations", main, true);

@@ -115,6 +115,7 @@ TEST_F(Passive_Skill_Test, AHealthUpgradeInTheCampRefreshesTheNameAndLevel) {
     engine.Load_Scene(scene);
     engine.Step_Frames(3);
     auto* camp = engine.Find_With_Tag("GUI")->Get_Component<Camp_Offline_GUI>();
+    camp->Calls.Clear();  // the camp's start-up fills the panel once itself
     Buy(1, 2, Get<Passive_Skill_Health>());
     engine.Step_Frames(4);
     EXPECT_EQ(camp->Calls.Count("Set_Character_Name_And_Level"), std::string(scene) == "Elsewhere" ? 0 : 1) << scene;

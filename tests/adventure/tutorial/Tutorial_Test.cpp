@@ -11,6 +11,7 @@
 #include "adventure/tutorial/Tutorial_Triggers.h"
 #include "ai/Zev_AI.h"
 #include "camp/family/Manager_Cats_Family.h"
+#include "camp/family/Manager_Trainer.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Inventory.h"
@@ -24,6 +25,7 @@
 #include "engine/maps/Map_Data.h"
 #include "engine/ui/UI_Image.h"
 #include "engine/ui/Widgets.h"
+#include "player/Attack_Target.h"
 #include "player/Look_Catalogue.h"
 #include "player/Passive_Skill.h"
 #include "player/Player_Controller_SP.h"
@@ -262,6 +264,54 @@ TEST_F(Tutorial, TheSpawnerPutsTheSevenSkillsOnTheHubOnce) {
   again.Add_Component<SP_Spawner>();
   engine.Step_Frames(Spawn_Frames);
   EXPECT_EQ(count(), 7u);
+}
+
+}  // namespace
+}  // namespace wh
+
+namespace wh {
+namespace {
+
+// Something to bite that only counts the bites.
+struct Bite_Counter : Attack_Target {
+  int Bites = 0, Criticals = 0;
+  bool Is_Alive() const override { return true; }
+  void NPC_Set_Damage(int, int kind) override {
+    ++Bites;
+    Criticals += kind == Hit_Critical;
+  }
+  void NPC_Set_Stop_Chasing() override {}
+};
+
+// The trainer's critical strike and dodge work in the tutorial: the spawner
+// put their components on the hub, so the chances are read from them. Bites
+// of the cat land critical at about the trained chance; none untrained.
+TEST_F(Tutorial, TrainedCriticalStrikeAndDodgeHoldOnTheLane) {
+  for (int level : {10, 0}) {
+    SCOPED_TRACE(level);
+    hub->Manager_Trainer->Skill_Levels[3] = level;
+    hub->Manager_Trainer->Skill_Levels[4] = level;
+    for (Passive_Skill* skill : hub->Object().Get_Components<Passive_Skill>()) skill->Set_Reactivate_Skill();
+    if (!cat) Build();
+    engine.Step_Frames(3);
+    EXPECT_EQ(Critical_Chance(*hub), 3 * level);
+    EXPECT_EQ(Dodge_Chance(*hub), 3 * level);
+    Scene_Object& dummy = engine.Create_Object("Dummy");
+    dummy.Set_Position(cat->Position() + Vec3(0, 0, 0.5f));
+    Bite_Counter& counter = dummy.Add_Component<Bite_Counter>();
+    auto* controller = cat->Get_Component<Player_Controller_SP>();
+    constexpr int Bites = 400;
+    for (int i = 0; i < Bites; ++i) {
+      controller->Target = Object_Ref(dummy);
+      controller->Animation_Event_Attack();
+    }
+    EXPECT_EQ(counter.Bites, Bites);
+    if (level == 0)
+      EXPECT_EQ(counter.Criticals, 0);
+    else
+      EXPECT_TRUE(counter.Criticals > Bites * 20 / 100 && counter.Criticals < Bites * 40 / 100) << counter.Criticals;
+    engine.Destroy(&dummy);
+  }
 }
 
 }  // namespace
