@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "camp/Stats_Panel.h"
 #include "camp/family/Manager_Cats_Family.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
@@ -19,7 +20,6 @@
 #include "localisation/Text_Tables.h"
 #include "platform/Url_Opener.h"
 #include "platform/rooms/Room_Client.h"
-#include "player/Stats_Panel.h"
 #include "services/Friend_List_Creator.h"
 #include "services/Manager_Ads.h"
 #include "services/Manager_Friends.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "camp/Name_Colors.h"
 #include "camp/family/Manager_Cats_Family.h"
 #include "core/Character_Name_Rules.h"
 #include "core/Manager_Account_Status.h"
@@ -26,7 +27,6 @@
 #include "player/Cat_Model.h"
 #include "player/Controlled_Cat.h"
 #include "player/FloatingText.h"
-#include "player/Name_Colors.h"
 #include "player/Floating_Text_Style.h"
 #include "player/Passive_Skill.h"
 #include "player/Wearer_Look.h"

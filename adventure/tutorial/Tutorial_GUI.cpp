@@ -4,6 +4,7 @@
 
 #include "adventure/SP_Spawner.h"
 #include "ai/Zev_AI.h"
+#include "camp/Stats_Panel.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Inventory.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/Widgets.h"
 #include "localisation/Text_Tables.h"
 #include "player/Player_Controller_SP.h"
-#include "player/Stats_Panel.h"
 
 namespace wh {
 namespace {

@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "adventure/SP_Spawner.h"
+#include "camp/Name_Colors.h"
+#include "camp/Stats_Panel.h"
 #include "camp/family/Manager_Cats_Family.h"
 #include "core/Game_Fixture.h"
 #include "core/Manager_Character.h"
@@ -17,8 +19,6 @@
 #include "engine/ui/Widgets.h"
 #include "platform/services/Platform_Events.h"
 #include "platform/testing/Scripted_Advert_Network.h"
-#include "player/Name_Colors.h"
-#include "player/Stats_Panel.h"
 #include "services/Manager_Ads.h"
 
 namespace wh {

@@ -1,4 +1,4 @@
-#include "player/Stats_Panel.h"
+#include "camp/Stats_Panel.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "player/Name_Colors.h"
+#include "camp/Name_Colors.h"
 
 #include "camp/family/Manager_Cats_Family.h"
 #include "core/Manager_Character.h"
