@@ -186,7 +186,7 @@ void SP_Adventure_GUI::Update_Enemy_HP() {
   Set_Status(Enemy_Name_Text, animal->Display_Name);
   Set_Status(Enemy_Health_Text, std::to_string(animal->HP) + std::string(Stats_Value_Separator) +
                                     std::to_string(animal->HP_Cap));
-  Set_Bar(Enemy_Health_Bar, Stat_Bar_Fill(animal->HP, animal->HP_Cap));
+  Set_Bar(Enemy_Health_Bar, Math_Func::Bar_Fill(animal->HP, animal->HP_Cap));
 }
 
 void SP_Adventure_GUI::Hide_Enemy_HP() {

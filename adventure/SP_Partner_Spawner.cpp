@@ -84,7 +84,7 @@ SP_Partner_Spawner* SP_Partner_Dummy_Trigger::Spawner() const {
 }
 
 void SP_Partner_Dummy_Trigger::On_Trigger_Enter(Scene_Object& other) {
-  if (other.Tag() != SP_Spawner::Player_Tag) return;
+  if (other.Tag() != Local_Player_Tag) return;
   Manager_DB* hub = Hub_Of(Adventure_GUI.Get());
   if (!hub) return;
   if (Name_Index == -1) Name_Index = Get_Engine().Rng().Range_Int(0, Name_Count(Names_For(Own_Cat_Gender(*hub))));
@@ -106,7 +106,7 @@ Routine SP_Partner_Dummy_Trigger::Offer_Partner_Routine() {
 }
 
 void Trigger_SP_Adventure_Return_To_Camp::On_Trigger_Enter(Scene_Object& other) {
-  if (other.Tag() != SP_Spawner::Player_Tag) return;
+  if (other.Tag() != Local_Player_Tag) return;
   if (SP_Adventure_GUI* gui = Adventure_GUI.Get()) gui->Button_Back();
 }
 

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "adventure/Minimap.h"
+#include "ai/Zev_Companion.h"
 #include "camp/family/Manager_Cats_Family.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Scene.h"
 #include "core/Scene_Names.h"
-#include "ai/Zev_Companion.h"
+#include "core/Tags.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
@@ -277,7 +278,7 @@ Routine SP_Spawner::Dress(Scene_Object& cat_object, Wearer whose, bool own_cat) 
 void SP_Spawner::Steer_Own_Cat() {
   Scene_Object* cat = Main_Cat_Object.Get();
   if (!cat) return;
-  cat->Set_Tag(Player_Tag);
+  cat->Set_Tag(std::string(Local_Player_Tag));
   cat->Set_Layer(Player_Layer);
   Follow_With_Camera(*cat);
 }
@@ -298,7 +299,7 @@ void SP_Spawner::Make_Companion(Scene_Object& own_cat, Scene_Object& leader) {
 }
 
 void SP_Spawner::Make_Controlled(Scene_Object& cat, int controlled) {
-  cat.Set_Tag(Player_Tag);
+  cat.Set_Tag(std::string(Local_Player_Tag));
   cat.Set_Layer(Player_Layer);
   Switch(cat.Get_Component<Player_Controller_SP>(), true);
   auto* life = cat.Get_Component<Player_Initialization_SP>();

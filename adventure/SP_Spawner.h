@@ -35,7 +35,6 @@ class SP_Spawner : public Component {
  public:
   static constexpr int Kitten_Slots = 3;
   static constexpr int Player_Layer = 10, Companion_Layer = 0;
-  static constexpr const char* Player_Tag = "Player_Local";
   static constexpr const char* Companion_Tag = "Untagged";
   static constexpr float Cat_Radius = 0.25f, Cat_Height = 0.6f;  // [Units: world units]
   // The family's places from the arrival place, in world axes.

@@ -79,7 +79,7 @@ void Zev_AI::Sense_Player_Pass() {
                      .Overlap_Sphere(Object().Position(), Sense_Radius, static_cast<Layer_Mask>(Player_Layer_Mask));
     // Every match is taken in turn, so the last one returned wins.
     for (Scene_Object* o : found) {
-      if (!o->Compare_Tag(Player_Tag)) continue;
+      if (!o->Compare_Tag(Local_Player_Tag)) continue;
       if (Cat_Is_Dead(*o) || Is_Neutral) continue;
       Target = Object_Ref(o);
       Is_Wandering = false;

@@ -48,7 +48,6 @@ class Zev_AI : public Attack_Target {
   static constexpr int Coins_Achievement = 29, Gems_Achievement = 30;
 
   // The fixed texts the scene and the animation set-up share.
-  static constexpr std::string_view Player_Tag = "Player_Local";
   static constexpr std::string_view Walking_Parameter = "Is_Walking";
   static constexpr std::string_view Gait_Parameter = "Gait_Blend";
   static constexpr std::string_view Idle_Parameter = "Idle_Variant";

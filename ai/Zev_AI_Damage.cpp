@@ -17,6 +17,7 @@
 #include "core/Manager_Quests.h"
 #include "core/Math_Func.h"
 #include "core/Scene_Names.h"
+#include "core/Tags.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
@@ -51,7 +52,7 @@ void Zev_AI::NPC_Set_Damage(int damage, int hit_style) {
   if (Is_Neutral && !Target) {
     // A neutral animal turns on the cat at the first hit; the per-frame check
     // keeps the chase going while the cat stays within the leash.
-    if (Scene_Object* cat = Get_Engine().Find_With_Tag(Player_Tag)) {
+    if (Scene_Object* cat = Get_Engine().Find_With_Tag(Local_Player_Tag)) {
       Target = Object_Ref(cat);
       if (Nav_Agent* agent = Agent.Get()) agent->Set_Destination(cat->Position());
       NPC_Set_Start_Chasing();

@@ -223,7 +223,7 @@ void Zev_Companion::Animation_Event_Attack() {
   at.y = Object().Position().y;
   if ((at - Object().Position()).Length_Squared() > 1e-8f) Object().Look_At(at);
   // Companion bites are always normal hits.
-  if (Attack_Target* animal = prey->Get_Component<Attack_Target>()) animal->NPC_Set_Damage(damage, Attack_Target::Hit_Normal);
+  if (Attack_Target* animal = prey->Get_Component<Attack_Target>()) animal->NPC_Set_Damage(damage, Hit_Normal);
 }
 
 void Zev_Companion::Set_Gait(float blend, float speed) {

@@ -21,6 +21,7 @@
 #include "core/Manager_DB.h"
 #include "core/Manager_Scene.h"
 #include "core/Managers.h"
+#include "core/Tags.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Memory_Key_Value_Store.h"
@@ -73,7 +74,7 @@ struct Field_Scene {
     auto map = Map_Data::Parse(Field_Map, "bench_field.map", &error);
     Map_Builder::Build(engine, *map);
     Scene_Object& c = engine.Create_Object("Cat");
-    c.Set_Tag("Player_Local");
+    c.Set_Tag(std::string(Local_Player_Tag));
     c.Set_Layer(Zev_AI::Player_Layer);
     c.Add_Component<Sphere_Collider>(0.3f).Set_Is_Kinematic(true);
     cat = &c;

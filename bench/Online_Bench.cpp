@@ -92,7 +92,7 @@ struct Other_Player {
       if (now >= Next_Hit && Target != No_View) {
         Next_Hit += Hit_Every_S;
         Client.Call(Target, std::string(Player_Initialization_MP::Damage_Call), Rpc_Target::All,
-                    {Hit_Damage, Player_Initialization_MP::Hit_Normal});
+                    {Hit_Damage, Hit_Normal});
       }
       if (now >= Next_Balloon) {
         Next_Balloon += Balloon_Every_S;

@@ -17,9 +17,12 @@
 #include <memory>
 #include <string>
 
+#include "core/Tags.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Memory_Key_Value_Store.h"
+#include "engine/animation/Animator.h"
+#include "engine/effects/Follow_Camera_Rig.h"
 #include "engine/render/Scene_View.h"
 #include "engine/render/Shape_Renderer.h"
 #include "engine/render/gl/Game_Window.h"
@@ -30,8 +33,6 @@
 #include "engine/ui/UI_Pointer.h"
 #include "engine/ui/UI_Scroll_View.h"
 #include "engine/ui/Widgets.h"
-#include "engine/animation/Animator.h"
-#include "engine/effects/Follow_Camera_Rig.h"
 #include "game/Game.h"
 #include "platform/Engine_Settings.h"
 #include "platform/Frame_Rate_Manager.h"
@@ -265,7 +266,7 @@ void BM_Draw_Cats(benchmark::State& state) {
     return &cat;
   };
   Scene_Object* own = make_cat("Prefabs/Cat/Player_Male_Offline", "Player_Cat", {0, 0, 0}, 3);
-  own->Set_Tag("Player_Local");
+  own->Set_Tag(std::string(Local_Player_Tag));
   int other_shapes = 0;
   std::vector<Scene_Object*> online;
   for (int i = 0; i < others; ++i) {

@@ -11,8 +11,6 @@
 namespace wh {
 namespace {
 
-constexpr int Percent = 100;
-constexpr int Bar_Digits = 3;
 constexpr int Level_Prefix_Text = 0, Highest_Level_Text = 4;  // of the interface texts
 
 struct Member_Stats {
@@ -25,12 +23,6 @@ std::string Pair(int value, int maximum) {
 }
 
 }  // namespace
-
-float Stat_Bar_Fill(int value, int maximum) {
-  if (maximum == 0) return 0;
-  const std::int32_t percent = static_cast<std::int32_t>(static_cast<std::int64_t>(value) * Percent / maximum);
-  return Math_Func::Rounding(static_cast<float>(percent) * 0.01f, Bar_Digits);
-}
 
 std::optional<Stats_Panel_Values> Stats_Panel_Of(const Manager_DB& hub) {
   const Manager_Character* c = hub.Manager_Character.Get();
@@ -53,10 +45,10 @@ std::optional<Stats_Panel_Values> Stats_Panel_Of(const Manager_DB& hub) {
   v.Name = m.Name + std::string(Stats_Name_Separator) + Text(Table::Texts_Interface, Level_Prefix_Text) +
            std::to_string(m.Level);
   v.Health = Pair(m.HP, m.HP_Cap);
-  v.Health_Fill = Stat_Bar_Fill(m.HP, m.HP_Cap);
+  v.Health_Fill = Math_Func::Bar_Fill(m.HP, m.HP_Cap);
   if (m.Level < c->Level_Cap) {
     v.Experience = Pair(m.EXP, m.EXP_Need);
-    v.Experience_Fill = Stat_Bar_Fill(m.EXP, m.EXP_Need);
+    v.Experience_Fill = Math_Func::Bar_Fill(m.EXP, m.EXP_Need);
   } else {
     v.Experience = Text(Table::Texts_Interface, Highest_Level_Text);
     v.Experience_Fill = 1;

@@ -23,11 +23,6 @@ struct Stats_Panel_Values {
 inline constexpr std::string_view Stats_Value_Separator = "/";
 inline constexpr std::string_view Stats_Name_Separator = ", ";
 
-// A bar's fill: whole percents of value over maximum (integer division,
-// truncated), as hundredths rounded to three places; 0 when the maximum is 0.
-// 57 of 120 fills 0.47, 119 of 120 fills 0.99, 1 of 150 fills 0.
-float Stat_Bar_Fill(int value, int maximum);
-
 // The panel of the controlled family member; none for a controlled
 // character outside 0 to 4 (the panel is left as it was).
 std::optional<Stats_Panel_Values> Stats_Panel_Of(const Manager_DB& hub);

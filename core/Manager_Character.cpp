@@ -6,6 +6,7 @@
 
 #include "core/Hub_Links.h"
 #include "core/Manager_DB.h"
+#include "core/Tags.h"
 #include "engine/Engine.h"
 #include "engine/ui/Utf8.h"
 
@@ -232,7 +233,7 @@ void Manager_Character::Save() {
 }
 
 void Manager_Character::Show_Level_Up() {
-  if (Scene_Object* cat = Get_Engine().Find_With_Tag(Player_Tag))
+  if (Scene_Object* cat = Get_Engine().Find_With_Tag(Local_Player_Tag))
     cat->Send_Message(Level_Up_Message, {}, Message_Need::Optional);
 }
 

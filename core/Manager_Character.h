@@ -20,7 +20,6 @@ class Manager_Character : public Component {
   static constexpr std::string_view No_Name = "NONAME";
   static constexpr int Default_Level_Cap = 50;
   // The kill path's level-up effect: its target's tag and the operation it calls.
-  static constexpr std::string_view Player_Tag = "Player_Local";
   static constexpr std::string_view Level_Up_Message = "Show_Level_UP_VFX";
   // Sent to the scene's interface after experience changed.
   static constexpr std::string_view Refresh_Message = "Update_Player_EXP_And_Level";

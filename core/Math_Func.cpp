@@ -1,6 +1,8 @@
 #include "core/Math_Func.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace wh {
 
@@ -17,6 +19,13 @@ float Math_Func::Rounding(float value, int digits) {
   if (xd >= 0) rounded = f != 0.5 ? std::floor(xd + 0.5) : (odd ? n + 1 : n);
   else rounded = f != -0.5 ? std::ceil(xd - 0.5) : (odd ? n - 1 : n);
   return static_cast<float>(rounded) / scale;
+}
+
+float Math_Func::Bar_Fill(int value, int cap) {
+  if (cap == 0) return 0;
+  // In 64 bits: a value near the int range times 100 does not overflow.
+  const std::int64_t percent = static_cast<std::int64_t>(value) * 100 / cap;
+  return std::clamp(Rounding(static_cast<float>(percent) * 0.01f, 3), 0.0f, 1.0f);
 }
 
 }  // namespace wh

@@ -84,6 +84,11 @@ class Engine {
   Game_Time& Mutable_Time() { return Time_; }
   void Set_Time_Scale(float scale) { Time_.Time_Scale = scale < 0 ? 0 : scale; }
 
+  // The tag of the object a scene without a camera is seen from behind (the
+  // fallback view of render/Scene_View.h); empty: a fixed view. The game
+  // sets it: the engine knows nothing of what is steered.
+  std::string Followed_Tag;
+
   // --- objects ------------------------------------------------------------
   Scene_Object& Create_Object(std::string name, Scene_Object* parent = nullptr);
   // Flags the object and its children; they go at the end of the frame.

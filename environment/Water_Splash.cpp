@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/Manager_Pool.h"
+#include "core/Tags.h"
 #include "engine/Engine.h"
 #include "engine/effects/Particle_System.h"
 #include "environment/Water_Bubbles.h"
@@ -11,7 +12,7 @@
 namespace wh {
 namespace {
 
-constexpr std::array<std::string_view, 5> Splashing_Tags = {"Player", "Player_Local", "Enemy", "Partner", "Kitten"};
+constexpr std::array<std::string_view, 5> Splashing_Tags = {Remote_Player_Tag, Local_Player_Tag, Enemy_Tag, Partner_Tag, Kitten_Tag};
 
 // Both effects of a "Bubbles" object, as far as it has them.
 template <class F>

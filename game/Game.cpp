@@ -9,6 +9,7 @@
 #include "core/Assets_Folder.h"
 #include "core/Placeholder_Scene.h"
 #include "core/Scene_Names.h"
+#include "core/Tags.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/ui/UI_Layout_File.h"
@@ -58,6 +59,7 @@ void Register_Interface_Layouts(Engine& engine) {
 }  // namespace
 
 void Register_Game(Engine& engine) {
+  engine.Followed_Tag = std::string(Local_Player_Tag);
   Provide_Default_Services(engine);
   Register_Resources(engine);
   Register_Look_Catalogue(engine);

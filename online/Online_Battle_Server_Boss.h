@@ -12,9 +12,11 @@
 #include <string_view>
 
 #include "core/Call_Record.h"
+#include "core/Hit_Roll.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Scene.h"
 #include "core/Scene_Names.h"
+#include "core/Tags.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "online/Manager_Multiplayer.h"
@@ -31,7 +33,6 @@ class Online_Battle_Server_Boss : public Component {
   static constexpr std::string_view Damage_Call = "Damage_RPC";
   static constexpr int Start_HP = 3000;
   static constexpr int Max_Hit_Damage = 255;
-  static constexpr int Hit_Normal = 0, Hit_Critical = 3;
 
   // What the target panel shows of the boss of each map, in the order of the
   // map index (Suburb .. Flooded town).
@@ -114,7 +115,7 @@ class Online_Battle_Server_Boss : public Component {
     if (Scene_Object* gui = hub ? hub->Scene_GUI.Get() : nullptr)
       if (auto* battle = gui->Get_Component<Online_Battle_Server_GUI>(); battle && battle->Target_Panel.Shown)
         battle->Target_Panel.Hide();
-    if (Scene_Object* cat = Get_Engine().Find_With_Tag(Player_Initialization_MP::Local_Tag))
+    if (Scene_Object* cat = Get_Engine().Find_With_Tag(Local_Player_Tag))
       if (auto* controller = cat->Get_Component<Player_Controller_MP>()) controller->Target.Reset();
   }
   Manager_Multiplayer* Multiplayer() const {

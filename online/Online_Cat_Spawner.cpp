@@ -9,6 +9,7 @@
 #include "core/Manager_DB.h"
 #include "core/Manager_Scene.h"
 #include "core/Scene_Names.h"
+#include "core/Tags.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
@@ -214,7 +215,7 @@ Scene_Object& Online_Cat_Spawner::Build_Cat(const std::string& name, const std::
                                             Actor_Id owner, Vec3 position, Quat rotation, bool local) {
   // The room's prefab name is the catalogue's model: kittens by their growth stage's scale.
   Scene_Object& cat = Instantiate_Cat_Model(Get_Engine(), prefab, name);
-  cat.Set_Tag(std::string(local ? Local_Tag : Remote_Tag));
+  cat.Set_Tag(std::string(local ? Local_Player_Tag : Remote_Player_Tag));
   cat.Set_Layer(Player_Layer);
   cat.Set_Position(position);
   cat.Set_Rotation(rotation);

@@ -39,8 +39,6 @@ class Online_Cat_Spawner : public Component {
  public:
   // The players' and the boss's physics layer.
   static constexpr int Player_Layer = 10;
-  static constexpr std::string_view Local_Tag = "Player_Local";
-  static constexpr std::string_view Remote_Tag = "Player";
   // The cat's capsule, as offline. [Units: m]
   static constexpr float Cat_Radius = 0.25f, Cat_Height = 0.6f;
   // A spawn point with a cat closer than this is taken. [Units: m]

@@ -10,6 +10,7 @@
 #include "core/Manager_Scene.h"
 #include "core/Math_Func.h"
 #include "core/Scene_Names.h"
+#include "core/Tags.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Character_Controller.h"
@@ -34,7 +35,7 @@ Online_Battle_Server_Boss* Living_Boss(Scene_Object& o) {
 }
 
 Player_Initialization_MP* Living_Remote_Cat(Scene_Object& o) {
-  if (!o.Compare_Tag(Player_Initialization_MP::Remote_Tag)) return nullptr;
+  if (!o.Compare_Tag(Remote_Player_Tag)) return nullptr;
   auto* cat = o.Get_Component<Player_Initialization_MP>();
   return cat && cat->Current_HP > 0 ? cat : nullptr;
 }
@@ -53,29 +54,16 @@ Online_Scene_Kind Online_Scene_Kind_Of(std::string_view scene) {
   return Online_Scene_Kind::Other;
 }
 
-Player_Controller_MP::Hit Player_Controller_MP::Roll_Hit(int damage, int critical_roll, int dodge_roll,
-                                                         int critical_chance, int target_dodge) {
-  if (dodge_roll < std::clamp(target_dodge, 0, 100)) return {0, Player_Initialization_MP::Hit_Normal};
+Hit_Roll Player_Controller_MP::Roll_Hit(int damage, int critical_roll, int dodge_roll, int critical_chance,
+                                        int target_dodge) {
+  if (dodge_roll < std::clamp(target_dodge, 0, 100)) return {0, Hit_Normal};
   return Roll_Boss_Hit(damage, critical_roll, critical_chance);
 }
 
-Player_Controller_MP::Hit Player_Controller_MP::Roll_Boss_Hit(int damage, int critical_roll, int critical_chance) {
-  Hit hit{damage, Player_Initialization_MP::Hit_Normal};
-  if (critical_roll <= critical_chance) {
-    hit.Damage = static_cast<int>(Math_Func::Rounding(static_cast<float>(damage) * Critical_Multiplier, 0));
-    hit.Kind = Player_Initialization_MP::Hit_Critical;
-  }
+Hit_Roll Player_Controller_MP::Roll_Boss_Hit(int damage, int critical_roll, int critical_chance) {
+  Hit_Roll hit = Roll_Critical(damage, critical_roll, critical_chance, Critical_Multiplier);
   hit.Damage = std::clamp(hit.Damage, 0, Max_Hit_Damage);
   return hit;
-}
-
-float Player_Controller_MP::Bar_Fill(int current, int cap) {
-  // A cap of 0 (a cat whose stats have not arrived) shows an empty bar
-  // rather than dividing by it.
-  if (cap <= 0) return 0;
-  const std::int64_t percent = static_cast<std::int64_t>(current) * 100 / cap;
-  const float fill = Math_Func::Rounding(static_cast<float>(percent) * 0.01f, 3);
-  return std::clamp(fill, 0.0f, 1.0f);
 }
 
 // --- set-up -----------------------------------------------------------------
@@ -321,7 +309,7 @@ void Player_Controller_MP::Update_Target_Panel() {
     return;
   }
   panel->Health = std::to_string(current) + std::string(Health_Separator) + std::to_string(cap);
-  panel->Bar_Fill = Bar_Fill(current, cap);
+  panel->Bar_Fill = Math_Func::Bar_Fill(current, cap);
 }
 
 // --- the hit --------------------------------------------------------------------
@@ -358,7 +346,7 @@ void Player_Controller_MP::Send_Hit(Scene_Object& target) {
   // Only a target that can take a hit is sent one: the boss or another cat.
   View_Id view = No_View;
   std::string_view call;
-  Hit hit;
+  Hit_Roll hit;
   if (target.Compare_Tag(Online_Battle_Server_Boss::Boss_Tag)) {
     auto* boss = target.Get_Component<Online_Battle_Server_Boss>();
     if (!boss) return;
@@ -384,7 +372,7 @@ Scene_Object* Player_Controller_MP::Find_Nearest_Player(Vec3 point) {
   float best = 0;
   for (Scene_Object* o :
        world.Overlap_Sphere(point, Friend_Radius, static_cast<Layer_Mask>(Enemy_Layer_Mask))) {
-    if (!o->Compare_Tag(Player_Initialization_MP::Remote_Tag)) continue;
+    if (!o->Compare_Tag(Remote_Player_Tag)) continue;
     const float d = (o->Position() - point).Length_Squared();
     if (!nearest || d < best) {
       nearest = o;

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Hit_Roll.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object_Ref.h"
@@ -99,18 +100,12 @@ class Player_Controller_MP : public Component {
   void Animation_Event_Attack();
   void Animation_Event_Attack_END() {}
 
-  struct Hit {
-    int Damage = 0;
-    int Kind = 0;  // 0 normal, 3 critical
-  };
   // One hit on a player: dodged when the dodge roll is below the target's
   // chance (0..100), else critical when the critical roll is at most the
   // attacker's chance (the damage multiplied, halves to even).
-  static Hit Roll_Hit(int damage, int critical_roll, int dodge_roll, int critical_chance, int target_dodge);
+  static Hit_Roll Roll_Hit(int damage, int critical_roll, int dodge_roll, int critical_chance, int target_dodge);
   // One hit on the boss: never dodged.
-  static Hit Roll_Boss_Hit(int damage, int critical_roll, int critical_chance);
-  // The panel's bar: whole percents of the health, 0..1.
-  static float Bar_Fill(int current, int cap);
+  static Hit_Roll Roll_Boss_Hit(int damage, int critical_roll, int critical_chance);
 
   // The animator's parameters as last written (also without an animator).
   float Locomotion_Blend() const { return Pose_.Blend(); }

@@ -28,6 +28,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Hit_Roll.h"
 #include "engine/Component.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
@@ -83,16 +84,12 @@ class Player_Initialization_MP : public Component {
   static constexpr int Balloon_Short_Length = 20;
   // What the owner's copy sends its interface when its health changes.
   static constexpr std::string_view HP_Message = "Update_Player_HP";
-  static constexpr std::string_view Local_Tag = "Player_Local";
-  static constexpr std::string_view Remote_Tag = "Player";
   // The cat's object is named this prefix and the name.
   static constexpr std::string_view Object_Name_Prefix = "Player_";
   // Sent instead of a name that could break the label or offend.
   static constexpr std::string_view Unfit_Name = "!@#$%";
   static constexpr std::string_view Unknown_Name = "%PLAYER_NAME%";
   static constexpr int Appearance_Arg_Count = 16;
-  static constexpr int Hit_Normal = 0;
-  static constexpr int Hit_Critical = 3;
   // [Units: s] friend requests wait this long after any damage.
   static constexpr float Hit_Block_S = 3;
   // The attacker's reach as its controller measures it, with room for the

@@ -4,16 +4,13 @@
 // returns; the companions attack the same targets.
 #pragma once
 
+#include "core/Hit_Roll.h"
 #include "engine/Component.h"
 
 namespace wh {
 
 class Attack_Target : public Component {
  public:
-  // Hit kinds: 0 normal, 3 critical (1 and 2 show damage texts without effect).
-  static constexpr int Hit_Normal = 0;
-  static constexpr int Hit_Critical = 3;
-
   // Alive targets are picked; a dead one still in the scene takes hits
   // without effect.
   virtual bool Is_Alive() const = 0;

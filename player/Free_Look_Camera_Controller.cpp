@@ -1,15 +1,15 @@
 #include "player/Free_Look_Camera_Controller.h"
 
+#include "core/Tags.h"
 #include "engine/Engine.h"
-#include "engine/effects/Follow_Camera_Rig.h"
 #include "engine/effects/Camera.h"
+#include "engine/effects/Follow_Camera_Rig.h"
 #include "player/Player_Controller_SP.h"
 
 namespace wh {
 namespace {
 
 constexpr float Still_Stick_Squared = 1e-10f;  // a right stick below this is at rest
-constexpr const char* Local_Player_Tag = "Player_Local";
 
 }  // namespace
 

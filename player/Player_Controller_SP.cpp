@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Hit_Roll.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Quests.h"
@@ -131,13 +132,9 @@ void Player_Controller_SP::Animation_Event_Attack() {
       Damage_Range range = h ? Damage_Of(*h, Controlled_Character(*h)) : Damage_Range{};
       Random& rng = Get_Engine().Rng();
       int damage = rng.Range_Int(range.Min, range.Max + 1);
-      int roll = rng.Range_Int(1, 101);
-      int kind = Attack_Target::Hit_Normal;
-      if (h && roll <= Critical_Chance(*h)) {
-        damage = static_cast<int>(Math_Func::Rounding(static_cast<float>(damage) * Critical_Factor, 0));
-        kind = Attack_Target::Hit_Critical;
-      }
-      if (Attack_Target* animal = target->Get_Component<Attack_Target>()) animal->NPC_Set_Damage(damage, kind);
+      const int roll = rng.Range_Int(1, 101);
+      const Hit_Roll hit = Roll_Critical(damage, roll, h ? Critical_Chance(*h) : 0, Critical_Factor);
+      if (Attack_Target* animal = target->Get_Component<Attack_Target>()) animal->NPC_Set_Damage(hit.Damage, hit.Kind);
       Combat_Timer = Combat_Time;
     } else {
       Target.Reset();

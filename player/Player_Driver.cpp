@@ -6,6 +6,7 @@
 #include "camp/family/Manager_Cats_Family.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
+#include "core/Tags.h"
 #include "engine/Engine.h"
 #include "engine/driver/Script_Runner.h"
 #include "engine/physics/Character_Controller.h"
@@ -50,6 +51,8 @@ void Register_Player_Driver(Script_Runner& runner) {
   FloatingText::Keep_Shown(runner.Get_Engine(), true);
   runner.Register_Print("floating", [&runner](const Script_Command&) { Print_Floating(runner); });
   if (!runner.Hooks().Describe_Player) runner.Hooks().Describe_Player = Describe_Player;
+  // The driver steers and prints the cat the player steers here.
+  if (runner.Hooks().Player_Tag.empty()) runner.Hooks().Player_Tag = std::string(Local_Player_Tag);
 }
 
 // "Tom at (1.00, 0.00, 2.50) speed=3.60 grounded=yes hp=95/100 level=3 exp=40 target=Fox"

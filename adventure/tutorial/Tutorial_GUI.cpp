@@ -10,6 +10,7 @@
 #include "core/Manager_Inventory.h"
 #include "core/Manager_Scene.h"
 #include "core/Manager_Settings.h"
+#include "core/Math_Func.h"
 #include "core/Scene_Names.h"
 #include "engine/Engine.h"
 #include "engine/On_Screen_Stick.h"
@@ -45,8 +46,6 @@ void Tutorial_GUI::Update() {
   if (Get_Engine().Get_Input().Back_Pressed()) Button_Back();
 }
 
-float Tutorial_GUI::Bar_Fill(int value, int cap) { return Stat_Bar_Fill(value, cap); }
-
 Routine Tutorial_GUI::Setup_Tutorial_Texts() {
   co_await Wait_End_Of_Frame();
   Update_Player_Money();
@@ -78,7 +77,7 @@ void Tutorial_GUI::Update_Player_HP() {
   Manager_Character* c = hub ? hub->Manager_Character.Get() : nullptr;
   if (!c) return;
   Set_Text(Health_Text, std::to_string(c->HP) + std::string(Value_Separator) + std::to_string(c->HP_Cap));
-  Set_Bar(Health_Bar, Bar_Fill(c->HP, c->HP_Cap));
+  Set_Bar(Health_Bar, Math_Func::Bar_Fill(c->HP, c->HP_Cap));
 }
 
 void Tutorial_GUI::Update_Player_EXP_And_Level() {
@@ -86,7 +85,7 @@ void Tutorial_GUI::Update_Player_EXP_And_Level() {
   Manager_Character* c = hub ? hub->Manager_Character.Get() : nullptr;
   if (!c) return;
   Set_Text(Experience_Text, std::to_string(c->EXP) + std::string(Value_Separator) + std::to_string(c->EXP_To_Next_Level));
-  Set_Bar(Experience_Bar, Bar_Fill(c->EXP, c->EXP_To_Next_Level));
+  Set_Bar(Experience_Bar, Math_Func::Bar_Fill(c->EXP, c->EXP_To_Next_Level));
   Set_Text(Name_Text, c->Character_Name + std::string(Name_Separator) + Text(Table::Texts_Interface, 0) +
                           std::to_string(c->Level));
 }
@@ -101,7 +100,7 @@ void Tutorial_GUI::Update_Enemy_HP() {
   Set_Text(Enemy_Level_Text, std::to_string(animal->Level));
   Set_Text(Enemy_Name_Text, animal->Display_Name);
   Set_Text(Enemy_Health_Text, std::to_string(animal->HP) + std::string(Value_Separator) + std::to_string(animal->HP_Cap));
-  Set_Bar(Enemy_Health_Bar, Bar_Fill(animal->HP, animal->HP_Cap));
+  Set_Bar(Enemy_Health_Bar, Math_Func::Bar_Fill(animal->HP, animal->HP_Cap));
   if (animal->HP <= 0) {
     Show(Enemy_Panels, 0, false);
     Show(Hint_Pages, 3, true);

@@ -70,8 +70,6 @@ class Tutorial_GUI : public Component {
   void Set_Hint_Text(int slot, int hint);
   void Show(std::vector<Object_Ref>& list, int index, bool shown);
 
-  // The fill of a bar: whole percents of value over cap, 0 without a cap.
-  static float Bar_Fill(int value, int cap);
 
  private:
   Routine Setup_Tutorial_Texts();

@@ -5,6 +5,7 @@
 #include "core/Manager_DB.h"
 #include "core/Manager_Inventory.h"
 #include "core/Manager_Quests.h"
+#include "core/Tags.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -17,7 +18,7 @@ constexpr int Opponent_Hint_Slot = 7, Opponent_Hint = 5;
 constexpr int Final_Hint_Slot = 9, Final_Hint = 7;
 constexpr int Objective_After_First = 1, Objective_Opponent = 2, Objective_Complete = 4;
 
-bool Is_Cat(const Scene_Object& other) { return other.Compare_Tag(Tutorial_Player_Tag); }
+bool Is_Cat(const Scene_Object& other) { return other.Compare_Tag(Local_Player_Tag); }
 
 }  // namespace
 

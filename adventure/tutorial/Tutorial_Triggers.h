@@ -14,7 +14,6 @@ namespace wh {
 class Tutorial_GUI;
 
 // Only the steered cat sets the lesson's places off.
-inline constexpr std::string_view Tutorial_Player_Tag = "Player_Local";
 
 class Tutorial_Trigger_0 : public Component {
  public:

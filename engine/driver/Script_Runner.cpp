@@ -81,7 +81,9 @@ int Script_Runner::Run(const Script& script) {
   return Failures_;
 }
 
-Scene_Object* Script_Runner::Player() { return Engine_.Find_With_Tag(Hooks_.Player_Tag); }
+Scene_Object* Script_Runner::Player() {
+  return Hooks_.Player_Tag.empty() ? nullptr : Engine_.Find_With_Tag(Hooks_.Player_Tag);
+}
 
 Scene_Object* Script_Runner::Find_Any(const std::string& name) {
   if (Scene_Object* o = Engine_.Find(name)) return o;

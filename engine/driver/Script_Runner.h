@@ -27,8 +27,9 @@ struct Driver_Hooks {
   std::function<void(const std::string& reply)> Set_Server_Date;
   // The key holding the saved game text, for `print save`.
   std::string Save_Key = "Save_File_Local";
-  // The tag of the steered cat.
-  std::string Player_Tag = "Player_Local";
+  // The tag of the steered object (`print player`, `teleport`, `approach`);
+  // the game sets it.
+  std::string Player_Tag;
 };
 
 class Script_Runner {

@@ -8,7 +8,6 @@ namespace {
 
 // Behind and above the steered cat. [Units: world units]
 constexpr Vec3 Follow_Offset{0, 3, -6};
-constexpr std::string_view Player_Tag = "Player_Local";
 
 // The first active object tagged as the main camera usually carries it; the
 // full search (which lists every object) serves only when it does not.
@@ -24,7 +23,8 @@ const Camera* Main_Camera(const Engine& engine) {
 Camera_View Scene_View(const Engine& engine) {
   if (const Camera* camera = Main_Camera(engine)) return camera->View();
   Camera_View view;
-  if (const Scene_Object* cat = engine.Find_With_Tag(Player_Tag)) {
+  const std::string& followed = engine.Followed_Tag;
+  if (const Scene_Object* cat = followed.empty() ? nullptr : engine.Find_With_Tag(followed)) {
     const Vec3 target = cat->Position() + Vec3{0, 1, 0};
     view.Position = cat->Position() + cat->Rotation() * Follow_Offset;
     view.Rotation = Quat::Look_Rotation((target - view.Position).Normalized(), Vec3::Up());

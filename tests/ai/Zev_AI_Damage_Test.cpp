@@ -42,10 +42,10 @@ struct Animal_Damage : Animal_Fixture {
 
 TEST_F(Animal_Damage, EveryAcceptedHitIsShownAndReported) {
   Zev_AI& ai = Make_Rewarding_Animal();
-  ai.NPC_Set_Damage(0, Zev_AI::Hit_Normal);
+  ai.NPC_Set_Damage(0, Hit_Normal);
   EXPECT_EQ(ai.HP, 30);
   EXPECT_EQ(Sent("Update_Enemy_HP"), 1);
-  ai.NPC_Set_Damage(4, Zev_AI::Hit_Critical);
+  ai.NPC_Set_Damage(4, Hit_Critical);
   ai.NPC_Set_Damage(1, 9);  // an unknown style shows nothing
   EXPECT_EQ(ai.HP, 25);
   EXPECT_EQ(Sent("Update_Enemy_HP"), 3);
@@ -58,11 +58,11 @@ TEST_F(Animal_Damage, DeathPaysOnceAndTheAnimalGoesAfterTwoSeconds) {
   Zev_AI& ai = Make_Rewarding_Animal();
   Object_Ref animal = &ai.Object();
   int coins = inventory->Currencies[0], gems = inventory->Currencies[1];
-  ai.NPC_Set_Damage(100, Zev_AI::Hit_Normal);  // overkill
+  ai.NPC_Set_Damage(100, Hit_Normal);  // overkill
   EXPECT_EQ(ai.HP, -70);
   EXPECT_TRUE(ai.Is_Dead);
   EXPECT_TRUE(ai.Dead_Shown());
-  ai.NPC_Set_Damage(5, Zev_AI::Hit_Normal);  // ignored
+  ai.NPC_Set_Damage(5, Hit_Normal);  // ignored
   EXPECT_EQ(ai.HP, -70);
   EXPECT_EQ(Sent("Update_Enemy_HP"), 1);
   EXPECT_EQ(inventory->Currencies[0], coins + 7);
@@ -98,7 +98,7 @@ TEST_F(Animal_Damage, ExperienceWithDoubleDaysAndTheFoodBonus) {
     hub->Manager_Campfire->Experience_Multiplier = c.Multiplier;
     character->EXP = 0;
     Zev_AI& ai = Make_Rewarding_Animal();
-    ai.NPC_Set_Damage(30, Zev_AI::Hit_Normal);
+    ai.NPC_Set_Damage(30, Hit_Normal);
     Step_Seconds(0.2);
     EXPECT_EQ(character->EXP, c.Expected);
   }
@@ -119,7 +119,7 @@ TEST_F(Animal_Damage, TutorialAndCampKillsPayCoinsButNoExperienceOrFragments) {
     character->EXP = 0;
     int coins = inventory->Currencies[0];
     Zev_AI& ai = Make_Rewarding_Animal();
-    ai.NPC_Set_Damage(30, Zev_AI::Hit_Normal);
+    ai.NPC_Set_Damage(30, Hit_Normal);
     Step_Seconds(0.2);
     EXPECT_EQ(Sent("On_Enemy_Defeated"), c.Defeats);
     EXPECT_EQ(quests->Calls.Count("Quest_Add_Frag"), c.Fragments);
@@ -132,7 +132,7 @@ TEST_F(Animal_Damage, CurrencyCreditsSaturate) {
   inventory->Currencies[0] = std::numeric_limits<int>::max() - 2;
   inventory->Currencies[1] = std::numeric_limits<int>::max();
   Zev_AI& ai = Make_Rewarding_Animal();
-  ai.NPC_Set_Damage(30, Zev_AI::Hit_Normal);
+  ai.NPC_Set_Damage(30, Hit_Normal);
   EXPECT_EQ(inventory->Currencies[0], std::numeric_limits<int>::max());
   EXPECT_EQ(inventory->Currencies[1], std::numeric_limits<int>::max());
 }
@@ -150,7 +150,7 @@ TEST_F(Animal_Damage, BuildingDropsStopOnceTheHouseIsFinished) {
     inventory->Currencies[2] = inventory->Currencies[3] = inventory->Currencies[4] = 0;
     Zev_AI& ai = Make_Rewarding_Animal();
     ai.Drop_A_Chances = ai.Drop_B_Chances = ai.Drop_C_Chances = c.Chances;
-    ai.NPC_Set_Damage(30, Zev_AI::Hit_Normal);
+    ai.NPC_Set_Damage(30, Hit_Normal);
     EXPECT_EQ(inventory->Currencies[2], c.Meat);
     EXPECT_EQ(inventory->Currencies[3], c.Resource);
     EXPECT_EQ(inventory->Currencies[4], c.Resource);
@@ -161,7 +161,7 @@ TEST_F(Animal_Damage, BuildingDropsStopOnceTheHouseIsFinished) {
 TEST_F(Animal_Damage, ADeadAnimalStopsSensingAndMoving) {
   Zev_AI& ai = Make_Rewarding_Animal();
   Put_Cat({2, 0, 0});
-  ai.NPC_Set_Damage(30, Zev_AI::Hit_Normal);
+  ai.NPC_Set_Damage(30, Hit_Normal);
   Vec3 p = ai.Object().Position();
   Step_Seconds(1);
   EXPECT_FALSE(ai.Target);
@@ -188,7 +188,7 @@ TEST_F(Animal_Damage, AttackSoundsNeverUseTheLastClipWhichIsTheDeathCry) {
     auto bites = Audio::Of(engine).Take_Played_Sounds();
     EXPECT_EQ(static_cast<int>(bites.size()), c.Attack_Sounds);
     for (const Played_Sound& p : bites) EXPECT_NE(p.Clip, "Animals/Clip_" + std::to_string(c.Clips - 1));
-    ai.NPC_Set_Damage(30, Zev_AI::Hit_Normal);
+    ai.NPC_Set_Damage(30, Hit_Normal);
     auto death = Audio::Of(engine).Take_Played_Sounds();
     EXPECT_EQ(!death.empty(), c.Death_Cry);
     if (c.Death_Cry) {

@@ -231,11 +231,11 @@ TEST_F(Animal, ANeutralAnimalTurnsOnTheCatOnlyWhenHit) {
   Put_Cat({3, 0, 0});
   Step_Seconds(1.5);
   EXPECT_FALSE(ai.Target);
-  ai.NPC_Set_Damage(10, Zev_AI::Hit_Normal);
+  ai.NPC_Set_Damage(10, Hit_Normal);
   EXPECT_EQ(ai.Target.Get(), &cat->Object());
   EXPECT_FALSE(ai.Is_Chasing);  // the per-frame check keeps the chase going
   EXPECT_EQ(ai.HP, ai.HP_Cap - 10);
-  ai.NPC_Set_Damage(10, Zev_AI::Hit_Normal);
+  ai.NPC_Set_Damage(10, Hit_Normal);
   EXPECT_EQ(ai.Target.Get(), &cat->Object());
   Step_Seconds(2);
   EXPECT_EQ(ai.Target.Get(), &cat->Object());

@@ -37,6 +37,19 @@ TEST(Rounding, RoundsToTheNearestStepAndExactHalvesToEven) {
     EXPECT_FLOAT_EQ(Math_Func::Rounding(c.Value, c.Digits), c.Expected) << c.Value << " to " << c.Digits;
 }
 
+// Every bar of the game, offline and online, fills by this one rule.
+TEST(Bar_Fill, WholePercentsShownBetweenEmptyAndFull) {
+  struct Case {
+    int Value, Cap;
+    float Fill;
+  };
+  const Case cases[] = {{45, 120, 0.37f},  {37, 120, 0.3f},   {119, 120, 0.99f}, {120, 120, 1},
+                        {1, 3, 0.33f},     {2, 3, 0.66f},     {1, 101, 0},       {0, 0, 0},
+                        {5, 0, 0},         {-10, 100, 0},     {300, 100, 1},     {2000000000, 2100000000, 0.95f}};
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(Math_Func::Bar_Fill(c.Value, c.Cap), c.Fill) << c.Value << "/" << c.Cap;
+}
+
 TEST(Rounding, ValuesItCannotScaleComeBackUnchanged) {
   EXPECT_FLOAT_EQ(Math_Func::Rounding(1.5f, 60), 1.5f);
   EXPECT_TRUE(std::isnan(Math_Func::Rounding(std::nanf(""), 2)));

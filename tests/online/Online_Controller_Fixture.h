@@ -53,7 +53,7 @@ class Online_Controller_Test : public Online_Test {
   // An online cat as the spawner makes it; `local` for the game's own cat.
   static Scene_Object& Make_Cat(Online_Game& g, View_Id view, Actor_Id owner, Vec3 at, bool local) {
     Scene_Object& o = g.engine->Create_Object(local ? "Cat" : "Remote_Cat");
-    o.Set_Tag(local ? std::string(Player_Initialization_MP::Local_Tag) : std::string(Player_Initialization_MP::Remote_Tag));
+    o.Set_Tag(local ? std::string(Local_Player_Tag) : std::string(Remote_Player_Tag));
     o.Set_Layer(Player_Controller_MP::Players_Layer);
     o.Set_Position(at);
     o.Add_Component<Character_Controller>(0.25f, 0.6f);

@@ -45,17 +45,6 @@ TEST(Online_Hit_Roll, TheBossNeverDodgesAndTakesTheSameCritical) {
   }
 }
 
-TEST(Online_Target_Panel_Bar, WholePercentsOfTheHealth) {
-  struct Case {
-    int Current, Cap;
-    float Fill;
-  };
-  const Case cases[] = {{100, 100, 1},  {99, 100, 0.99f}, {199, 200, 0.99f}, {1, 101, 0},   {2, 3, 0.66f},
-                        {0, 50, 0},     {50, 0, 0},       {-5, 100, 0},      {300, 100, 1}, {2000000000, 2100000000, 0.95f}};
-  for (const Case& c : cases)
-    EXPECT_FLOAT_EQ(Player_Controller_MP::Bar_Fill(c.Current, c.Cap), c.Fill) << c.Current << "/" << c.Cap;
-}
-
 TEST(Online_Scene_Kinds, ByTheScenesName) {
   EXPECT_EQ(Online_Scene_Kind_Of("05_Forest_Online_Battle"), Online_Scene_Kind::Battle_Server);
   EXPECT_EQ(Online_Scene_Kind_Of("05_Suburb_Online_Battleground"), Online_Scene_Kind::Battleground);

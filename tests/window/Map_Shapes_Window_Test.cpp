@@ -44,6 +44,7 @@ TEST(Map_Shapes_Window, TheTutorialLaneShowsItsGroundAndObstacles) {
   // The window looks from behind the steered cat, which stands at the start.
   Scene_Object& cat = scene.Create_Object("Cat");
   cat.Set_Tag("Player_Local");
+  scene.Followed_Tag = "Player_Local";
   cat.Set_Position(map->Find("Player_Spawn")->Position);
   scene.Step_Frame(1.0f / 30);
 

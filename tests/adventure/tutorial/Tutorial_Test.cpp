@@ -82,18 +82,6 @@ struct Tutorial : ::testing::Test {
   }
 };
 
-TEST(Tutorial_Bars, FillInWholePercents) {
-  struct Case {
-    int Value, Cap;
-    float Fill;
-  };
-  for (Case c : {Case{45, 120, 0.37f}, Case{0, 0, 0}, Case{5, 0, 0}, Case{120, 120, 1}, Case{1, 3, 0.33f},
-                 Case{-10, 100, -0.1f}}) {
-    SCOPED_TRACE(std::to_string(c.Value) + "/" + std::to_string(c.Cap));
-    EXPECT_FLOAT_EQ(Tutorial_GUI::Bar_Fill(c.Value, c.Cap), c.Fill);
-  }
-}
-
 TEST_F(Tutorial, TheLaneIsSetUpWithTheCatTheRoosterAndTheDisplay) {
   Build();
   EXPECT_TRUE(cat->Compare_Tag("Player_Local"));
