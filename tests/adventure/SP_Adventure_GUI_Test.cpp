@@ -15,6 +15,7 @@
 #include "core/Game_Fixture.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_Inventory.h"
+#include "core/Math_Func.h"
 #include "engine/ui/UI_Image.h"
 #include "engine/ui/Widgets.h"
 #include "platform/services/Platform_Events.h"
@@ -32,8 +33,8 @@ TEST(Stat_Bars, Fill_In_Whole_Percents_That_Never_Round_Up) {
     int Value, Maximum;
     float Fill;
   } cases[] = {{57, 120, 0.47f}, {1, 3, 0.33f}, {37, 120, 0.3f}, {119, 120, 0.99f}, {1, 150, 0},
-               {5, 0, 0},        {120, 120, 1}, {-10, 100, -0.1f}};
-  for (const auto& c : cases) EXPECT_FLOAT_EQ(Stat_Bar_Fill(c.Value, c.Maximum), c.Fill) << c.Value << "/" << c.Maximum;
+               {5, 0, 0},        {120, 120, 1}, {-10, 100, 0}};
+  for (const auto& c : cases) EXPECT_FLOAT_EQ(Math_Func::Bar_Fill(c.Value, c.Maximum), c.Fill) << c.Value << "/" << c.Maximum;
 }
 
 TEST(Defeat_Loss, Five_Percent_In_Single_Precision_With_Halves_To_Even) {
