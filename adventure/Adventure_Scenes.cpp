@@ -6,6 +6,8 @@
 
 #include "adventure/Adventure_Animals.h"
 #include "adventure/Minimap.h"
+#include "adventure/Pickups.h"
+#include "adventure/Quest_Items.h"
 #include "adventure/SP_Adventure_GUI.h"
 #include "adventure/SP_Partner_Spawner.h"
 #include "adventure/SP_Spawner.h"
@@ -193,6 +195,8 @@ void Set_Up_Adventure(Engine& engine, const Map_Data& map) {
 
   for (const Map_Entry* e : map.Of_Kind(Map_Entry_Kind::Animal))
     if (Scene_Object* place = engine.Find(e->Name)) Make_Animal(*place, *Zev_Kind_Of_Species(e->Value));
+  Add_Pickups(engine, map);
+  Add_Quest_Items(engine, map, gui);
 }
 
 // The interface of a map that cannot be played: its one control (and the

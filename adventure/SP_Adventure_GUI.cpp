@@ -71,6 +71,8 @@ void SP_Adventure_GUI::Awake() {
     on(std::string(death), [this] { Disable_Controls(); });
   on("Button_Dead_Return_To_Camp", [this] { Button_Dead_Return_To_Camp(); });
   on("Button_Dead_Watch_Ad_To_Ressurect", [this] { Button_Dead_Watch_Ad_To_Ressurect(); });
+  Register_Message("Receive_Picked_Coins", [this](const Message_Arg& a) { Receive_Picked_Coins(Arg_Int(a)); });
+  Register_Message("Receive_Picked_Gems", [this](const Message_Arg& a) { Receive_Picked_Gems(Arg_Int(a)); });
   Register_Message("Rewarded_Ad_Closed", [this](const Message_Arg& a) { Rewarded_Ad_Closed(Arg_String(a)); });
   Register_Message("Show_Message_Panel", [this](const Message_Arg& a) { Show_Message(Arg_String(a)); });
 }
@@ -124,6 +126,19 @@ void SP_Adventure_GUI::Update_Player_Money() {
   if (!inventory) return;
   Set_Status(Coins_Text, std::to_string(inventory->Currencies[Manager_Inventory::Coins]));
   Set_Status(Gems_Text, std::to_string(inventory->Currencies[Manager_Inventory::Gems]));
+}
+
+void SP_Adventure_GUI::Receive_Picked_Coins(int amount) { Receive_Picked(Manager_Inventory::Coins, amount); }
+void SP_Adventure_GUI::Receive_Picked_Gems(int amount) { Receive_Picked(Manager_Inventory::Gems, amount); }
+
+void SP_Adventure_GUI::Receive_Picked(int currency, int amount) {
+  Manager_DB* hub = Find_Hub();
+  Manager_Inventory* inventory = hub ? hub->Manager_Inventory.Get() : nullptr;
+  if (!inventory) return;
+  int& held = inventory->Currencies[static_cast<std::size_t>(currency)];
+  held = Manager_Inventory::Saturating_Currency_Sum(held, amount);
+  Update_Player_Money();
+  hub->Save_Data(false);
 }
 
 void SP_Adventure_GUI::Update_Stats_Panel() {

@@ -74,6 +74,10 @@ class SP_Adventure_GUI : public Component {
   static int Defeat_Loss(int amount);
 
   void Update_Player_Money();
+  // A coin or gem pickup's amount: added up to the wallet's limit, shown,
+  // and saved to this device.
+  void Receive_Picked_Coins(int amount);
+  void Receive_Picked_Gems(int amount);
   void Update_Player_HP();
   void Update_Player_EXP_And_Level();
   void Update_Enemy_HP();
@@ -102,6 +106,7 @@ class SP_Adventure_GUI : public Component {
   Call_Record Calls;
 
  private:
+  void Receive_Picked(int currency, int amount);
   Manager_DB* Find_Hub();
   Scene_Object* Controlled_Cat_Object() const;
   void Set_Panel_Text(int index, const std::string& text);

@@ -89,7 +89,7 @@ void Zev_AI::Die() {
     if (Scene_Object* gui = Interface_Object.Get()) gui->Send_Message("On_Enemy_Defeated");
   } else if (scene != Scene_Camp && hub) {
     Manager_Quests* quests = hub->Manager_Quests.Get();
-    if (quests && quests->Quest_Target != -1) quests->Quest_Add_Frag(Animal_ID);
+    if (quests && quests->Quest_Num_Frags != -1) quests->Quest_Add_Frag(Animal_ID);
     std::int64_t exp = EXP_Reward;
     if (auto* account = hub->Manager_Account_Status.Get(); account && account->Is_Double_XP) exp *= 2;
     if (auto* campfire = hub->Manager_Campfire.Get(); campfire && campfire->XP_Bonus_Active)

@@ -291,10 +291,7 @@ void Camp_Offline_GUI::Rewarded_Ad_Closed(const std::string& outcome) {
     if (gems) inventory->Currencies[Manager_Inventory::Gems] += Rewarded_Gems_Amount;
   }
   if (daily)
-    if (Manager_Quests* quests = hub->Manager_Quests.Get()) {
-      quests->Quest_Daily_Progress.fill(0);
-      quests->Quest_Daily_Type = -1;
-    }
+    if (Manager_Quests* quests = hub->Manager_Quests.Get()) quests->Quest_Daily_Change(true);
   hub->Save_Data(true);
 }
 

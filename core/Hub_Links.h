@@ -27,6 +27,19 @@ class Family_Experience {
   virtual int Growing_Members(int level_cap) const = 0;
   // Gives the partner and the kittens each their share.
   virtual void Share_Experience(int share) = 0;
+  // Who the player steers: 0 the own cat, 1 the partner, 2 to 4 the kittens.
+  virtual int Controlled_Member() const = 0;
+  // Pays a shop or quest reward of experience to the partner (1) or a
+  // kitten (2 to 4); other members are not this link's.
+  virtual void Member_EXP_Add_Shop(int member, int amount) = 0;
+};
+
+// The trainer's skill levels (camp/family/Manager_Trainer).
+class Trainer_Skills {
+ public:
+  virtual ~Trainer_Skills() = default;
+  // 0 untrained; 0 for a skill the trainer does not teach.
+  virtual int Skill_Level(int skill) const = 0;
 };
 
 // The farm's beds (camp/family/Manager_Farm).

@@ -54,6 +54,7 @@ class Quests_Saved_Part final : public Saved_Part {
       q->Quest_Rewards[2] = s.Reward_Exp;
       q->Quest_Daily_Type = s.Daily_Type;
       Copy_Over(s.Daily_Progress, q->Quest_Daily_Progress);
+      q->Correct_Loaded_Fields();
     }
     if (auto* a = hub.Manager_Account_Status.Get()) a->Day_When_Daily_Quest_Rolled = s.Daily_Day;
   }

@@ -68,6 +68,15 @@ class Manager_Cats_Family : public Component, public Family_Experience {
   void Partner_Add_Exp(int amount) { Calls.Add("Partner_Add_Exp " + std::to_string(amount)); }
   void Kitten_Add_Exp(int amount) { Calls.Add("Kitten_Add_Exp " + std::to_string(amount)); }
 
+  int Controlled_Member() const override { return Controlled_Character; }
+  void Member_EXP_Add_Shop(int member, int amount) override {
+    // The partner's and kittens' levelling comes with the family; until then
+    // the payment is noted.
+    if (member == 1) Calls.Add("Partner_EXP_Add_Shop " + std::to_string(amount));
+    if (member >= 2 && member <= 4)
+      Calls.Add("Kitten_EXP_Add_Shop " + std::to_string(member - 2) + " " + std::to_string(amount));
+  }
+
   int Growing_Members(int level_cap) const override {
     auto grows = [level_cap](int level, int locked) { return level > 0 && level < level_cap && locked == 0; };
     int count = grows(Partner_Level, Partner_XP_Locked) ? 1 : 0;

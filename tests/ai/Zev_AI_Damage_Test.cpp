@@ -110,7 +110,7 @@ TEST_F(Animal_Damage, TutorialAndCampKillsPayCoinsButNoExperienceOrFragments) {
     int Defeats, Fragments;
     int Experience;
   };
-  quests->Quest_Target = 22;
+  quests->Quest_Num_Frags = 22;
   for (Case c : {Case{"02_Tutorial", 1, 0, 0}, Case{"03_Camp_Offline", 0, 0, 0}, Case{"04_Farm_1_Offline", 0, 1, 10}}) {
     SCOPED_TRACE(c.Scene);
     scenes->Current_Scene_Name = c.Scene;
