@@ -1,6 +1,7 @@
 #include "core/Manager_Quests.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/Hub_Links.h"
 #include "core/Manager_Account_Status.h"
@@ -213,8 +214,12 @@ void Manager_Quests::Correct_Loaded_Fields() {
   };
   in_range(Quest_Progress_Frags, std::max(Quest_To_Complete_Frags, 0), "hunting progress");
   in_range(Quest_Progress_Items, std::max(Quest_To_Complete_Items, 0), "collecting progress");
-  for (std::size_t k = 0; k < Quest_Daily_Progress.size(); ++k)
-    in_range(Quest_Daily_Progress[k], Quest_Daily_To_Complete[k], "daily progress " + std::to_string(k));
+  // Only the active kind's target bounds its slot; the others only wait.
+  for (std::size_t k = 0; k < Quest_Daily_Progress.size(); ++k) {
+    const bool active = static_cast<int>(k) == Quest_Daily_Type;
+    in_range(Quest_Daily_Progress[k], active ? Quest_Daily_To_Complete[k] : std::numeric_limits<int>::max(),
+             "daily progress " + std::to_string(k));
+  }
 }
 
 }  // namespace wh
