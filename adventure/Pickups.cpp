@@ -1,7 +1,7 @@
 #include "adventure/Pickups.h"
 
 #include "adventure/Minimap.h"
-#include "adventure/SP_Spawner.h"
+#include "core/Tags.h"
 #include "camp/family/Manager_Farm.h"
 #include "core/Hub_Links.h"
 #include "core/Manager_DB.h"
@@ -16,7 +16,6 @@ namespace wh {
 
 namespace {
 
-constexpr std::string_view GUI_Tag = "GUI";
 constexpr int Need_More_Gold = 29, Need_More_Gems = 30;
 constexpr int Coins_Style = 6, Gems_Style = 7;
 
@@ -43,7 +42,7 @@ void Money_Pickup::Show(bool shown) {
 }
 
 void Money_Pickup::On_Trigger_Enter(Scene_Object& other) {
-  if (Taken_ || other.Tag() != SP_Spawner::Player_Tag) return;
+  if (Taken_ || other.Tag() != Local_Player_Tag) return;
   const Vec3 at = Object().Position() + Vec3{0, Text_Rise, 0};
   FloatingText::Show(Get_Engine(), Kind_.Text_Style, at, "+" + std::to_string(Amount));
   // Only an interface that took the amount advances the achievement: a scene
@@ -85,7 +84,7 @@ Routine Trigger_Add_Seeds::Hide_When_Seeds_Full() {
 }
 
 void Trigger_Add_Seeds::On_Trigger_Enter(Scene_Object& other) {
-  if (Taken_ || other.Tag() != SP_Spawner::Player_Tag) return;
+  if (Taken_ || other.Tag() != Local_Player_Tag) return;
   Manager_DB* hub = Manager_DB::Find_Hub(Get_Engine());
   Manager_Farm* farm = hub ? hub->Manager_Farm.Get() : nullptr;
   // A full store leaves the seed where it lies, for a later visit.

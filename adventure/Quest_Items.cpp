@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "adventure/SP_Adventure_GUI.h"
-#include "adventure/SP_Spawner.h"
+#include "core/Tags.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Quests.h"
 #include "core/Manager_Scene.h"
@@ -45,7 +45,7 @@ Routine Quest_Items_Spawner::Activate_Quest_Items() {
 }
 
 void Trigger_Quest_Item::On_Trigger_Enter(Scene_Object& other) {
-  if (other.Tag() != SP_Spawner::Player_Tag) return;
+  if (other.Tag() != Local_Player_Tag) return;
   Engine& engine = Get_Engine();
   FloatingText::Show(engine, Item_Text_Style, Object().Position() + Vec3{0, Item_Text_Rise, 0}, "+1");
   Manager_DB* hub = Hub_Of(engine);

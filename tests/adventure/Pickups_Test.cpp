@@ -9,7 +9,7 @@
 #include <set>
 
 #include "adventure/Quest_Items.h"
-#include "adventure/SP_Spawner.h"
+#include "core/Tags.h"
 #include "camp/family/Manager_Farm.h"
 #include "core/Game_Fixture.h"
 #include "core/Manager_Inventory.h"
@@ -29,7 +29,7 @@ struct Map_Pickups : ::testing::Test, Game_Fixture {
     ASSERT_TRUE(Load(scene));
     engine->Step_Frames(3);
     Toucher = &engine->Create_Object("Toucher");
-    Toucher->Set_Tag(SP_Spawner::Player_Tag);
+    Toucher->Set_Tag(std::string(Local_Player_Tag));
   }
   Manager_Inventory& Inventory() { return *Hub()->Manager_Inventory.Get(); }
   Manager_Farm& Farm() { return *Hub()->Manager_Farm.Get(); }
