@@ -56,7 +56,7 @@ struct Part {
   std::string_view Joint;
   Stand_In_Kind Kind;
   Vec3 Size, Offset, Turn;  // [Units: m at scale 1, degrees]
-  Paint Paint;
+  enum Paint Paint;
   Color Own{};  // the colour of a part no layer colours
 };
 

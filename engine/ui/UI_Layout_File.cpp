@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -92,6 +93,17 @@ class Line_Reader {
   template <class T>
   std::optional<T> Word(std::string_view key, std::string_view text,
                         std::initializer_list<std::pair<std::string_view, T>> words) {
+    return Word_In<T>(key, text, words);
+  }
+  // The same for a word table kept as a constant (g++ will not keep an
+  // initializer list as a constexpr namespace-level object).
+  template <class T, std::size_t N>
+  std::optional<T> Word(std::string_view key, std::string_view text,
+                        const std::array<std::pair<std::string_view, T>, N>& words) {
+    return Word_In<T>(key, text, words);
+  }
+  template <class T, class Words>
+  std::optional<T> Word_In(std::string_view key, std::string_view text, const Words& words) {
     for (const auto& [word, value] : words)
       if (text == word) return value;
     std::string known;
@@ -111,10 +123,10 @@ class Line_Reader {
   }
 };
 
-constexpr std::initializer_list<std::pair<std::string_view, UI_Align>> Across{
-    {"left", UI_Align::Start}, {"centre", UI_Align::Centre}, {"right", UI_Align::End}};
-constexpr std::initializer_list<std::pair<std::string_view, UI_Align>> Upright{
-    {"top", UI_Align::Start}, {"middle", UI_Align::Centre}, {"bottom", UI_Align::End}};
+constexpr std::array<std::pair<std::string_view, UI_Align>, 3> Across{{
+    {"left", UI_Align::Start}, {"centre", UI_Align::Centre}, {"right", UI_Align::End}}};
+constexpr std::array<std::pair<std::string_view, UI_Align>, 3> Upright{{
+    {"top", UI_Align::Start}, {"middle", UI_Align::Centre}, {"bottom", UI_Align::End}}};
 
 // One `widget` line into its entry; the reason in reader.Fault when refused.
 std::optional<UI_Layout_Entry> Read_Entry(const std::vector<std::string_view>& tokens, int line, Line_Reader& r) {
