@@ -203,7 +203,9 @@ bool Web_Endpoint_Server::Impl::Start(const std::string& address, int port, int&
   // because at its limit it stops accepting and new clients would queue.
   const unsigned library_limit = static_cast<unsigned>(limits.Max_Connections) + 16;
   // Its inactivity time-out backs ours for a client that stops reading an answer.
-  const unsigned idle_seconds = static_cast<unsigned>((limits.Header_Timeout_Ms + 999) / 1000);
+  // It runs two seconds behind ours, so that a connection waiting for its header
+  // is always cut off (and counted) by us, never first by the library.
+  const unsigned idle_seconds = static_cast<unsigned>((limits.Header_Timeout_Ms + 999) / 1000) + 2;
   errno = 0;
   Daemon = MHD_start_daemon(flags, static_cast<std::uint16_t>(port), &Impl::On_Accept, this, &Impl::On_Request, this,
                             MHD_OPTION_SOCK_ADDR, reinterpret_cast<sockaddr*>(&where),  //
