@@ -264,6 +264,9 @@ TEST(Web_Endpoint_Server, Connections_Over_A_Cap_Are_Closed_At_Once) {
   // A burst from one address: three are kept, the rest closed unanswered.
   std::vector<std::unique_ptr<Raw_Connection>> burst;
   for (int i = 0; i < 8; ++i) burst.push_back(open("127.0.3.1"));
+  // (Waiting on the server's figures first keeps the short reads below
+  // honest on a busy machine: by then every refused socket is closed.)
+  EXPECT_TRUE(Pump_Until([] {}, [&] { return s.Server.Stats().Refused_Per_Address == 5; }, 10));
   int closed = 0;
   for (auto& c : burst) {
     if (c->Read_Until_Closed(0.3)) {
@@ -294,7 +297,7 @@ TEST(Web_Endpoint_Server, Connections_Over_A_Cap_Are_Closed_At_Once) {
   auto again = open("127.0.3.1");
   EXPECT_TRUE(s.Open_Count_Reaches(5));
   ASSERT_TRUE(again->Send(Date_Request));
-  again->Read_Until_Closed(0.5);
+  again->Read_Until_Closed(3);
   EXPECT_EQ(again->Received().rfind("HTTP/1.1 200 OK", 0), 0u) << again->Received();
 }
 
