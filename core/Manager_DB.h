@@ -112,6 +112,9 @@ class Manager_DB : public Component {
 
   // Save_Data calls so far, and the last text a load was started with.
   int Save_Requests() const { return Save_Requests_; }
+  // True while a save routine is writing (a save takes a table a frame), so
+  // a game closing now can run on until its last save is stored.
+  bool Save_Under_Way() const { return Saves_Running_ > 0; }
   const std::string& Last_Load_Text() const { return Last_Load_Text_; }
 
   // A manager of a folder above core/, through the small interface of
@@ -132,6 +135,7 @@ class Manager_DB : public Component {
   void Restore_New_Game_State();
 
   int Save_Requests_ = 0;
+  int Saves_Running_ = 0;
   std::string Last_Load_Text_;
   // Loads run one after another in the order they were asked for, so two
   // saved games are never mixed.

@@ -92,34 +92,6 @@ Alert Salvage_Alert(const Store_Salvage& salvage) {
 
 }  // namespace
 
-// Notes when the game last asked for a save. A save is written over several
-// frames (a table a frame), so one asked for just before the window closes
-// is still under way then.
-struct Game_App::Save_Watch final : Engine_System {
-  // Longer than a save takes to be written: about a dozen frames. [Units: frames]
-  static constexpr std::uint64_t Save_Frames = 60;
-  // The most the game runs on after the window closed. [Units: frames]
-  static constexpr int Max_Finish_Frames = 600;
-
-  explicit Save_Watch(Engine& engine) : E(engine) {}
-  void Late_Step(float) override { Check(); }
-  void Check() {
-    if (!Hub.Get()) Hub = Component_Ref<Manager_DB>(Manager_DB::Find_Hub(E));
-    const Manager_DB* hub = Hub.Get();
-    if (!hub || hub->Save_Requests() == Requests_Seen) return;
-    Requests_Seen = hub->Save_Requests();
-    Last_Request_Frame = E.Time().Frame_Count;
-    Any_Request = true;
-  }
-  bool Save_Under_Way() const { return Any_Request && E.Time().Frame_Count - Last_Request_Frame < Save_Frames; }
-
-  Engine& E;
-  Component_Ref<Manager_DB> Hub;
-  int Requests_Seen = 0;
-  std::uint64_t Last_Request_Frame = 0;
-  bool Any_Request = false;
-};
-
 Game_App::Game_App(Game_Options options)
     : Options_(std::move(options)), Lock_(std::make_unique<kv::Data_Dir_Lock>()), Engine_(std::make_unique<Engine>()) {
   Log::Set_Min_Level(Parse_Level(Options_.Log_Level));
@@ -135,13 +107,10 @@ Game_App::Game_App(Game_Options options)
   Engine_->Rng().Seed(seed);
   Set_Up_Services(seed);
   Register_Game(*Engine_);
-  Saves_ = std::make_unique<Save_Watch>(*Engine_);
-  Engine_->Add_System(Saves_.get());
 }
 
 Game_App::~Game_App() {
   if (auto* store = Engine_->Service<Key_Value_Store>()) store->Save();
-  if (Saves_) Engine_->Remove_System(Saves_.get());
   Engine_.reset();  // the game's objects go before the services they use
   if (Log_File_) Log::Set_Sink(&Log::Print_To_Stderr);
 }
@@ -196,9 +165,12 @@ std::shared_ptr<Key_Value_Store> Game_App::Open_Store(std::optional<Alert>& tell
 }
 
 void Game_App::Finish_Saves() {
-  Saves_->Check();
+  // A save asked for just before the window closed is still being written
+  // (a table a frame): run on until the hub has stored it, within a bound.
+  constexpr int Max_Finish_Frames = 600;
+  const Component_Ref<Manager_DB> hub(Manager_DB::Find_Hub(*Engine_));
   int frames = 0;
-  while (Saves_->Save_Under_Way() && frames < Save_Watch::Max_Finish_Frames) {
+  while (hub.Get() && hub.Get()->Save_Under_Way() && frames < Max_Finish_Frames) {
     Engine_->Step_Frame(Headless_Frame);
     ++frames;
   }

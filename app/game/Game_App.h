@@ -120,8 +120,6 @@ class Game_App {
   std::shared_ptr<Window_Alerts> Window_Alerts_;
   std::shared_ptr<Loop_App_Control> App_;
   std::unique_ptr<Engine> Engine_;
-  struct Save_Watch;
-  std::unique_ptr<Save_Watch> Saves_;
 };
 
 }  // namespace wh

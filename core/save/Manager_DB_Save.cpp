@@ -54,12 +54,23 @@ struct Load_Turn {
   ~Load_Turn() { ++Serving; }
 };
 
+// Counts a save routine as running from its first step until it ends or is
+// stopped.
+struct Running_Save {
+  int& Count;
+  explicit Running_Save(int& count) : Count(count) { ++Count; }
+  ~Running_Save() { --Count; }
+  Running_Save(const Running_Save&) = delete;
+  Running_Save& operator=(const Running_Save&) = delete;
+};
+
 }  // namespace
 
 // --- saving ------------------------------------------------------------------
 
 Routine Manager_DB::Save_Data_Routine() {
   using namespace save;
+  const Running_Save running(Saves_Running_);
   co_await Wait_End_Of_Frame();
   std::vector<std::pair<std::string_view, std::string>> tables;
   tables.reserve(Saved_Parts.All().size());

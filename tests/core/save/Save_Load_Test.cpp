@@ -74,11 +74,15 @@ TEST_F(Save_Game, Nothing_Is_Stored_Before_A_Cat_Exists) {
 
 TEST_F(Save_Game, A_Save_Builds_Over_Frames_And_Commits) {
   Make_Cat();
+  EXPECT_FALSE(Hub()->Save_Under_Way());
   Hub()->Save_Data(false);
+  EXPECT_TRUE(Hub()->Save_Under_Way());  // a game closing now runs on
   engine->Step_Frames(3);
   EXPECT_FALSE(Store->Has(save::Saved_Game_Key));  // one sub-table per frame
+  EXPECT_TRUE(Hub()->Save_Under_Way());
   engine->Step_Frames(Routine_Frames);
   ASSERT_TRUE(Disk->Saved.count(std::string(save::Saved_Game_Key)));  // committed, not only in memory
+  EXPECT_FALSE(Hub()->Save_Under_Way());
   std::optional<Json> j = Json::Parse(Stored());
   ASSERT_TRUE(j);
   EXPECT_EQ(j->Get("character_Data_Table")->Get("character_name")->As_String(), "Tom");
