@@ -23,7 +23,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio_Source.h"
 #include "engine/navigation/Nav_Agent.h"
-#include "platform/Object_Pool.h"
 #include "player/FloatingText.h"
 #include "services/Manager_Achievements.h"
 
@@ -167,12 +166,7 @@ Routine Zev_AI::Despawn_After_Death(double wait) {
 
 void Zev_AI::Spawn_Effect(const std::string& effect, Vec3 position, Quat rotation) {
   if (effect.empty()) return;
-  Manager_Pool* keeper = Get_Engine().Find_Component<Manager_Pool>();
-  Object_Pool* pool = keeper ? keeper->Pool.Get() : nullptr;
-  if (pool)
-    pool->Spawn(effect, position, rotation);
-  else
-    Get_Engine().Get_Resources().Instantiate(Get_Engine(), effect, position, rotation);
+  Manager_Pool::Spawn_Or_Instantiate(Get_Engine(), effect, position, rotation);
 }
 
 }  // namespace wh

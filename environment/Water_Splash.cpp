@@ -34,8 +34,7 @@ bool Water_Splash::Makes_Splash(std::string_view tag) {
 void Water_Splash::On_Trigger_Enter(Scene_Object& other) {
   if (Makes_Splash(other.Tag())) {
     // No pool in the scene: no splash.
-    const Manager_Pool* keeper = Get_Engine().Find_Component<Manager_Pool>();
-    if (Object_Pool* pool = keeper ? keeper->Pool.Get() : nullptr) {
+    if (Object_Pool* pool = Manager_Pool::Find(Get_Engine())) {
       const Vec3 at = other.Position();
       pool->Spawn(Splash_Template, {at.x, Object().Position().y + Surface_Lift, at.z}, Quat::Euler(Splash_Pitch, 0, 0));
     }

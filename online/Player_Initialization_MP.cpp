@@ -22,7 +22,6 @@
 #include "online/Online_Respawn_Points.h"
 #include "online/Player_Controller_MP.h"
 #include "platform/Bad_Word_Filter.h"
-#include "platform/Object_Pool.h"
 #include "platform/rooms/Room_Client.h"
 #include "player/Cat_Model.h"
 #include "player/Controlled_Cat.h"
@@ -406,11 +405,7 @@ void Player_Initialization_MP::Spawn_Effect(const std::string& effect) {
   Scene_Object* point = Effect_Point.Get();
   const Vec3 at = point ? point->Position() : Object().Position();
   const Quat turn = point ? point->Rotation() : Object().Rotation();
-  Manager_Pool* keeper = Get_Engine().Find_Component<Manager_Pool>();
-  if (Object_Pool* pool = keeper ? keeper->Pool.Get() : nullptr)
-    pool->Spawn(effect, at, turn);
-  else
-    Get_Engine().Get_Resources().Instantiate(Get_Engine(), effect, at, turn);
+  Manager_Pool::Spawn_Or_Instantiate(Get_Engine(), effect, at, turn);
 }
 
 void Player_Initialization_MP::Tell_Interface_HP() {
