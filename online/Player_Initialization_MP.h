@@ -126,6 +126,10 @@ class Player_Initialization_MP : public Component {
   // A sent friend request waits this long for its answer. [Units: s]
   static constexpr double Friend_Request_Open_S = 60;
   static constexpr std::string_view Friend_Request_Suffix = "?";
+  // The question a friend request shows: the language's row, the asker's
+  // name and the question mark, which a language whose row already asks the
+  // whole question (the name below it) does without.
+  static std::string Friend_Request_Question(const std::string& row, const std::string& name);
 
   // A frag reward is taken within this of this player's last hit on the
   // knocked-out cat. [Units: s]

@@ -182,8 +182,12 @@ void Player_Initialization_MP::Receive_Friend_Request(const Remote_Call& call) {
   Player_Initialization_MP* asker_cat = Cat_Of(call.Sender);
   if (!asker || !asker_cat) return Refuse(call, "the asking player has no cat here");
   Friend_Requester = Object_Ref(&asker_cat->Object());
-  gui->Show_Friend_Request(Text(Table::Texts_Friends, 13) + Escape_Rich_Text(asker->Nickname) +
-                           std::string(Friend_Request_Suffix));
+  gui->Show_Friend_Request(Friend_Request_Question(Text(Table::Texts_Friends, 13), Escape_Rich_Text(asker->Nickname)));
+}
+
+std::string Player_Initialization_MP::Friend_Request_Question(const std::string& row, const std::string& name) {
+  const bool asked = row.find('?') != std::string::npos;
+  return row + name + (asked ? std::string() : std::string(Friend_Request_Suffix));
 }
 
 void Player_Initialization_MP::Answer_Friend_Request(bool accept) {

@@ -450,6 +450,17 @@ class Online_Friend_Test : public Online_Presence_Test {
   }
 };
 
+// The request reads as one question in every language: a row that leaves the
+// question open gets its mark after the name, one that asks it whole gets none.
+TEST(Online_Friend_Question, TheQuestionMarkStandsOnce) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Do you want to become friends with player\n", "Do you want to become friends with player\nTom?"},
+      {"\u00bfQuieres ser amigo de este jugador?\n", "\u00bfQuieres ser amigo de este jugador?\nTom"},
+      {"Veux-tu ajouter ce joueur \u00e0 tes amis\u202f?\n", "Veux-tu ajouter ce joueur \u00e0 tes amis\u202f?\nTom"},
+  };
+  for (const auto& [row, shown] : cases) EXPECT_EQ(Player_Initialization_MP::Friend_Request_Question(row, "Tom"), shown);
+}
+
 TEST_F(Online_Friend_Test, AnAcceptedRequestMakesBothPlayersFriendsAndSaves) {
   A_Asks_B();
   EXPECT_TRUE(Cat_A->Has_Open_Friend_Request(B->Client->Local_Actor()));
