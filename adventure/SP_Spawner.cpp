@@ -33,9 +33,6 @@ constexpr int Passive_Skill_Count = 7;
 // The cats' names in the scene, by kind: own cat, partner, kitten.
 const std::string Cat_Names[] = {"Player_Cat", "Partner_Cat", "Kitten_Cat"};
 
-// The kitten models by level band: the first level of each band.
-constexpr int Kitten_Band_Start[] = {1, 3, 6, 9, 12, 15};
-
 // The models dressed after the textures, one per frame.
 constexpr Look_Category Model_Categories[] = {Look_Category::Headwear, Look_Category::Glasses,
                                               Look_Category::Collar, Look_Category::Trail,
@@ -62,10 +59,7 @@ std::string SP_Spawner::Partner_Model(int gender) {
 }
 
 std::string SP_Spawner::Kitten_Model(int level) {
-  int band = 0;
-  for (int i = 0; i < static_cast<int>(std::size(Kitten_Band_Start)); ++i)
-    if (level >= Kitten_Band_Start[i]) band = i;
-  return "Prefabs/Cat/Kitten/Kitten_Grown_" + std::to_string(band);
+  return "Prefabs/Cat/Kitten/Kitten_Grown_" + std::to_string(Manager_Cats_Family::Growth_Stage(level));
 }
 
 Manager_DB* SP_Spawner::Find_Hub() {
@@ -131,9 +125,7 @@ int SP_Spawner::Checked_Controlled_Character() {
   Manager_Cats_Family* family = hub ? hub->Manager_Cats_Family.Get() : nullptr;
   if (!family) return Own_Cat;
   const int c = family->Controlled_Character;
-  bool exists = c == Own_Cat || (c == Partner && family->Partner_Level >= 1);
-  if (c >= First_Kitten && c <= Last_Kitten) exists = family->Kitten_Level[static_cast<std::size_t>(c - First_Kitten)] > 0;
-  if (!exists) {
+  if (!family->Member_Exists(c)) {
     Log::Warning("The steered family member " + std::to_string(c) +
                  " is not in the family; the own cat is steered instead");
     family->Controlled_Character = Own_Cat;

@@ -27,12 +27,6 @@ constexpr std::string_view Male_Template = "Cat/Player_Male_Online";
 constexpr std::string_view Female_Template = "Cat/Player_Female_Online";
 constexpr std::string_view Kitten_Template_Prefix = "Cat/Player_Kitten_";
 constexpr std::string_view Template_Suffix = "_Online";
-// Kitten growth stages: a stage every three levels from level 3, six in all.
-constexpr int Kitten_Stage_Levels = 3;
-constexpr int Kitten_Stages = 6;
-
-int Kitten_Stage_Of(int level) { return std::clamp(level / Kitten_Stage_Levels, 0, Kitten_Stages - 1); }
-
 bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 float Horizontal_Distance(Vec3 a, Vec3 b) {
@@ -46,7 +40,7 @@ std::string Online_Cat_Spawner::Cat_Template(int controlled, int own_gender, int
   if (controlled == 0) return std::string(own_gender == 0 ? Male_Template : Female_Template);
   if (controlled == 1) return std::string(own_gender == 0 ? Female_Template : Male_Template);
   if (controlled >= 2 && controlled <= 4)
-    return std::string(Kitten_Template_Prefix) + std::to_string(Kitten_Stage_Of(kitten_level)) +
+    return std::string(Kitten_Template_Prefix) + std::to_string(Manager_Cats_Family::Growth_Stage(kitten_level)) +
            std::string(Template_Suffix);
   return {};
 }

@@ -135,6 +135,10 @@ Routine Manager_DB::Load_Data(std::string saved_game) {
   // found before a wait is used after it.
   for (std::size_t i = 0; i < Saved_Parts.All().size(); ++i) {
     Saved_Part& part = *Saved_Parts.All()[i];
+    if (!part.Ready(*this)) {
+      const auto ready = [this, &part] { return part.Ready(*this); };
+      co_await Wait_Until(ready);
+    }
     if (!part.Table().empty())
       if (const Json* t = main->Get(part.Table()); t && t->Is_Object()) part.Apply(*this, *t);
     part.After_Turn(*this);

@@ -37,6 +37,9 @@ class Saved_Part {
   // A sub-table the saved text holds, read into the managers: a missing key
   // takes its default, values are corrected into their ranges.
   virtual void Apply(Manager_DB&, const Json& /*table*/) {}
+  // Whether the part can take its turn in a load now; the load waits until
+  // it can (a manager still setting itself to a new game over several frames).
+  virtual bool Ready(const Manager_DB&) const { return true; }
   // The end of the part's turn in a load, whether or not the text held it.
   virtual void After_Turn(Manager_DB&) {}
   // Frames the part's turn in a load lasts.

@@ -38,8 +38,9 @@ struct Player_Fixture : ::testing::Test {
     engine.Provide<Key_Value_Store>(std::make_shared<Memory_Key_Value_Store>());
     hub = &Ensure_Managers(engine);
     if (!hub->Manager_Character) hub->Manager_Character = &hub->Object().Add_Component<Manager_Character>();
-    // The managers fill their new-game values over the first frames.
-    engine.Step_Frames(4);
+    // The managers fill their new-game values over the first frames; the
+    // family's take the longest.
+    engine.Step_Frames(Manager_Cats_Family::Reset_Steps);
     character = hub->Manager_Character.Get();
     family = hub->Manager_Cats_Family.Get();
     trainer = hub->Manager_Trainer.Get();

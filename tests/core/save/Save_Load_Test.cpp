@@ -158,16 +158,17 @@ TEST_F(Save_Game, A_Full_State_Round_Trips_Through_The_Managers) {
   EXPECT_EQ(a, b) << a.Dump() << "\n" << b.Dump();
 }
 
-TEST_F(Save_Game, Family_And_House_Values_No_Manager_Holds_Yet_Survive_A_Load_And_Save) {
+TEST_F(Save_Game, Family_And_House_Values_Survive_A_Load_And_Save) {
   Make_Cat();
-  Load("{\"cats_Family_Data_Table\":{\"cats_family_level\":4, \"cats_family_kitten_count\":2, "
+  Load("{\"cats_Family_Data_Table\":{\"cats_family_level\":3, \"cats_family_kitten_count\":2, "
+       "\"cats_family_kitten_0_name\":\"Bob\", \"cats_family_kitten_2_name\":\"Amy\", "
        "\"cats_family_partner_skin\":7, \"cats_family_kitten_1_eyes\":5}, "
        "\"house_Data_Table\":{\"he0\":1, \"he3\":1, \"he900\":1}}");
   Save();
   std::optional<Json> j = Json::Parse(Stored());
   ASSERT_TRUE(j);
   const Json* family = j->Get("cats_Family_Data_Table");
-  EXPECT_EQ(family->Get("cats_family_level")->As_Int(), 4);
+  EXPECT_EQ(family->Get("cats_family_level")->As_Int(), 3);
   EXPECT_EQ(family->Get("cats_family_kitten_count")->As_Int(), 2);
   EXPECT_EQ(family->Get("cats_family_partner_skin")->As_Int(), 7);
   EXPECT_EQ(family->Get("cats_family_kitten_1_eyes")->As_Int(), 5);
