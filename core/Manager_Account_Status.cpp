@@ -18,32 +18,36 @@
 namespace wh {
 namespace {
 
-int Parse_Field(std::string_view field) {
+// A field of the date reply as a decimal integer, blanks around it allowed;
+// nullopt for anything else.
+std::optional<int> Parse_Field(std::string_view field) {
   auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
   while (!field.empty() && blank(field.front())) field.remove_prefix(1);
   while (!field.empty() && blank(field.back())) field.remove_suffix(1);
   if (!field.empty() && field.front() == '+') field.remove_prefix(1);
   int value = 0;
   auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-  if (field.empty() || error != std::errc() || end != field.data() + field.size()) return 0;
+  if (field.empty() || error != std::errc() || end != field.data() + field.size()) return std::nullopt;
   return value;
 }
 
 }  // namespace
 
+// Only a reply of exactly three integers is a date: an error page, a cut
+// reply or one with a field too many would otherwise plant and ripen seeds,
+// or pay a daily reward, on a day the server never said.
 std::optional<Server_Date> Manager_Account_Status::Parse_Server_Date(std::string_view reply) {
-  std::array<std::string_view, 3> fields;
-  std::size_t count = 0;
+  std::array<std::optional<int>, 3> fields;
   std::size_t start = 0;
-  while (count < fields.size()) {
-    std::size_t end = reply.find(';', start);
-    fields[count++] = reply.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    if (end == std::string_view::npos) break;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const std::size_t end = reply.find(';', start);
+    const bool last = i + 1 == fields.size();
+    if ((end == std::string_view::npos) != last) return std::nullopt;  // too few or too many fields
+    fields[i] = Parse_Field(reply.substr(start, last ? std::string_view::npos : end - start));
+    if (!fields[i]) return std::nullopt;
     start = end + 1;
   }
-  // All three values must come from the same reply.
-  if (count < fields.size()) return std::nullopt;
-  return Server_Date{Parse_Field(fields[0]), Parse_Field(fields[1]), Parse_Field(fields[2])};
+  return Server_Date{*fields[0], *fields[1], *fields[2]};
 }
 
 Manager_DB* Manager_Account_Status::Hub() const {

@@ -94,8 +94,8 @@ class Manager_Account_Status : public Component {
 
   // Applies a reply's three values.
   void Set_Server_Date(const Server_Date& date);
-  // "6;912;4" -> {6, 912, 4}; each field a decimal integer, surrounding blanks
-  // allowed, a field that does not parse reads 0. Fewer than three fields: nullopt.
+  // "6;912;4" -> {6, 912, 4}; blanks around a field allowed. Anything but
+  // exactly three decimal integers separated by ';' is no date: nullopt.
   static std::optional<Server_Date> Parse_Server_Date(std::string_view reply);
 
   bool Is_Playtime_Counting() const { return static_cast<bool>(Playtime_Routine_); }

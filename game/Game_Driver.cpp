@@ -2,6 +2,7 @@
 
 #include "adventure/Adventure_Driver.h"
 #include "camp/family/Family_Driver.h"
+#include "camp/services/Camp_Services_Driver.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Scene.h"
 #include "core/save/Save_Driver.h"
@@ -30,6 +31,7 @@ void Register_Driver(Script_Runner& runner) {
   Register_Environment_Driver(runner);
   Register_Adventure_Driver(runner);
   Register_Family_Driver(runner);
+  Register_Camp_Services_Driver(runner);
 }
 
 }  // namespace wh

@@ -1,13 +1,25 @@
 // The trainer's part of the saved game: its level and the seven skills'.
+// Levels outside what the trainer teaches would index past its price and
+// description tables; each is read as the nearest level it can have, with one
+// log line for the table.
 #include <memory>
+#include <string>
 
 #include "camp/family/Manager_Trainer.h"
 #include "core/Manager_DB.h"
 #include "core/save/Saved_Game.h"
 #include "core/save/Saved_Part.h"
+#include "engine/Log.h"
 
 namespace wh::save {
 namespace {
+
+// Moves `level` into [low, high]; notes what it was when it moved.
+void Into_Range(int& level, int low, int high, const std::string& what, std::string& moved) {
+  if (level >= low && level <= high) return;
+  moved += (moved.empty() ? "" : ", ") + what + " " + std::to_string(level);
+  level = level < low ? low : high;
+}
 
 class Trainer_Saved_Part final : public Saved_Part {
  public:
@@ -26,6 +38,11 @@ class Trainer_Saved_Part final : public Saved_Part {
   void Apply(Manager_DB& hub, const Json& table) override {
     Saved_Trainer s;
     Read_Table(table, s);
+    std::string moved;
+    Into_Range(s.Trainer_Level, Manager_Trainer::Lowest_Level, Manager_Trainer::Highest_Level, "trainer level", moved);
+    for (std::size_t i = 0; i < s.Skill_Levels.size(); ++i)
+      Into_Range(s.Skill_Levels[i], 0, Manager_Trainer::Highest_Skill_Level, "skill " + std::to_string(i), moved);
+    if (!moved.empty()) Log::Warning("Saved game: trainer levels out of range are read as the nearest: " + moved);
     if (auto* t = hub.Manager_Trainer.Get()) {
       t->Trainer_Level = s.Trainer_Level;
       Copy_Over(s.Skill_Levels, t->Skill_Levels);
@@ -34,7 +51,7 @@ class Trainer_Saved_Part final : public Saved_Part {
 
   void Reset(Manager_DB& hub) override {
     if (auto* t = hub.Manager_Trainer.Get()) {
-      t->Trainer_Level = 1;
+      t->Trainer_Level = Manager_Trainer::Lowest_Level;
       t->Skill_Levels.fill(0);
     }
   }

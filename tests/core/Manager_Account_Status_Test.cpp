@@ -23,9 +23,15 @@ TEST(Server_Date_Reply, Parses_Three_Fields_Or_Fails) {
   const Case cases[] = {
       {"6;912;4", Server_Date{6, 912, 4}},
       {" 6 ; 912 ;\t4\n", Server_Date{6, 912, 4}},
-      {"abc;;", Server_Date{0, 0, 0}},
-      {"1;2;3;4", Server_Date{1, 2, 3}},
-      {"7;-5;99999999999", Server_Date{7, -5, 0}},
+      {"7;-5;+3", Server_Date{7, -5, 3}},
+      // Anything but three integers is no date at all.
+      {"abc;;", std::nullopt},
+      {"6;912;", std::nullopt},
+      {"6;912;4;", std::nullopt},
+      {"1;2;3;4", std::nullopt},
+      {"<b>6</b>;912;4", std::nullopt},
+      {"7;-5;99999999999", std::nullopt},
+      {"6;9 12;4", std::nullopt},
       {"6;912", std::nullopt},
       {"", std::nullopt},
       {"<html>error</html>", std::nullopt},
@@ -60,7 +66,7 @@ TEST_F(Account, Daily_Replies_Decide_Reward_Double_Experience_And_The_Daily_Ques
   const Case cases[] = {
       {"6;912;4", 911, true, true, true, -1},
       {"3;912;4", 912, false, false, true, 3},
-      {"abc;;", 0, false, false, false, 0},
+      {"abc;;", 0, false, false, false, -1},       // not a date: failed
       {std::nullopt, 0, false, false, false, -1},  // a failed request changes nothing
       {"6;912", 0, false, false, false, -1},       // too short: failed
   };
@@ -118,6 +124,14 @@ TEST_F(Account, Seeds_Grow_From_The_Day_After_Planting) {
   engine->Step_Frames(4);
   EXPECT_TRUE(Status->Seed_Grown[0]);
   EXPECT_FALSE(Status->Seed_Grown[2]);
+  // A reply that is not a date changes neither the day nor the beds.
+  for (const char* not_a_date : {"5;912;4;1", "5;<b>912</b>;4", "5;912"}) {
+    Replies[Date] = not_a_date;
+    Status->Get_Date_And_Time_Again();
+    engine->Step_Frames(4);
+    EXPECT_EQ(Status->Server_Day, 913) << not_a_date;
+    EXPECT_TRUE(Status->Seed_Grown[0]) << not_a_date;
+  }
 }
 
 TEST_F(Account, Play_Time_Counts_Once_A_Minute_However_Often_Started) {
