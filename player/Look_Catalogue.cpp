@@ -206,6 +206,8 @@ class Entry_Reader {
 
   std::optional<std::string> Item() {
     if (auto e = Check_Known({"shape", "size", "colour", "at", "currency", "price", "level"})) return e;
+    if (!Entry_.Settings.count("shape") && !Entry_.Settings.count("size") && !Entry_.Settings.count("colour"))
+      return Price_Record();
     std::string error;
     auto colour = Colour(&error);
     if (!colour) return error;
@@ -238,6 +240,26 @@ class Entry_Reader {
       Scene_Object& shape_object = engine.Create_Object("Shape", &root);
       shape_object.Set_Local_Position(offset);
       shape_object.Add_Component<Stand_In_Shape>(kind, extent, c);
+      return root;
+    });
+    return std::nullopt;
+  }
+
+  // An item whose look is a texture of the cat (a costume, footwear) has a
+  // price record and nothing drawn of its own.
+  std::optional<std::string> Price_Record() {
+    if (!Entry_.Settings.count("price")) return std::string("an item needs shape= and size=, or a price= when nothing is drawn");
+    if (Entry_.Settings.count("at")) return std::string("at= places a shape, and this item has none");
+    std::string error;
+    auto currency = Whole("currency", 0, Max_Currency, 0, &error);
+    auto price = currency ? Whole("price", 0, Max_Price, 0, &error) : std::nullopt;
+    auto level = price ? Whole("level", 0, Max_Required_Level, 0, &error) : std::nullopt;
+    if (!level) return error;
+    std::string name = Object_Name();
+    Item_Price stats{*currency, *price, *level};
+    Resources_.Register_Template(Entry_.Path, [name, stats](Engine& engine) -> Scene_Object& {
+      Scene_Object& root = engine.Create_Object(name);
+      root.Add_Component<Item_Stats>(stats.Currency, stats.Price, stats.Level);
       return root;
     });
     return std::nullopt;

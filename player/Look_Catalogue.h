@@ -16,6 +16,8 @@
 //                                                  at its offset from the point;
 //                                                  with a price, the shop's record
 //                                                  (Item_Stats) of what it costs
+//   item    PATH [currency=C] price=P [level=L]    an item worn as a texture (a
+//                                                  costume): its price record alone
 //   cat     PATH colour=#RRGGBB [scale=S]          a cat model with its skeleton
 //   sound   PATH [length=S]                        a clip (seconds; 0 or none:
 //                                                  heard until stopped)

@@ -462,7 +462,8 @@ void UI_Layout::Check_Paths(const Scene_Object& canvas) {
   if (std::find(Checked_Roots_.begin(), Checked_Roots_.end(), key) != Checked_Roots_.end()) return;
   if (Checked_Roots_.size() >= Max_Checked_Roots) Checked_Roots_.clear();
   Checked_Roots_.push_back(key);
-  if (const UI_Layout_File* file = Files_->For_Interface(root->Name())) Files_->Check_Paths(*file, *root);
+  for (const UI_Layout_File& file : Files_->Files)
+    if (file.Interface == root->Name()) Files_->Check_Paths(file, *root);
 }
 
 bool UI_Layout::Is_Stale(const Engine& engine) const {

@@ -352,12 +352,25 @@ UI_Layout_Files UI_Layout_Files::Load_Folder(const std::string& folder) {
     }
     std::optional<UI_Layout_File> file = UI_Layout_File::Parse(s, name);
     if (!file) continue;
-    if (out.For_Interface(file->Interface)) {
-      Log::Error(name + ": lays out " + file->Interface + ", which another file lays out already; it is left out");
-      continue;
+    // A screen with windows of its own may lay each out in a file of its
+    // own: the files of one interface join, the first one (in name order)
+    // holding a path that two of them lay out.
+    for (UI_Layout_File& earlier : out.Files) {
+      if (earlier.Interface != file->Interface) continue;
+      std::erase_if(file->Entries, [&](const UI_Layout_Entry& e) {
+        const UI_Layout_Entry* first = earlier.Find(e.Path);
+        if (first)
+          Log::Error(name + ":" + std::to_string(e.Line) + ": " + e.Path + " is laid out already in " + earlier.File +
+                     ":" + std::to_string(first->Line) + "; the first one holds");
+        return first != nullptr;
+      });
     }
     out.Files.push_back(std::move(*file));
   }
+  // An interface is drawn over a play view when any of its files says so.
+  for (UI_Layout_File& f : out.Files)
+    for (const UI_Layout_File& other : out.Files)
+      if (other.Interface == f.Interface && other.Over_Play) f.Over_Play = true;
   return out;
 }
 
@@ -371,19 +384,24 @@ const UI_Layout_Entry* UI_Layout_Files::Entry_Of(const Scene_Object& o, const UI
   const Scene_Object* root = &o;
   while (root->Parent()) root = root->Parent();
   if (root == &o) return nullptr;
-  const UI_Layout_File* file = For_Interface(root->Name());
-  if (!file) return nullptr;
-  // An exact path wins over a pattern.
+  // An exact path (in any of the interface's files) wins over a pattern.
   const UI_Layout_Entry* found = nullptr;
-  for (const UI_Layout_Entry& e : file->Entries) {
-    if (!Path_Matches(e.Path, o, *root)) continue;
-    if (!e.Has_Pattern()) {
-      found = &e;
-      break;
+  const UI_Layout_File* found_in = nullptr;
+  for (const UI_Layout_File& file : Files) {
+    if (file.Interface != root->Name()) continue;
+    for (const UI_Layout_Entry& e : file.Entries) {
+      if (!Path_Matches(e.Path, o, *root)) continue;
+      if (!e.Has_Pattern()) {
+        if (file_out) *file_out = &file;
+        return &e;
+      }
+      if (!found) {
+        found = &e;
+        found_in = &file;
+      }
     }
-    if (!found) found = &e;
   }
-  if (found && file_out) *file_out = file;
+  if (found && file_out) *file_out = found_in;
   return found;
 }
 

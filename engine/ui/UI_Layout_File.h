@@ -97,16 +97,19 @@ class UI_Layout_File {
   const UI_Layout_Entry* Find(std::string_view path) const;
 };
 
-// Every interface's file, found by its root object's name. The game registers
-// it in the resources under Resource_Path at start.
+// Every interface's files, found by its root object's name: one file, or one
+// for the screen and one for each window that has a file of its own. The game
+// registers them in the resources under Resource_Path at start.
 class UI_Layout_Files {
  public:
   static constexpr std::string_view Resource_Path = "UI/Layouts";
   std::vector<UI_Layout_File> Files;
 
   // Every *.ui in the folder, in name order; a file that does not read is
-  // logged and left out.
+  // logged and left out. A path that an earlier file of the same interface
+  // lays out already is logged and left out of the later one.
   static UI_Layout_Files Load_Folder(const std::string& folder);
+  // The interface's first file.
   const UI_Layout_File* For_Interface(std::string_view root_name) const;
   // The entry of a widget and the file it is in; null when it has none.
   const UI_Layout_Entry* Entry_Of(const Scene_Object& o, const UI_Layout_File** file = nullptr) const;

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 
 #include "Ui_Fixture.h"
+#include "support/Scratch_Dir.h"
 #include "engine/Log.h"
 #include "engine/ui/UI_Image.h"
 #include "engine/ui/UI_Layout.h"
@@ -16,6 +18,7 @@
 namespace wh {
 namespace {
 
+using testing_support::Scratch_Dir;
 using testing_support::Ui_Scene;
 
 struct Layout_File_Scene : Ui_Scene {
@@ -180,6 +183,31 @@ TEST(Ui_Layout_File, A_Row_Shares_Its_Width_And_A_Pattern_Matches_Every_Name_It_
   layout.Compute(s.engine, 1280, 720);
   ASSERT_TRUE(layout.Entry_Of(buttons[2]->Object()));
   EXPECT_EQ(layout.Entry_Of(buttons[2]->Object())->Style.Text_Size, UI_Text_Size::Small);
+}
+
+// A screen whose window has a file of its own: both files lay it out, the
+// window's file may mark the screen as drawn over play, and a path that both
+// lay out keeps the first file's rectangle.
+TEST(Ui_Layout_File, The_Files_Of_One_Interface_Join_And_The_First_Holds_A_Path_Both_Lay_Out) {
+  Scratch_Dir dir;
+  auto write = [&](const std::string& name, const std::string& text) { std::ofstream(dir.File(name)) << text; };
+  write("a-screen.ui", "interface Canvas\nwidget Panel anchor=0,0 size=300,200\n");
+  write("b-window.ui",
+        "interface Canvas over_play\nwidget Panel anchor=1,1 size=10,10\nwidget Panel/Button_Play anchor=0,0 "
+        "size=100,40\n");
+  write("c-other.ui", "interface Other\nwidget Panel anchor=1,1 size=20,20\n");
+  Log_Capture log;
+  auto files = std::make_shared<UI_Layout_Files>(UI_Layout_Files::Load_Folder(dir.Path()));
+  ASSERT_EQ(files->Files.size(), 3u);
+  EXPECT_TRUE(log.Contains("ui/b-window.ui:2: Panel is laid out already in ui/a-screen.ui:2; the first one holds"));
+  EXPECT_TRUE(files->For_Interface("Canvas")->Over_Play);
+  EXPECT_FALSE(files->For_Interface("Other")->Over_Play);
+
+  Layout_File_Scene s;
+  s.engine.Get_Resources().Register(std::string(UI_Layout_Files::Resource_Path),
+                                    std::shared_ptr<const UI_Layout_Files>(files));
+  Expect_Box(s.Box(1280, 720, s.Panel_Widget), 0, 0, 300, 200);
+  Expect_Box(s.Box(1280, 720, s.Button), 0, 0, 100, 40);
 }
 
 }  // namespace

@@ -130,6 +130,9 @@ TEST(Look_Catalogue, MalformedEntriesAreLoggedWithTheirPlaceAndLeftOut) {
       {"item Prefabs/X shape=box size=1,1,1 colour=#FF0000 price=-5", "price \"-5\" is not a whole number"},
       {"item Prefabs/X shape=box size=1,1,1 colour=#FF0000 price=10 currency=9", "currency \"9\" is not"},
       {"item Prefabs/X shape=box size=1,1,1 colour=#FF0000 price=10 level=1.5", "level \"1.5\" is not"},
+      {"item Prefabs/X currency=1 level=3", "or a price= when nothing is drawn"},
+      {"item Prefabs/X price=10 at=0,1,0", "at= places a shape"},
+      {"item Prefabs/X price=10 level=99", "level \"99\" is not"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Line);
@@ -176,6 +179,16 @@ TEST(Look_Catalogue, ItemsKeepTheirOffsetUnderTheirPoint) {
   EXPECT_EQ(stats->Currency_Type, 1);
   EXPECT_EQ(stats->Price, 40);
   EXPECT_EQ(stats->Required_Level, 7);
+
+  // A costume is a texture of the cat: its item is the price record alone.
+  Register_Catalogue_Text(engine.Get_Resources(), "item Prefabs/Costumes/Costume_2 currency=1 price=60 level=4\n",
+                          "t.txt");
+  Scene_Object* costume = engine.Get_Resources().Instantiate(engine, "Prefabs/Costumes/Costume_2");
+  ASSERT_NE(costume, nullptr);
+  EXPECT_EQ(costume->Children().size(), 0u);
+  ASSERT_NE(costume->Get_Component<Item_Stats>(), nullptr);
+  EXPECT_EQ(costume->Get_Component<Item_Stats>()->Price, 60);
+  EXPECT_EQ(costume->Get_Component<Item_Stats>()->Required_Level, 4);
 }
 
 TEST(Look_Catalogue, AnUnreadableFolderIsLogged) {
