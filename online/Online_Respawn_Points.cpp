@@ -15,15 +15,16 @@ struct Map_Respawns {
   Respawn_Place Blue;  // team 1, facing south
 };
 
-// One row per map; the battle point and the two battleground bases.
+// One row per map, in the order of the map index: the battle point and the
+// two battleground bases. Each place stands on its map's ground.
 constexpr std::array<Map_Respawns, 7> Respawns{{
     {"Suburb", {{-24, 0.5f, 16}, 90}, {{0, 0, -28}, 0}, {{0, 0, 28}, 180}},
     {"Farm", {{179, 7.5f, 263.5f}, 90}, {{0, 0, -28}, 0}, {{0, 0, 28}, 180}},
-    {"Beach", {{-80, 2.35f, -12}, 90}, {{0, 5, -33}, 0}, {{0, 5, 31}, 180}},
-    {"Abandoned_City", {{-10, -3.5f, 52.5f}, 180}, {{1.5f, 3.25f, -28}, 0}, {{0, 0.5f, 28}, 180}},
-    {"Snowland", {{-40, 1.8f, -29}, 0}, {{-9.5f, 0.5f, -26}, 0}, {{-9.5f, 0.5f, 26}, 180}},
-    {"Flooded_Town", {{-225, 3.2f, -200}, 0}, {{0, 0, -28}, 0}, {{0, 0, 28}, 180}},
-    {"Forest", {{-14.5f, 5, -48.75f}, 0}, {{-4, 5, -28}, 0}, {{0, 5, 31}, 180}},
+    {"Abandoned_City", {{-80, 2.35f, -12}, 90}, {{0, 5, -33}, 0}, {{0, 5, 31}, 180}},
+    {"Snowland", {{-10, -3.5f, 52.5f}, 180}, {{1.5f, 3.25f, -28}, 0}, {{0, 0.5f, 28}, 180}},
+    {"Beach", {{-40, 1.8f, -29}, 0}, {{-9.5f, 0.5f, -26}, 0}, {{-9.5f, 0.5f, 26}, 180}},
+    {"Forest", {{-225, 3.2f, -200}, 0}, {{0, 0, -28}, 0}, {{0, 0, 28}, 180}},
+    {"Flooded_Town", {{-14.5f, 5, -48.75f}, 0}, {{-4, 5, -28}, 0}, {{0, 5, 31}, 180}},
 }};
 
 std::string Scene_Of(std::string_view map, Online_Mode mode) {

@@ -1,5 +1,6 @@
 #include "online/Online_Scenes.h"
 
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/maps/Map_Builder.h"
 #include "engine/maps/Map_Data.h"
+#include "environment/Scene_Environment.h"
 #include "online/Online_Battle_Server_GUI.h"
 #include "online/Online_Battleground_GUI.h"
 #include "online/Online_Cat_Spawner.h"
@@ -23,13 +25,18 @@
 namespace wh {
 namespace {
 
-constexpr const char* Map_File = "maps/online.map";
+// Each map's online layout, in the order of the map index; it holds all three
+// modes' places.
+constexpr const char* Map_Files[] = {"maps/suburb_online.map",   "maps/farm_online.map",
+                                     "maps/abandoned_city_online.map", "maps/snowland_online.map",
+                                     "maps/beach_online.map",    "maps/forest_online.map",
+                                     "maps/flooded_town_online.map"};
+static_assert(std::size(Map_Files) == Map_Names.size());
 constexpr std::string_view Player_Spawn_Prefix = "Player_Spawn_";
 constexpr std::string_view Team_Spawn_Prefix[2] = {"Team_0_Spawn_", "Team_1_Spawn_"};
 constexpr const char* Spawner_Name = "Online_Spawner";
-// The stand-in map's way back after a knock-out on the battle server.
+// The battle server's way back after a knock-out.
 constexpr const char* Respawn_Point_Name = "Respawn_Point";
-// The camera behind and above the cat, looking down a little. [Units: m, degrees]
 
 void Add_Interface(Scene_Object& gui, Online_Mode mode) {
   switch (mode) {
@@ -50,7 +57,10 @@ std::vector<Online_Spawn_Point> Points_Named(const Map_Data* map, std::string_vi
 // One online scene: the map (when it loaded), then the managers a run may
 // start without, the camera, the mode's interface and the spawner.
 void Build_Online_Scene(Engine& engine, const Map_Data* map, Online_Mode mode) {
-  if (map) Map_Builder::Build(engine, *map);
+  if (map) {
+    Map_Builder::Build(engine, *map);
+    Set_Up_Scene_Environment(engine, *map);
+  }
   Ensure_Managers(engine);
   Add_Cat_Camera_Rig(engine);
   Scene_Object& gui = engine.Create_Object("GUI");
@@ -72,18 +82,23 @@ void Build_Online_Scene(Engine& engine, const Map_Data* map, Online_Mode mode) {
 
 }  // namespace
 
-std::string Online_Map_Path() { return Find_Assets_Folder() + "/" + Map_File; }
+std::string Online_Map_Path(int map_index) {
+  if (map_index < 0 || map_index >= static_cast<int>(std::size(Map_Files))) return {};
+  return Find_Assets_Folder() + "/" + Map_Files[map_index];
+}
 
 void Register_Online_Scenes(Engine& engine) {
-  std::string error;
-  std::optional<Map_Data> loaded = Map_Data::Load_File(Online_Map_Path(), &error);
-  if (!loaded)
-    Log::Error("The online map does not load (" + error + "); the online scenes are empty fields with one spawn point");
-  std::shared_ptr<const Map_Data> map = loaded ? std::make_shared<const Map_Data>(std::move(*loaded)) : nullptr;
-  for (Online_Mode mode : Online_Modes)
-    for (int index = 0; index < static_cast<int>(Map_Names.size()); ++index)
+  for (int index = 0; index < static_cast<int>(Map_Names.size()); ++index) {
+    std::string error;
+    std::optional<Map_Data> loaded = Map_Data::Load_File(Online_Map_Path(index), &error);
+    if (!loaded)
+      Log::Error("The online map of " + std::string(Map_Names[static_cast<std::size_t>(index)]) + " does not load (" +
+                 error + "); its online scenes are empty fields with one spawn point");
+    std::shared_ptr<const Map_Data> map = loaded ? std::make_shared<const Map_Data>(std::move(*loaded)) : nullptr;
+    for (Online_Mode mode : Online_Modes)
       engine.Register_Scene(Online_Scene(index, mode),
                             [map, mode](Engine& e) { Build_Online_Scene(e, map.get(), mode); });
+  }
 }
 
 }  // namespace wh

@@ -36,9 +36,12 @@ TEST(Online_Frag_Reward, RollsGiveThreeTwoOneOrNoMeat) {
 
 TEST(Online_Respawn_Points, EachModeHasItsPlacesAndOtherScenesNone) {
   EXPECT_EQ(Battle_Server_Respawn("05_Suburb_Online_Battle"), (Respawn_Place{{-24, 0.5f, 16}, 90}));
-  EXPECT_EQ(Battle_Server_Respawn("05_Forest_Online_Battle"), (Respawn_Place{{-14.5f, 5, -48.75f}, 0}));
-  EXPECT_EQ(Battleground_Respawn("05_Beach_Online_Battleground", 0), (Respawn_Place{{0, 5, -33}, 0}));
-  EXPECT_EQ(Battleground_Respawn("05_Abandoned_City_Online_Battleground", 1), (Respawn_Place{{0, 0.5f, 28}, 180}));
+  EXPECT_EQ(Battle_Server_Respawn("05_Flooded_Town_Online_Battle"), (Respawn_Place{{-14.5f, 5, -48.75f}, 0}));
+  EXPECT_EQ(Battle_Server_Respawn("05_Snowland_Online_Battle"), (Respawn_Place{{-10, -3.5f, 52.5f}, 180}));
+  EXPECT_EQ(Battleground_Respawn("05_Beach_Online_Battleground", 0), (Respawn_Place{{-9.5f, 0.5f, -26}, 0}));
+  EXPECT_EQ(Battleground_Respawn("05_Abandoned_City_Online_Battleground", 0), (Respawn_Place{{0, 5, -33}, 0}));
+  EXPECT_EQ(Battleground_Respawn("05_Snowland_Online_Battleground", 1), (Respawn_Place{{0, 0.5f, 28}, 180}));
+  EXPECT_EQ(Battleground_Respawn("05_Flooded_Town_Online_Battleground", 0), (Respawn_Place{{-4, 5, -28}, 0}));
   EXPECT_FALSE(Battleground_Respawn("05_Beach_Online_Battleground", 2));
   EXPECT_FALSE(Battle_Server_Respawn("05_Beach_Online_Battleground"));
   EXPECT_FALSE(Battle_Server_Respawn("05_Beach_Online_Peaceful"));
@@ -290,9 +293,9 @@ TEST_P(Online_Knock_Out_Test, TheFallenCatRespawnsByItsModeAndTheOtherTeamScores
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, Online_Knock_Out_Test,
-    ::testing::Values(Knock_Out_Case{Beach_Battle, 2, {-80, 2.35f, -12}, 90, 0, 0, true},
-                      Knock_Out_Case{Beach_Battleground, 0, {0, 5, -33}, 0, 0, 1, true},
-                      Knock_Out_Case{Beach_Battleground, 1, {0, 5, 31}, 180, 1, 0, true},
+    ::testing::Values(Knock_Out_Case{Beach_Battle, 2, {-40, 1.8f, -29}, 0, 0, 0, true},
+                      Knock_Out_Case{Beach_Battleground, 0, {-9.5f, 0.5f, -26}, 0, 0, 1, true},
+                      Knock_Out_Case{Beach_Battleground, 1, {-9.5f, 0.5f, 26}, 180, 1, 0, true},
                       Knock_Out_Case{Beach_Battleground, 2, {0, 5, 0}, 0, 0, 0, true},
                       Knock_Out_Case{Beach_Peaceful, 2, {}, 0, 0, 0, false}));
 
