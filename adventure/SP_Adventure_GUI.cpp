@@ -248,10 +248,8 @@ void SP_Adventure_GUI::Update_Food_Bonus_Indicators() {
 
 void SP_Adventure_GUI::Apply_Name_Colors() {
   Manager_DB* hub = Find_Hub();
-  std::optional<int> index = hub ? Controlled_Name_Color_Index(*hub) : std::nullopt;
-  if (!index) return;
-  if (Name_Text < static_cast<int>(Status_Texts.size()))
-    if (UI_Text* label = Status_Texts[Name_Text].Get()) label->Colour = Name_Color_Of(*index, Name_Palette::Interface);
+  if (!hub || Name_Text >= static_cast<int>(Status_Texts.size())) return;
+  Color_Controlled_Name(*hub, {Status_Texts[Name_Text].Get()});
 }
 
 void SP_Adventure_GUI::Button_Back() {

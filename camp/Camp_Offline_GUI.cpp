@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "camp/Name_Colors.h"
 #include "camp/Stats_Panel.h"
 #include "camp/family/Manager_Cats_Family.h"
+#include "camp/shops/Camp_Offline_Barbershop.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Inventory.h"
@@ -65,6 +67,7 @@ void Camp_Offline_GUI::Awake() {
   Register_Message(Friend_List_Creator::Delete_Handler,
                    [this](const Message_Arg& a) { Button_Friend_List_Friend_Delete(Arg_Int(a)); });
   Register_Message_Void("Button_Back", [this] { Button_Back(); });
+  Register_Message_Void("Name_Color_ReLoad", [this] { Name_Color_ReLoad(); });
   // The two language toggles are a pair: turning one on turns the other off.
   Register_Message("Toggle_Language_Any", [this](const Message_Arg& a) { Set_Language_Toggles(!Arg_Bool(a)); });
   Register_Message("Toggle_Language_Own", [this](const Message_Arg& a) { Set_Language_Toggles(Arg_Bool(a)); });
@@ -76,6 +79,18 @@ void Camp_Offline_GUI::Awake() {
 void Camp_Offline_GUI::Start() {
   Bind();
   Set_Character_Name_And_Level();
+  Name_Color_ReLoad();
+}
+
+void Camp_Offline_GUI::Name_Color_ReLoad() {
+  Bind();
+  Manager_DB* hub = Hub_.Get();
+  if (!hub) return;
+  auto label = [this](const char* path) -> UI_Text* {
+    Scene_Object* o = Object().Find_Child(path);
+    return o ? o->Get_Component<UI_Text>() : nullptr;
+  };
+  Color_Controlled_Name(*hub, {label("Main_Interface/Text_Name"), label(Camp_Offline_Barbershop::Name_Preview_Path)});
 }
 
 void Camp_Offline_GUI::Set_Character_Name_And_Level() {

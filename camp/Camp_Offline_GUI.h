@@ -59,6 +59,9 @@ class Camp_Offline_GUI : public Component {
   // The steered cat's stats panel: name and level, health and experience
   // with their bars, as the adventure interface writes them.
   void Set_Character_Name_And_Level();
+  // Colours the stats panel's name and the barbershop's name preview with
+  // the controlled member's name colour.
+  void Name_Color_ReLoad();
 
   // The online portal: the online window with the mode list, its language
   // toggles from the stored preference (any language when none is stored).

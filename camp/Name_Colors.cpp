@@ -3,6 +3,7 @@
 #include "camp/family/Manager_Cats_Family.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
+#include "engine/ui/Widgets.h"
 
 namespace wh {
 namespace {
@@ -36,6 +37,14 @@ std::optional<int> Controlled_Name_Color_Index(const Manager_DB& hub) {
   if (controlled == 1) return f->Partner_Name_Color;
   if (controlled >= 2 && controlled <= 4) return f->Kitten_Name_Colors[static_cast<std::size_t>(controlled - 2)];
   return std::nullopt;
+}
+
+void Color_Controlled_Name(const Manager_DB& hub, std::initializer_list<UI_Text*> labels) {
+  const std::optional<int> index = Controlled_Name_Color_Index(hub);
+  if (!index) return;
+  const Color colour = Name_Color_Of(*index, Name_Palette::Interface);
+  for (UI_Text* label : labels)
+    if (label) label->Colour = colour;
 }
 
 }  // namespace wh

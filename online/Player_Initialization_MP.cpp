@@ -64,9 +64,9 @@ bool Player_Initialization_MP::Is_Battleground_Scene(std::string_view scene) {
   return false;
 }
 
-Color Player_Initialization_MP::Name_Color_Of(int index) { return wh::Name_Color_Of(index, Name_Palette::Over_Head); }
-
-void Player_Initialization_MP::Name_Color_ReLoad(int index) { Name_Label_Color = Name_Color_Of(index); }
+void Player_Initialization_MP::Name_Color_ReLoad(int index) {
+  Name_Label_Color = Name_Color_Of(index, Name_Palette::Over_Head);
+}
 
 int Player_Initialization_MP::Frag_Meat_For_Roll(int roll) {
   if (roll == 1) return 3;

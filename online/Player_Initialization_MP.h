@@ -201,7 +201,6 @@ class Player_Initialization_MP : public Component {
   static std::string Escape_Rich_Text(std::string_view text);
   static bool Is_Battleground_Scene(std::string_view scene);
   // The name label's colour of a colour index.
-  static Color Name_Color_Of(int index);
   void Name_Color_ReLoad(int index);
   // Meat of a frag reward roll of 1 to 100.
   static int Frag_Meat_For_Roll(int roll);

@@ -11,6 +11,9 @@ namespace wh {
 
 class Camp_Offline_Barbershop : public Component {
  public:
+  // The wearer's name drawn in the chosen name colour, below the camp's
+  // interface object.
+  static constexpr const char* Name_Preview_Path = "Barbershop/Section_Name_Color/Text_Name_Preview";
   void Barbershop_Buy_Apply(int index) { Calls.Add("Barbershop_Buy_Apply " + std::to_string(index)); }
   Call_Record Calls;
 };

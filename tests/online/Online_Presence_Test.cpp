@@ -57,13 +57,20 @@ TEST(Online_Respawn_Points, EachModeHasItsPlacesAndOtherScenesNone) {
 
 TEST(Online_Name_Color, PaletteIndicesColourTheLabelAndOthersAreWhite) {
   const Color white{1, 1, 1, 1};
-  EXPECT_EQ(Player_Initialization_MP::Name_Color_Of(0), white);
-  EXPECT_EQ(Player_Initialization_MP::Name_Color_Of(1), white);
-  EXPECT_EQ(Player_Initialization_MP::Name_Color_Of(2), (Color{1, 0, 0, 1}));
-  EXPECT_EQ(Player_Initialization_MP::Name_Color_Of(9), (Color{0, 0.498f, 1, 1}));
-  EXPECT_EQ(Player_Initialization_MP::Name_Color_Of(12), (Color{0, 0.498f, 0, 1}));
-  EXPECT_EQ(Player_Initialization_MP::Name_Color_Of(13), white);
-  EXPECT_EQ(Player_Initialization_MP::Name_Color_Of(255), white);
+  const std::vector<std::pair<int, Color>> cases{{0, white},
+                                                 {1, white},
+                                                 {2, {1, 0, 0, 1}},
+                                                 {7, {1, 0.92156863f, 0.015686275f, 1}},
+                                                 {9, {0, 0.498f, 1, 1}},
+                                                 {12, {0, 0.498f, 0, 1}},
+                                                 {13, white},
+                                                 {255, white}};
+  for (const auto& [index, colour] : cases) {
+    Player_Initialization_MP cat;
+    cat.Name_Label_Color = {0, 0, 0, 0};
+    cat.Name_Color_ReLoad(index);
+    EXPECT_EQ(cat.Name_Label_Color, colour) << index;
+  }
 }
 
 // ------------------------------------------------------------ hits
