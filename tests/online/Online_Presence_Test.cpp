@@ -431,11 +431,14 @@ TEST_F(Online_Battle_Test, TheEmotionButtonPausesThreeSecondsBetweenEmotes) {
     return e.Create_Object("Emote");
   });
   Online_Interface& gui = Interface_Of(*A);
+  // The presses are timed on A's own clock alone: waiting for the first
+  // emote to arrive would move that clock by however many frames a busy
+  // machine needs for the round trip.
   gui.Button_Emotion_Show(2);
-  ASSERT_TRUE(Pump([&] { return built == 1; }));
   gui.Button_Emotion_Show(2);
   A->engine->Step_Seconds(3);
   gui.Button_Emotion_Show(2);
+  ASSERT_TRUE(Pump([&] { return built == 1; }));
   Settle();
   EXPECT_EQ(built, 1) << "pressed within the pause";
   A->engine->Step_Seconds(0.1);

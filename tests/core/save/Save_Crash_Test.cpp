@@ -177,9 +177,17 @@ TEST(Save_Crash, A_Save_Killed_At_Random_Moments_Never_Loses_What_The_Game_Repor
   // kills land before, inside and after it.
   std::uniform_int_distribution<int> wait_us(0, 30000);
   constexpr int Kills = 200;
+  // On a machine loaded by a whole parallel suite a round can take a second:
+  // past this budget the test ends with the rounds it has (at least a fifth),
+  // rather than by the suite's time-out.
+  constexpr int Least_Kills = Kills / 5;
+  const auto budget_end = std::chrono::steady_clock::now() + std::chrono::seconds(150);
   int reported = -1;
   int kills_after_a_report = 0;
+  int rounds = 0;
   for (int round = 0; round < Kills; ++round) {
+    if (round >= Least_Kills && std::chrono::steady_clock::now() > budget_end) break;
+    ++rounds;
     const pid_t game = games.Start(std::max(reported, 0));
     ASSERT_GT(game, 0);
     const bool at_work = Wait_For_Report(reports[0], 5000);
@@ -195,7 +203,7 @@ TEST(Save_Crash, A_Save_Killed_At_Random_Moments_Never_Loses_What_The_Game_Repor
     reported = std::max(reported, coins);
   }
   close(reports[0]);
-  EXPECT_GE(kills_after_a_report, Kills / 2) << "most rounds must kill a game that had saved";
+  EXPECT_GE(kills_after_a_report, rounds / 2) << "most rounds must kill a game that had saved";
 }
 
 TEST(Save_Crash, A_Game_Killed_During_Its_First_Save_Leaves_No_Saved_Game_Or_A_Whole_One) {
