@@ -5,17 +5,21 @@
 #include "camp/Name_Colors.h"
 #include "camp/Stats_Panel.h"
 #include "camp/family/Manager_Cats_Family.h"
+#include "camp/family/Manager_Farm.h"
 #include "camp/shops/Camp_Offline_Barbershop.h"
+#include "core/Manager_Account_Status.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Inventory.h"
 #include "core/Manager_Quests.h"
 #include "core/Manager_Scene.h"
+#include "core/Manager_Settings.h"
 #include "core/Scene_Names.h"
 #include "core/Tags.h"
 #include "engine/Engine.h"
 #include "engine/Key_Value_Store.h"
 #include "engine/Log.h"
+#include "engine/On_Screen_Stick.h"
 #include "engine/Scene_Object.h"
 #include "engine/ui/UI_Image.h"
 #include "engine/ui/Widgets.h"
@@ -32,20 +36,106 @@ namespace wh {
 namespace {
 
 constexpr int Locations_Per_Map = 3;
-constexpr int Adventure_Location_Count = 21;  // seven maps, three locations each
 constexpr int Map_Count = 7;
-constexpr const char* Map_List_Names[3] = {"Peaceful_Maps", "Battle_Maps", "Battleground_Maps"};
+constexpr int Online_Mode_Count = 3;
+// The map lists of the online window, by mode.
+constexpr int Map_List_Sub_Panels[Online_Mode_Count] = {Camp_Sub_Panel::Peaceful_Maps, Camp_Sub_Panel::Battle_Maps,
+                                                        Camp_Sub_Panel::Battleground_Maps};
+// Sub-window 17 holds the stick and the action buttons.
+constexpr std::string_view Controls_Path = "Main_Interface/Controls";
+constexpr std::string_view VIP_Prefix = "VIP\n";
+constexpr std::string_view Seeds_Suffix = "/8 <sprite=0>";
+constexpr int Seed_Store_Size = 8;
+// The family's name while no family has been founded.
+constexpr std::string_view No_Family_Name = "NONAME";
+constexpr std::string_view Guide_Complete_Key = "Is_Guide_Complete";
+
+// Which camp label each station label shows, by label index; -1 for the
+// two that are not camp labels (the quests and the garden).
+constexpr int Quest_Label = 10, Garden_Label = 20;
+constexpr std::array<int, Camp_Offline_GUI::Station_Label_Count> Station_Label_Rows = {
+    12, 13, 14, 15, 16, 17, 0, 7, 6, 9, -1, 10, 11, 5, 3, 21, 1, 2, 23, 24, -1};
+
+std::string Numbered(std::string_view prefix, int n) { return std::string(prefix) + std::to_string(n); }
+
+void Set_Text(const Object_Ref& label, const std::string& text) {
+  if (auto* t = label ? label->Get_Component<UI_Text>() : nullptr) t->Text = text;
+}
 
 }  // namespace
 
+const std::array<std::string_view, Camp_Panel::Count> Camp_Offline_GUI::Panel_Names = {
+    "Loading",         "Message",        "Main_Interface", "Level_Choice",    "Wardrobe_Shop",
+    "Barbershop_Window", "Purchase_Window", "Daily_Reward_Window", "Family_Window", "Campfire_Window",
+    "Trainer_Window",  "Quest_Window",   "Helper_Window",  "Online_Window",   "Exp_Shop_Window",
+    "Leaderboard",     "Exit_Window",    "House_Window",   "Exchange_Window", "Rating"};
+
+const std::array<std::string_view, Camp_Sub_Panel::Count> Camp_Offline_GUI::Sub_Panel_Names = {
+    "Wardrobe_Shop/Section_Headwear",      "Wardrobe_Shop/Section_Glasses",
+    "Wardrobe_Shop/Section_Collars",       "Wardrobe_Shop/Section_Costumes",
+    "Wardrobe_Shop/Section_Footwear",      "Barbershop_Window/Section_Chooser",
+    "Barbershop_Window/Section_Name",      "Barbershop_Window/Section_Skin",
+    "Barbershop_Window/Section_Eyes",      "Barbershop_Window/Section_Name_Color",
+    "Purchase_Window/Coin_Packs",          "Purchase_Window/Gem_Packs",
+    "Family_Window/Family_Overview",       "Family_Window/Family_Name_Entry",
+    "Family_Window/Kitten_Adoption_Info",  "Family_Window/Let_Go_Kitten",
+    "Trainer_Window/Skill_View",           Controls_Path,
+    "Family_Window/Partner_Info",          "Family_Window/Partner_Rename",
+    "Wardrobe_Shop/Section_Trails",        "Online_Window/Mode_List",
+    "Online_Window/Peaceful_Maps",         "Online_Window/Battle_Maps",
+    "Online_Window/Battleground_Maps",     "Online_Window/Friend_List",
+    "Barbershop_Window/Section_Gender",    "Family_Window/Exp_Lock_Info",
+    "Exchange_Window/Coins_Notice",        "Exchange_Window/Gems_Notice",
+    "Wardrobe_Shop/Section_Backpacks"};
+
+const std::array<std::string_view, Camp_Hud_Element::Count> Camp_Offline_GUI::Hud_Element_Names = {
+    "Button_Tutorial_Skip",
+    "Quest_Window/Button_Quest_Change",
+    "Quest_Window/Button_Quest_Claim_Reward",
+    "Quest_Window/Button_Daily_Quest_Change",
+    "Quest_Window/Button_Daily_Quest_Claim_Reward",
+    "Barbershop_Window/Barbershop_Element",
+    "Main_Interface/Controls/Button_Farm_Plant_Seed",
+    "Main_Interface/Controls/Button_Farm_Reap_Harvest"};
+
+// Empty where no window shows that text; entries 2 and 17 are the wardrobe
+// shop's and the daily reward window's own.
+const std::array<std::string_view, Camp_Offline_GUI::Panel_Text_Count> Camp_Offline_GUI::Panel_Text_Names = {
+    "Loading/Text_Loading",
+    "",
+    "Wardrobe_Shop/Text_Level",
+    "",
+    "",
+    "Exchange_Window/Coins_Notice/Text_Caption",
+    "Exchange_Window/Gems_Notice/Text_Caption",
+    "Online_Window/Mode_List/Text_Language",
+    "Online_Window/Mode_List/Toggle_Language_Any/Text",
+    "Online_Window/Mode_List/Toggle_Language_Own/Text",
+    "",
+    "Rating/Text_Rate_Game",
+    "",
+    "",
+    "",
+    "Message/Text_Message",
+    "",
+    "Daily_Reward_Window/Text_Title",
+    "Exit_Window/Text_Exit",
+    "Button_Tutorial_Skip/Text"};
+
+// 2 to 5 and 7 are the stats panel's and the quest line's (see their owners).
+const std::array<std::string_view, Camp_Offline_GUI::Status_Text_Count> Camp_Offline_GUI::Status_Text_Names = {
+    "Main_Interface/Text_Coins", "Main_Interface/Text_Gems", "", "", "", "", "Main_Interface/Text_VIP", ""};
+
 void Camp_Offline_GUI::Awake() {
-  Record_Messages(*this, Calls, {"Update_Player_Money", "Update_Food_Bonus_Indicators", "Disable_Controls"});
+  Record_Messages(*this, Calls, {"Disable_Controls"});
   // Both refresh the whole stats panel.
   for (const char* name : {"Update_Player_HP", "Update_Player_EXP_And_Level"})
     Register_Message_Void(name, [this, name] {
       Calls.Add(name);
       Set_Character_Name_And_Level();
     });
+  Register_Message_Void("Update_Player_Money", [this] { Update_Player_Money(); });
+  Register_Message_Void("Hide_Enemy_HP", [this] { Hide_Enemy_HP(); });
   Register_Message("Rewarded_Ad_Closed", [this](const Message_Arg& a) { Rewarded_Ad_Closed(Arg_String(a)); });
   Register_Message("Watch_Rewarded_Ad", [this](const Message_Arg& a) { Watch_Rewarded_Ad(Arg_Int(a)); });
   Register_Message_Void("Button_Daily_Quest_Change", [this] { Button_Daily_Quest_Change(); });
@@ -55,6 +145,8 @@ void Camp_Offline_GUI::Awake() {
   Register_Message_Void("Leaderboard_Station_Entered", [this] { Leaderboard_Station_Entered(); });
   Register_Message("Button_Leaderboard_Show", [this](const Message_Arg& a) { Button_Leaderboard_Show(Arg_Int(a)); });
   Register_Message_Void("Button_Rate_Game_Yes", [this] { Button_Rate_Game_Yes(); });
+  Register_Message_Void("Button_Exit_To_Main_Menu", [this] { Button_Exit_To_Main_Menu(); });
+  Register_Message_Void("Button_Tutorial_Skip", [this] { Button_Tutorial_Skip(); });
   Register_Message_Void("Interstitial_Ad_Close", [this] { Interstitial_Ad_Close(); });
   Register_Message("Button_Load_Level", [this](const Message_Arg& a) { Button_Load_Level(Arg_Int(a)); });
   Register_Message_Void("Button_Online_Open", [this] { Button_Online_Open(); });
@@ -74,12 +166,20 @@ void Camp_Offline_GUI::Awake() {
   Register_Message_Void("Hide_Loading_Indicator", [this] { Hide_Loading_Indicator(); });
   Register_Message("Show_Message_Panel", [this](const Message_Arg& a) { Show_Message_Panel(Arg_String(a)); });
   Register_Message_Void("Show_Friend_List_Panel", [this] { Show_Friend_List_Panel(); });
+  // The stations, for whoever walks into them without a trigger of its own.
+  Register_Message_Void("Singleplayer_Station_Entered", [this] { Singleplayer_Station_Entered(); });
+  Register_Message_Void("Multiplayer_Station_Entered", [this] { Multiplayer_Station_Entered(); });
+  Register_Message("IAP_Station_Entered", [this](const Message_Arg& a) { IAP_Station_Entered(Arg_Int(a)); });
+  Register_Message_Void("Currency_Exchange_Station_Entered", [this] { Currency_Exchange_Station_Entered(); });
+  Register_Message_Void("Helper_Station_Entered", [this] { Helper_Station_Entered(); });
 }
 
 void Camp_Offline_GUI::Start() {
   Bind();
+  std::copy(Location_Level_Table.begin(), Location_Level_Table.end(), Location_Levels.begin());
   Set_Character_Name_And_Level();
   Name_Color_ReLoad();
+  Start_Routine(Initialize_Camp_HUD());
 }
 
 void Camp_Offline_GUI::Name_Color_ReLoad() {
@@ -91,6 +191,166 @@ void Camp_Offline_GUI::Name_Color_ReLoad() {
     return o ? o->Get_Component<UI_Text>() : nullptr;
   };
   Color_Controlled_Name(*hub, {label("Main_Interface/Text_Name"), label(Camp_Offline_Barbershop::Name_Preview_Path)});
+}
+
+// --- finding the windows ---------------------------------------------------------
+
+void Camp_Offline_GUI::Bind() {
+  if (!Hub_)
+    if (Scene_Object* o = Find_With_Tag(Hub_Tag)) Hub_ = o->Get_Component<Manager_DB>();
+  // Under the interface object first, else an interface of its own whose
+  // root carries the path's first name (hidden ones included).
+  auto find = [this](Object_Ref& ref, std::string_view path) {
+    if (ref || path.empty()) return;
+    if (Scene_Object* o = Object().Find_Child(path)) {
+      ref = Object_Ref(o);
+      return;
+    }
+    const std::size_t slash = path.find('/');
+    const std::string_view root_name = path.substr(0, slash);
+    Get_Engine().For_Each_Root([&](Scene_Object& root) {
+      if (ref || root.Name() != root_name) return;
+      Scene_Object* found = slash == std::string_view::npos ? &root : root.Find_Child(path.substr(slash + 1));
+      if (found) ref = Object_Ref(found);
+    });
+  };
+  for (int i = 0; i < Camp_Panel::Count; ++i) find(Panels[i], Panel_Names[i]);
+  for (int i = 0; i < Camp_Sub_Panel::Count; ++i) find(Sub_Panels[i], Sub_Panel_Names[i]);
+  for (int i = 0; i < Camp_Hud_Element::Count; ++i) find(Hud_Elements[i], Hud_Element_Names[i]);
+  for (int i = 0; i < Panel_Text_Count; ++i) find(Panel_Texts[i], Panel_Text_Names[i]);
+  for (int i = 0; i < Status_Text_Count; ++i) find(Status_Texts[i], Status_Text_Names[i]);
+  // A map's row holds its name, then its places' buttons with their levels.
+  for (int i = 0; i < Level_Choice_Text_Count; ++i) {
+    const int map = i / 4, place = i % 4;
+    std::string row = Numbered("Level_Choice/Map_", map) + "/";
+    if (place > 0) row += Numbered("Button_Location_", Locations_Per_Map * map + place) + "/";
+    find(Level_Choice_Texts[i], row + Numbered("Level_Choice_Text_", i));
+  }
+  for (int i = 0; i < Station_Label_Count; ++i) find(Station_Labels[i], Numbered("Station_Labels/Text_Station_Label_", i));
+  for (int i = 0; i < Barbershop_Text_Count; ++i)
+    find(Barbershop_Texts[i], Numbered("Barbershop_Window/Barbershop_Text_", i));
+  find(Leaderboard_Texts[0], "Leaderboard/Text_Title");
+  for (int i = 0; i < Family_Text_Count; ++i) find(Family_Texts[i], Numbered("Family_Window/Family_Text_", i));
+  for (int i = 0; i < House_Text_Count; ++i) find(House_Texts[i], Numbered("House_Window/House_Text_", i));
+  find(Family_Name_Input, "Family_Window/Family_Name_Entry/Family_Name_Input");
+  find(Toggle_Any_Language, "Online_Window/Mode_List/Toggle_Language_Any");
+  find(Toggle_Own_Language, "Online_Window/Mode_List/Toggle_Language_Own");
+  find(Processing_Window, "Processing");
+  find(Processing_Text, "Processing/Text_Processing");
+}
+
+void Camp_Offline_GUI::Show(const Object_Ref& o, bool shown) {
+  if (Scene_Object* p = o.Get()) p->Set_Active(shown);
+}
+
+bool Camp_Offline_GUI::Shown(const Object_Ref& o) {
+  const Scene_Object* p = o.Get();
+  return p && p->Active_In_Hierarchy();
+}
+
+bool Camp_Offline_GUI::Panel_Shown(int panel) const {
+  return panel >= 0 && panel < Camp_Panel::Count && Shown(Panels[static_cast<std::size_t>(panel)]);
+}
+
+bool Camp_Offline_GUI::Sub_Panel_Shown(int sub_panel) const {
+  return sub_panel >= 0 && sub_panel < Camp_Sub_Panel::Count && Shown(Sub_Panels[static_cast<std::size_t>(sub_panel)]);
+}
+
+void Camp_Offline_GUI::Show_Panel(int panel, bool shown) {
+  if (panel >= 0 && panel < Camp_Panel::Count) Show(Panels[static_cast<std::size_t>(panel)], shown);
+}
+
+void Camp_Offline_GUI::Show_Sub_Panel(int sub_panel, bool shown) {
+  if (sub_panel >= 0 && sub_panel < Camp_Sub_Panel::Count) Show(Sub_Panels[static_cast<std::size_t>(sub_panel)], shown);
+}
+
+// The component behind the object may not be there yet: its window is then
+// an empty shell, and what the interface asked of it is noted.
+void Camp_Offline_GUI::Call_Into(const Object_Ref& target, std::string_view operation) {
+  Calls.Add(std::string(operation));
+  if (Scene_Object* o = target.Get()) o->Send_Message(operation);
+}
+
+// The tour stores its end as a flag; an absent key is a tour not yet made.
+bool Camp_Offline_GUI::Guide_Complete_Stored() const {
+  const auto* store = Get_Engine().Service<Key_Value_Store>();
+  const Key_Value_Store::Value* v = store ? store->Find(Guide_Complete_Key) : nullptr;
+  if (!v) return false;
+  if (const int* i = std::get_if<int>(v)) return *i != 0;
+  if (const std::string* text = std::get_if<std::string>(v)) return *text == "true" || *text == "True";
+  return false;
+}
+
+bool Camp_Offline_GUI::Is_Store_Build() const {
+  const Manager_DB* hub = Hub_.Get();
+  return hub && hub->Is_Store_Without_Game_Services;
+}
+
+// --- start-up ---------------------------------------------------------------------
+
+// One step a frame, so the components that fill the texts read here (the
+// wallet, the farm, the tour) have started first.
+Routine Camp_Offline_GUI::Initialize_Camp_HUD() {
+  co_await Wait_End_Of_Frame();
+  Bind();
+  Manager_DB* hub = Hub_.Get();
+  if (!hub) co_return;
+  Set_Text(Panel_Texts[0], Text(Table::Texts_Main_Menu, 0));
+  Set_Text(Panel_Texts[5], Text(Table::Texts_Interface, 39));
+  Set_Text(Panel_Texts[6], Text(Table::Texts_Interface, 39));
+  for (int i = 0; i < 3; ++i) Set_Text(Panel_Texts[7 + i], Text(Table::Texts_Language, i));
+  Set_Text(Panel_Texts[11], Text(Table::Texts_Rate_Game, 0));
+  Update_Player_Money();
+  if (const Manager_Character* character = hub->Manager_Character.Get())
+    Set_Text(Status_Texts[6], std::string(VIP_Prefix) + std::to_string(character->VIP_Level));
+  Set_Character_Name_And_Level();
+  for (int i = 0; i < 3; ++i) Set_Text(Barbershop_Texts[i], Text(Table::Texts_Interface, 22 + i));
+  Set_Text(Barbershop_Texts[6], Text(Table::Texts_Interface, 25));
+  Set_Text(Barbershop_Texts[3], Text(Table::Texts_Camp_Labels, 22));
+  Set_Text(Barbershop_Texts[4], Text(Table::Texts_Main_Menu, 9));
+  Set_Text(Leaderboard_Texts[0], Text(Table::Texts_Interface, 109));
+  struct Family_Row {
+    int Text_Index, Row;
+  };
+  for (Family_Row r : {Family_Row{12, 20}, Family_Row{13, 21}, Family_Row{23, 135}, Family_Row{24, 140},
+                       Family_Row{26, 153}, Family_Row{27, 154}, Family_Row{28, 155}, Family_Row{29, 155},
+                       Family_Row{30, 155}})
+    Set_Text(Family_Texts[static_cast<std::size_t>(r.Text_Index)], Text(Table::Texts_Interface, r.Row));
+  Set_Text(House_Texts[4], Text(Table::Texts_Builder, 0));
+  Set_Text(House_Texts[6], Text(Table::Texts_Builder, 2));
+  Set_Text(House_Texts[7], Text(Table::Texts_Builder, 3));
+
+  co_await Wait_End_Of_Frame();
+  for (int i = 0; i < Station_Label_Count; ++i) {
+    const int row = Station_Label_Rows[static_cast<std::size_t>(i)];
+    if (row >= 0) Set_Text(Station_Labels[static_cast<std::size_t>(i)], Text(Table::Texts_Camp_Labels, row));
+  }
+  Set_Text(Station_Labels[Quest_Label], Text(Table::Texts_Quests, 0));
+  Object().Send_Message("Update_Quest_Indicator", {}, Message_Need::Optional);
+  const Manager_Farm* farm = hub->Manager_Farm.Get();
+  const int seeds = farm ? std::clamp(farm->Seeds, 0, Seed_Store_Size) : 0;
+  Set_Text(Station_Labels[Garden_Label],
+           Text(Table::Texts_Interface, 157) + "\n\n" + std::to_string(seeds) + std::string(Seeds_Suffix));
+
+  co_await Wait_End_Of_Frame();
+  const Manager_Game_Services* services = hub->Manager_Game_Services.Get();
+  const bool store_build = Is_Store_Build();
+  const bool cloud_ready = !store_build && services && services->Is_Cloud_Synchronized;
+  for (std::vector<Object_Ref>* list : {&Cloud_Objects, &Cloud_Objects_2})
+    for (std::size_t i = 1; i < list->size(); ++i)
+      if (!cloud_ready) Show((*list)[i], false);
+  if (store_build) Set_Text(Panel_Texts[18], Text(Table::Texts_Interface, 138));
+  else Show(Game_Services_Object, true);
+  Object().Send_Message("Update_Food_Bonus_Indicators", {}, Message_Need::Optional);
+
+  co_await Wait_End_Of_Frame();
+  const Manager_Settings* settings = hub->Manager_Settings.Get();
+  if (settings && Touch_Stick && settings->Fixed_Joystick == Manager_Settings::On) Touch_Stick->Snap_To_First_Touch = false;
+
+  co_await Wait_End_Of_Frame();
+  if (!Guide_Complete_Stored()) Set_Text(Panel_Texts[19], Text(Table::Texts_Interface, 139));
+  Name_Color_ReLoad();
+  Calls.Add("Initialize_Camp_HUD");
 }
 
 void Camp_Offline_GUI::Set_Character_Name_And_Level() {
@@ -114,39 +374,73 @@ void Camp_Offline_GUI::Set_Character_Name_And_Level() {
   bar("Bar_Experience", panel->Experience_Fill);
 }
 
-// The hub and the windows are found once; a button pressed before the first
-// frame of the camp finds them as well.
-void Camp_Offline_GUI::Bind() {
-  if (!Hub_)
-    if (Scene_Object* o = Find_With_Tag(Hub_Tag)) Hub_ = o->Get_Component<Manager_DB>();
-  auto find = [this](Object_Ref& ref, const char* path) {
-    if (!ref) ref = Object_Ref(Object().Find_Child(path));
-  };
-  find(Main_Interface, "Main_Interface");
-  find(Loading_Window, "Loading");
-  find(Loading_Text, "Loading/Text_Loading");
-  find(Message_Window, "Message");
-  find(Message_Text, "Message/Text_Message");
-  find(Processing_Window, "Processing");
-  find(Processing_Text, "Processing/Text_Processing");
-  find(Rating_Window, "Rating");
-  find(Leaderboard_Window, "Leaderboard");
-  find(Online_Window, "Online_Window");
-  find(Mode_List, "Online_Window/Mode_List");
-  find(Toggle_Any_Language, "Online_Window/Mode_List/Toggle_Language_Any");
-  find(Toggle_Own_Language, "Online_Window/Mode_List/Toggle_Language_Own");
-  find(Friend_List, "Online_Window/Friend_List");
-  for (int m = 0; m < 3; ++m) find(Map_Lists[m], (std::string("Online_Window/") + Map_List_Names[m]).c_str());
+void Camp_Offline_GUI::Update_Player_Money() {
+  Calls.Add("Update_Player_Money");
+  Bind();
+  Manager_DB* hub = Hub_.Get();
+  const Manager_Inventory* inventory = hub ? hub->Manager_Inventory.Get() : nullptr;
+  if (!inventory) return;
+  Set_Text(Status_Texts[0], std::to_string(inventory->Currencies[Manager_Inventory::Coins]));
+  Set_Text(Status_Texts[1], std::to_string(inventory->Currencies[Manager_Inventory::Gems]));
 }
 
-void Camp_Offline_GUI::Show(const Object_Ref& o, bool shown) {
-  if (Scene_Object* p = o.Get()) p->Set_Active(shown);
+// --- stations -----------------------------------------------------------------------
+
+void Camp_Offline_GUI::Singleplayer_Station_Entered() {
+  Bind();
+  Fill_Level_Choice_Texts();
+  Show_Panel(Camp_Panel::Main_Interface, false);
+  Show_Panel(Camp_Panel::Level_Choice, true);
 }
 
-bool Camp_Offline_GUI::Shown(const Object_Ref& o) {
-  const Scene_Object* p = o.Get();
-  return p && p->Active_In_Hierarchy();
+void Camp_Offline_GUI::Fill_Level_Choice_Texts() {
+  for (int map = 0; map < Map_Count; ++map) {
+    Set_Text(Level_Choice_Texts[static_cast<std::size_t>(4 * map)], Text(Table::Texts_Maps, map));
+    for (int k = 0; k < Locations_Per_Map; ++k)
+      Set_Text(Level_Choice_Texts[static_cast<std::size_t>(4 * map + 1 + k)],
+               Text(Table::Texts_Interface, 28) +
+                   std::to_string(Location_Levels[static_cast<std::size_t>(Locations_Per_Map * map + k)]) + "+");
+  }
 }
+
+void Camp_Offline_GUI::Multiplayer_Station_Entered() { Button_Online_Open(); }
+
+void Camp_Offline_GUI::IAP_Station_Entered(int currency) {
+  Bind();
+  const bool gems = currency != 0;
+  Show_Panel(Camp_Panel::Main_Interface, false);
+  Show_Panel(Camp_Panel::Purchase, true);
+  Show_Sub_Panel(gems ? Camp_Sub_Panel::Gem_Packs : Camp_Sub_Panel::Coin_Packs, true);
+  Show_Sub_Panel(gems ? Camp_Sub_Panel::Coin_Packs : Camp_Sub_Panel::Gem_Packs, false);
+  Calls.Add(std::string("Button_Open_IAP ") + (gems ? "1" : "0"));
+  if (Scene_Object* o = Purchase_Window.Get()) o->Send_Message("Button_Open_IAP", gems ? 1 : 0);
+}
+
+void Camp_Offline_GUI::Currency_Exchange_Station_Entered() {
+  Bind();
+  Show_Panel(Camp_Panel::Exchange, true);
+  Show_Sub_Panel(Camp_Sub_Panel::Controls, false);
+}
+
+void Camp_Offline_GUI::Leaderboard_Station_Entered() {
+  Bind();
+  Manager_DB* hub = Hub_.Get();
+  const Manager_Game_Services* services = hub ? hub->Manager_Game_Services.Get() : nullptr;
+  if (!services || !services->Is_Signed_In) {
+    Show_Message_Panel(Text(Table::Texts_Interface, 70));
+    return;
+  }
+  Show_Panel(Camp_Panel::Main_Interface, false);
+  Show_Panel(Camp_Panel::Leaderboard, true);
+}
+
+void Camp_Offline_GUI::Helper_Station_Entered() {
+  Bind();
+  Show_Panel(Camp_Panel::Main_Interface, false);
+  Show_Panel(Camp_Panel::Helper, true);
+}
+
+// --- level choice ---------------------------------------------------------------------
 
 int Camp_Offline_GUI::Area_Tier_For_Location(int location_code) {
   if (location_code < 1 || location_code > Adventure_Location_Count) return 0;
@@ -154,7 +448,7 @@ int Camp_Offline_GUI::Area_Tier_For_Location(int location_code) {
 }
 
 std::string Camp_Offline_GUI::Online_Scene_For_Location(int location_code) {
-  for (int row = 0; row < 3; ++row) {
+  for (int row = 0; row < Online_Mode_Count; ++row) {
     const int first = Peaceful_Codes + 10 * row;
     if (location_code >= first && location_code < first + Map_Count)
       return Online_Scene(location_code - first, Online_Modes[static_cast<std::size_t>(row)]);
@@ -171,22 +465,30 @@ int Camp_Offline_GUI::Room_Size_For_Location(int location_code) {
 void Camp_Offline_GUI::Button_Load_Level(int location_code) {
   Bind();
   Calls.Add("Button_Load_Level " + std::to_string(location_code));
+  // No button carries such a code, and it has no level to check: it would
+  // only write a tier and save for nothing.
+  if (location_code <= 0 || (location_code > Adventure_Location_Count && location_code < Peaceful_Codes)) {
+    Log::Warning("The camp was asked to load location " + std::to_string(location_code) +
+                 ", which no button carries; nothing is loaded");
+    return;
+  }
   Manager_DB* hub = Hub_.Get();
   if (!hub) return;
   Chosen_Location = location_code;
   Manager_Scene* scenes = hub->Manager_Scene.Get();
   if (scenes) scenes->Area_Tier = Area_Tier_For_Location(location_code);
-  hub->Save_Data(false);
-  if (!scenes) return;
-  if (location_code >= 1 && location_code <= Adventure_Location_Count) {
-    int map = (location_code - 1) / Locations_Per_Map;
-    scenes->Load_Level_Offline(std::string(Offline_Map_Scenes[static_cast<std::size_t>(map)]));
-    return;
+  hub->Save_Data(true);
+  // The own cat's level opens an adventure, whoever is steered.
+  if (location_code <= Adventure_Location_Count) {
+    const Manager_Character* character = hub->Manager_Character.Get();
+    const int level = character ? character->Level : 0;
+    if (level < Location_Levels[static_cast<std::size_t>(location_code - 1)]) {
+      Show_Message_Panel(Text(Table::Texts_Interface, 69));
+      return;
+    }
   }
-  if (location_code < Peaceful_Codes) return;  // no control passes such a code
-  // Going online: the loading window stays up until the room's scene comes
-  // or the connection answers; an interstitial that is due comes first.
-  Manager_Ads* ads = hub->Manager_Ads.Get();
+  Show_Panel(Camp_Panel::Loading, true);
+  const Manager_Ads* ads = hub->Manager_Ads.Get();
   if (ads && ads->Interstitial_Due()) {
     Show_Loading(Text(Table::Texts_Main_Menu, 1));
     Waiting_For_Ad_ = true;
@@ -217,54 +519,45 @@ void Camp_Offline_GUI::Interstitial_Ad_Close() {
   Start_Routine(Load_Level_Delayed(Manager_Ads::After_Ad_Delay_S));
 }
 
-void Camp_Offline_GUI::Watch_Rewarded_Ad(int currency) {
-  Bind();
+Routine Camp_Offline_GUI::Load_Level_Delayed(double wait_s) {
+  co_await Wait_Seconds(wait_s);
   Manager_DB* hub = Hub_.Get();
-  Manager_Ads* ads = hub ? hub->Manager_Ads.Get() : nullptr;
-  if (!ads) return;
-  const int kind = currency == 0 ? Manager_Ads::Rewarded_Coins : Manager_Ads::Rewarded_Gems;
-  if (!ads->Rewarded_Ready(kind)) {
-    Show_Message_Panel(Text(Table::Texts_Interface, 62));
-    return;
+  Manager_Scene* scenes = hub ? hub->Manager_Scene.Get() : nullptr;
+  if (!scenes) co_return;
+  if (Chosen_Location == Friend_Code) {
+    scenes->Join_To_Friend(Chosen_Friend);
+    co_return;
   }
-  Show_Loading(Text(Table::Texts_Main_Menu, 1));
-  ads->Rewarded_Video_Ad_Show(kind);
-}
-
-// The quest's progress stays until the video was watched: a skipped or
-// missing video leaves the day's quest as it was.
-void Camp_Offline_GUI::Button_Daily_Quest_Change() {
-  Bind();
-  Manager_DB* hub = Hub_.Get();
-  if (Manager_Ads* ads = hub ? hub->Manager_Ads.Get() : nullptr) ads->Rewarded_Video_Ad_Show(Manager_Ads::Rewarded_Daily_Quest);
-}
-
-void Camp_Offline_GUI::IAP_Buy(const std::string& purchase_key) {
-  Bind();
-  Manager_DB* hub = Hub_.Get();
-  Manager_IAP* iap = hub ? hub->Manager_IAP.Get() : nullptr;
-  if (!iap || !iap->Can_Make_Payments()) return;
-  if (auto* t = Processing_Text ? Processing_Text->Get_Component<UI_Text>() : nullptr)
-    t->Text = Text(Table::Texts_Interface, 61);
-  Show(Processing_Window, true);
-  iap->Purchase_Product(purchase_key);
-}
-
-void Camp_Offline_GUI::Hide_Processing_Panel() {
-  Bind();
-  Show(Processing_Window, false);
-}
-
-void Camp_Offline_GUI::Leaderboard_Station_Entered() {
-  Bind();
-  Manager_DB* hub = Hub_.Get();
-  const Manager_Game_Services* services = hub ? hub->Manager_Game_Services.Get() : nullptr;
-  if (!services || !services->Is_Signed_In) {
-    Show_Message_Panel(Text(Table::Texts_Interface, 70));
-    return;
+  if (Chosen_Location >= 1 && Chosen_Location <= Adventure_Location_Count) {
+    const int map = (Chosen_Location - 1) / Locations_Per_Map;
+    scenes->Load_Level_Offline(std::string(Offline_Map_Scenes[static_cast<std::size_t>(map)]));
+    co_return;
   }
-  Show(Main_Interface, false);
-  Show(Leaderboard_Window, true);
+  scenes->Load_Level_Online(Online_Scene_For_Location(Chosen_Location), Room_Size_For_Location(Chosen_Location));
+}
+
+void Camp_Offline_GUI::Show_Loading(const std::string& text) {
+  Set_Text(Panel_Texts[0], text);
+  Show_Panel(Camp_Panel::Loading, true);
+}
+
+// --- windows and buttons ------------------------------------------------------------------
+
+void Camp_Offline_GUI::Button_Exit_To_Main_Menu() {
+  Bind();
+  Show_Panel(Camp_Panel::Loading, true);
+  Show_Panel(Camp_Panel::Main_Interface, false);
+  Manager_DB* hub = Hub_.Get();
+  if (Manager_Scene* scenes = hub ? hub->Manager_Scene.Get() : nullptr)
+    scenes->Load_Level_Offline(std::string(Scene_Main_Menu));
+}
+
+void Camp_Offline_GUI::Button_Tutorial_Skip() {
+  Bind();
+  Show(Hud_Elements[Camp_Hud_Element::Tutorial_Skip], false);
+  Call_Into(Camp_Guide, "Guide_Skip");
+  Calls.Add("Show_Daily_Rewards_And_Event");
+  Object().Send_Message("Show_Daily_Rewards_And_Event", {}, Message_Need::Optional);
 }
 
 void Camp_Offline_GUI::Button_Leaderboard_Show(int leaderboard_num) {
@@ -276,56 +569,164 @@ void Camp_Offline_GUI::Button_Leaderboard_Show(int leaderboard_num) {
 
 void Camp_Offline_GUI::Show_Rating_Panel() {
   Bind();
-  Show(Main_Interface, false);
-  Show(Rating_Window, true);
+  Show_Panel(Camp_Panel::Main_Interface, false);
+  Show_Panel(Camp_Panel::Rate, true);
 }
 
 void Camp_Offline_GUI::Button_Rate_Game_Yes() {
   Bind();
-  Show(Rating_Window, false);
-  Show(Main_Interface, true);
+  Show_Panel(Camp_Panel::Main_Interface, true);
+  Show_Panel(Camp_Panel::Rate, false);
   if (auto* opener = Get_Engine().Service<Url_Opener>()) opener->Open_Url(Store_Page_Link);
 }
 
-void Camp_Offline_GUI::Rewarded_Ad_Closed(const std::string& outcome) {
+// The device's back key works as the windows' back buttons do.
+void Camp_Offline_GUI::Update() {
+  if (Get_Engine().Get_Input().Back_Pressed()) Button_Back();
+}
+
+void Camp_Offline_GUI::Button_Back() {
   Bind();
-  Calls.Add("Rewarded_Ad_Closed " + outcome);
-  Manager_DB* hub = Hub_.Get();
-  if (!hub) return;
-  const bool coins = outcome == Manager_Ads::Success_Coins, gems = outcome == Manager_Ads::Success_Gems,
-             daily = outcome == Manager_Ads::Success_Daily_Quest;
-  if (!coins && !gems && !daily) {
-    Show(Loading_Window, false);
-    Show_Message_Panel(Text(Table::Texts_Interface, 68));
-    return;
+  using namespace Camp_Panel;
+  namespace Sub = Camp_Sub_Panel;
+  if (Panel_Shown(Loading)) return;  // a load in progress is not interrupted
+  if (Is_Store_Build()) {
+    if (!Panel_Shown(Message) && Panel_Shown(Main_Interface)) Show_Panel(Exit, !Panel_Shown(Exit));
+    if (Panel_Shown(Rate)) {
+      Show_Panel(Main_Interface, true);
+      Show_Panel(Rate, false);
+    }
   }
-  Show(Loading_Window, false);
-  Show_Message_Panel(Text(Table::Texts_Interface, 67));
-  if (Manager_Inventory* inventory = hub->Manager_Inventory.Get()) {
-    if (coins) inventory->Currencies[Manager_Inventory::Coins] += Rewarded_Coins_Amount;
-    if (gems) inventory->Currencies[Manager_Inventory::Gems] += Rewarded_Gems_Amount;
+  auto back_to_main = [this](int window) {
+    Show_Panel(Camp_Panel::Main_Interface, true);
+    Show_Panel(window, false);
+  };
+  if (Panel_Shown(Message)) {
+    Show_Panel(Message, false);
+  } else if (Panel_Shown(Level_Choice)) {
+    back_to_main(Level_Choice);
+  } else if (Panel_Shown(Wardrobe_Shop)) {
+    Show_Panel(Wardrobe_Shop, false);
+    Call_Into(Shop, "Shop_Close");
+    // Until the shop restores the main interface itself.
+    if (!Shop) Show_Panel(Main_Interface, true);
+  } else if (Panel_Shown(Camp_Panel::Barbershop)) {
+    if (!Sub_Panel_Shown(Sub::Barbershop_Chooser) && Sub_Panels[Sub::Barbershop_Chooser]) {
+      Call_Into(Barbershop, "Barbershop_Close_Section");
+      if (!Barbershop) {
+        for (int s : {Sub::Barbershop_Name, Sub::Barbershop_Skin, Sub::Barbershop_Eyes, Sub::Barbershop_Name_Color,
+                      Sub::Barbershop_Gender})
+          Show_Sub_Panel(s, false);
+        Show_Sub_Panel(Sub::Barbershop_Chooser, true);
+      }
+    } else {
+      Show_Panel(Camp_Panel::Barbershop, false);
+      Call_Into(Barbershop, "Barbershop_Close");
+      if (!Barbershop) Show_Panel(Main_Interface, true);
+    }
+  } else if (Panel_Shown(Purchase)) {
+    Call_Into(Purchase_Window, "Close_IAP");
+    if (!Purchase_Window) back_to_main(Purchase);
+  } else if (Panel_Shown(Daily_Reward)) {
+    back_to_main(Daily_Reward);
+    Manager_DB* hub = Hub_.Get();
+    const Manager_Account_Status* account = hub ? hub->Manager_Account_Status.Get() : nullptr;
+    if (account && account->Is_Double_XP)
+      Show_Message_Panel(Text(Table::Texts_Event, 0) + "\n\n" + Text(Table::Texts_Event, 1));
+  } else if (Panel_Shown(Family)) {
+    Back_From_Family_Window();
+  } else if (Panel_Shown(Camp_Panel::Campfire)) {
+    back_to_main(Camp_Panel::Campfire);
+    Call_Into(Campfire, "Campfire_Close");
+  } else if (Panel_Shown(Trainer)) {
+    if (Sub_Panel_Shown(Sub::Trainer_Skill_View)) Show_Sub_Panel(Sub::Trainer_Skill_View, false);
+    else back_to_main(Trainer);
+  } else if (Panel_Shown(Quest) || Panel_Shown(Helper)) {
+    back_to_main(Panel_Shown(Quest) ? Quest : Helper);
+  } else if (Panel_Shown(Online)) {
+    Back_From_Online_Window();
+  } else if (Panel_Shown(Exp_Shop) || Panel_Shown(Leaderboard) || Panel_Shown(Camp_Panel::House)) {
+    back_to_main(Panel_Shown(Exp_Shop) ? Exp_Shop : Panel_Shown(Leaderboard) ? Leaderboard : Camp_Panel::House);
+  } else if (Panel_Shown(Exchange)) {
+    if (Sub_Panel_Shown(Sub::Coins_Notice)) {
+      Show_Sub_Panel(Sub::Coins_Notice, false);
+    } else if (Sub_Panel_Shown(Sub::Gems_Notice)) {
+      Show_Sub_Panel(Sub::Gems_Notice, false);
+    } else {
+      Show_Panel(Exchange, false);
+      Show_Sub_Panel(Sub::Controls, true);
+    }
   }
-  if (daily)
-    if (Manager_Quests* quests = hub->Manager_Quests.Get()) quests->Quest_Daily_Change(true);
-  hub->Save_Data(true);
 }
 
-Routine Camp_Offline_GUI::Load_Level_Delayed(double wait_s) {
-  co_await Wait_Seconds(wait_s);
-  Manager_DB* hub = Hub_.Get();
-  Manager_Scene* scenes = hub ? hub->Manager_Scene.Get() : nullptr;
-  if (!scenes) co_return;
-  if (Chosen_Location == Friend_Code) {
-    scenes->Join_To_Friend(Chosen_Friend);
-    co_return;
+// The first case that applies, from the innermost sub-window out.
+bool Camp_Offline_GUI::Back_From_Family_Window() {
+  namespace Sub = Camp_Sub_Panel;
+  auto close_window = [this] {
+    Show_Panel(Camp_Panel::Family, false);
+    Show_Panel(Camp_Panel::Main_Interface, true);
+    Call_Into(Family_Window, "Update_Controlled_Character_Routine");
+  };
+  if (Sub_Panel_Shown(Sub::Exp_Lock_Info)) {
+    Show_Sub_Panel(Sub::Exp_Lock_Info, false);
+  } else if (Sub_Panel_Shown(Sub::Partner_Rename)) {
+    Show_Sub_Panel(Sub::Partner_Rename, false);
+  } else if (Sub_Panel_Shown(Sub::Partner_Info)) {
+    Show_Sub_Panel(Sub::Partner_Info, false);
+    Show_Sub_Panel(Sub::Family_Overview, true);
+  } else if (Sub_Panel_Shown(Sub::Family_Overview) && !Sub_Panel_Shown(Sub::Kitten_Adoption_Info) &&
+             !Sub_Panel_Shown(Sub::Let_Go_Kitten)) {
+    Show_Sub_Panel(Sub::Family_Overview, false);
+    close_window();
+  } else if (Sub_Panel_Shown(Sub::Family_Name_Entry)) {
+    Manager_DB* hub = Hub_.Get();
+    const Manager_Cats_Family* family = hub ? hub->Manager_Cats_Family.Get() : nullptr;
+    Show_Sub_Panel(Sub::Family_Name_Entry, false);
+    if (!family || family->Family_Name == No_Family_Name) {
+      close_window();
+      if (auto* field = Family_Name_Input ? Family_Name_Input->Get_Component<UI_Input_Field>() : nullptr)
+        field->Text.clear();
+    } else {
+      Show_Sub_Panel(Sub::Family_Overview, true);
+    }
+  } else if (Sub_Panel_Shown(Sub::Kitten_Adoption_Info)) {
+    Show_Sub_Panel(Sub::Kitten_Adoption_Info, false);
+    Show_Sub_Panel(Sub::Family_Overview, true);
+  } else if (Sub_Panel_Shown(Sub::Let_Go_Kitten)) {
+    Show_Sub_Panel(Sub::Let_Go_Kitten, false);
+    Show_Sub_Panel(Sub::Family_Overview, true);
+  } else {
+    return false;
   }
-  scenes->Load_Level_Online(Online_Scene_For_Location(Chosen_Location), Room_Size_For_Location(Chosen_Location));
+  return true;
 }
 
-void Camp_Offline_GUI::Show_Loading(const std::string& text) {
-  if (auto* t = Loading_Text ? Loading_Text->Get_Component<UI_Text>() : nullptr) t->Text = text;
-  Show(Loading_Window, true);
+// Each map list returns to the mode list; the friend list disconnects and
+// returns to it; the mode list closes the window and keeps the language.
+bool Camp_Offline_GUI::Back_From_Online_Window() {
+  for (int list : Map_List_Sub_Panels)
+    if (Sub_Panel_Shown(list)) {
+      Show_Sub_Panel(list, false);
+      Show_Sub_Panel(Camp_Sub_Panel::Mode_List, true);
+      return true;
+    }
+  if (Sub_Panel_Shown(Camp_Sub_Panel::Friend_List)) {
+    if (auto* client = Get_Engine().Service<Room_Client>()) client->Disconnect();
+    if (auto* rows = Sub_Panels[Camp_Sub_Panel::Friend_List]->Get_Component_In_Children<Friend_List_Creator>(true))
+      rows->Clear_Rows();
+    if (Manager_DB* hub = Hub_.Get())
+      if (Manager_Friends* friends = hub->Manager_Friends.Get()) friends->Update_Friend_List();
+    Show_Sub_Panel(Camp_Sub_Panel::Friend_List, false);
+    Show_Sub_Panel(Camp_Sub_Panel::Mode_List, true);
+    return true;
+  }
+  Show_Panel(Camp_Panel::Online, false);
+  Show_Panel(Camp_Panel::Main_Interface, true);
+  Store_Language_Preference();
+  return true;
 }
+
+// --- the online window ----------------------------------------------------------------------
 
 void Camp_Offline_GUI::Button_Online_Open() {
   Bind();
@@ -338,11 +739,11 @@ void Camp_Offline_GUI::Button_Online_Open() {
     Show_Message_Panel(Text(Table::Texts_Interface, 28) + std::to_string(Online_Level) + "+");
     return;
   }
-  Show(Main_Interface, false);
-  Show(Online_Window, true);
-  Show(Mode_List, true);
-  for (const Object_Ref& list : Map_Lists) Show(list, false);
-  Show(Friend_List, false);
+  Show_Panel(Camp_Panel::Main_Interface, false);
+  Show_Panel(Camp_Panel::Online, true);
+  Show_Sub_Panel(Camp_Sub_Panel::Mode_List, true);
+  for (int list : Map_List_Sub_Panels) Show_Sub_Panel(list, false);
+  Show_Sub_Panel(Camp_Sub_Panel::Friend_List, false);
   auto* store = Get_Engine().Service<Key_Value_Store>();
   const bool own = store && store->Has(Preference_Key) && store->Get_Int(Preference_Key, 0) != 0;
   if (store && !store->Has(Preference_Key)) store->Set_Int(Preference_Key, 0);
@@ -355,11 +756,6 @@ void Camp_Offline_GUI::Set_Language_Toggles(bool own) {
   if (auto* t = Toggle_Own_Language ? Toggle_Own_Language->Get_Component<UI_Toggle>() : nullptr) t->Is_On = own;
 }
 
-// The device's back key works as the windows' back buttons do.
-void Camp_Offline_GUI::Update() {
-  if (Get_Engine().Get_Input().Back_Pressed()) Button_Back();
-}
-
 void Camp_Offline_GUI::Store_Language_Preference() {
   auto* store = Get_Engine().Service<Key_Value_Store>();
   const auto* any = Toggle_Any_Language ? Toggle_Any_Language->Get_Component<UI_Toggle>() : nullptr;
@@ -368,16 +764,16 @@ void Camp_Offline_GUI::Store_Language_Preference() {
 
 void Camp_Offline_GUI::Button_Online_Mode(int mode) {
   Bind();
-  if (mode < 0 || mode > 2) return;
-  Show(Mode_List, false);
-  Show(Map_Lists[mode], true);
+  if (mode < 0 || mode >= Online_Mode_Count) return;
+  Show_Sub_Panel(Camp_Sub_Panel::Mode_List, false);
+  Show_Sub_Panel(Map_List_Sub_Panels[mode], true);
   Store_Language_Preference();
 }
 
 void Camp_Offline_GUI::Button_Friend_List_Open() {
   Bind();
   Show_Loading(Text(Table::Texts_Friends, 4));
-  Show(Mode_List, false);
+  Show_Sub_Panel(Camp_Sub_Panel::Mode_List, false);
   if (Manager_DB* hub = Hub_.Get())
     if (Manager_Scene* scenes = hub->Manager_Scene.Get()) scenes->Friend_List_Load();
   Store_Language_Preference();
@@ -406,64 +802,91 @@ void Camp_Offline_GUI::Button_Friend_List_Friend_Delete(int slot) {
   }
   friends->Slot_Ids[static_cast<std::size_t>(slot)] = "0";
   friends->Slot_Names[static_cast<std::size_t>(slot)] = "NONE";
-  if (auto* rows = Friend_List ? Friend_List->Get_Component_In_Children<Friend_List_Creator>(true) : nullptr)
-    rows->Delete_Row(slot);
+  const Object_Ref& list = Sub_Panels[Camp_Sub_Panel::Friend_List];
+  if (auto* rows = list ? list->Get_Component_In_Children<Friend_List_Creator>(true) : nullptr) rows->Delete_Row(slot);
   hub->Save_Data(false);
-}
-
-void Camp_Offline_GUI::Button_Back() {
-  Bind();
-  if (Shown(Loading_Window)) return;  // a load in progress is not interrupted
-  if (Shown(Message_Window)) {
-    Show(Message_Window, false);
-    return;
-  }
-  for (const Object_Ref* window : {&Rating_Window, &Leaderboard_Window})
-    if (Shown(*window)) {
-      Show(*window, false);
-      Show(Main_Interface, true);
-      return;
-    }
-  if (!Shown(Online_Window)) return;
-  for (const Object_Ref& list : Map_Lists)
-    if (Shown(list)) {
-      Show(list, false);
-      Show(Mode_List, true);
-      return;
-    }
-  if (Shown(Friend_List)) {
-    if (auto* client = Get_Engine().Service<Room_Client>()) client->Disconnect();
-    if (auto* rows = Friend_List->Get_Component_In_Children<Friend_List_Creator>(true)) rows->Clear_Rows();
-    if (Manager_DB* hub = Hub_.Get())
-      if (Manager_Friends* friends = hub->Manager_Friends.Get()) friends->Update_Friend_List();
-    Show(Friend_List, false);
-    Show(Mode_List, true);
-    return;
-  }
-  Show(Online_Window, false);
-  Show(Main_Interface, true);
-  Store_Language_Preference();
 }
 
 void Camp_Offline_GUI::Hide_Loading_Indicator() {
   Bind();
   Calls.Add("Hide_Loading_Indicator");
-  Show(Loading_Window, false);
+  Show_Panel(Camp_Panel::Loading, false);
 }
 
 void Camp_Offline_GUI::Show_Message_Panel(const std::string& text) {
   Bind();
   Calls.Add("Show_Message_Panel " + text);
-  if (auto* t = Message_Text ? Message_Text->Get_Component<UI_Text>() : nullptr) t->Text = text;
-  Show(Message_Window, true);
+  Set_Text(Panel_Texts[15], text);
+  Show_Panel(Camp_Panel::Message, true);
 }
 
 void Camp_Offline_GUI::Show_Friend_List_Panel() {
   Bind();
   Calls.Add("Show_Friend_List_Panel");
-  Show(Online_Window, true);
-  Show(Mode_List, false);
-  Show(Friend_List, true);
+  Show_Panel(Camp_Panel::Online, true);
+  Show_Sub_Panel(Camp_Sub_Panel::Mode_List, false);
+  Show_Sub_Panel(Camp_Sub_Panel::Friend_List, true);
+}
+
+// --- adverts and purchases -------------------------------------------------------------------
+
+void Camp_Offline_GUI::Watch_Rewarded_Ad(int currency) {
+  Bind();
+  Manager_DB* hub = Hub_.Get();
+  Manager_Ads* ads = hub ? hub->Manager_Ads.Get() : nullptr;
+  if (!ads) return;
+  const int kind = currency == 0 ? Manager_Ads::Rewarded_Coins : Manager_Ads::Rewarded_Gems;
+  if (!ads->Rewarded_Ready(kind)) {
+    Show_Message_Panel(Text(Table::Texts_Interface, 62));
+    return;
+  }
+  Show_Loading(Text(Table::Texts_Main_Menu, 1));
+  ads->Rewarded_Video_Ad_Show(kind);
+}
+
+// The quest's progress stays until the video was watched: a skipped or
+// missing video leaves the day's quest as it was.
+void Camp_Offline_GUI::Button_Daily_Quest_Change() {
+  Bind();
+  Manager_DB* hub = Hub_.Get();
+  if (Manager_Ads* ads = hub ? hub->Manager_Ads.Get() : nullptr) ads->Rewarded_Video_Ad_Show(Manager_Ads::Rewarded_Daily_Quest);
+}
+
+void Camp_Offline_GUI::IAP_Buy(const std::string& purchase_key) {
+  Bind();
+  Manager_DB* hub = Hub_.Get();
+  Manager_IAP* iap = hub ? hub->Manager_IAP.Get() : nullptr;
+  if (!iap || !iap->Can_Make_Payments()) return;
+  Set_Text(Processing_Text, Text(Table::Texts_Interface, 61));
+  Show(Processing_Window, true);
+  iap->Purchase_Product(purchase_key);
+}
+
+void Camp_Offline_GUI::Hide_Processing_Panel() {
+  Bind();
+  Show(Processing_Window, false);
+}
+
+void Camp_Offline_GUI::Rewarded_Ad_Closed(const std::string& outcome) {
+  Bind();
+  Calls.Add("Rewarded_Ad_Closed " + outcome);
+  Manager_DB* hub = Hub_.Get();
+  if (!hub) return;
+  const bool coins = outcome == Manager_Ads::Success_Coins, gems = outcome == Manager_Ads::Success_Gems,
+             daily = outcome == Manager_Ads::Success_Daily_Quest;
+  Show_Panel(Camp_Panel::Loading, false);
+  if (!coins && !gems && !daily) {
+    Show_Message_Panel(Text(Table::Texts_Interface, 68));
+    return;
+  }
+  Show_Message_Panel(Text(Table::Texts_Interface, 67));
+  if (Manager_Inventory* inventory = hub->Manager_Inventory.Get()) {
+    if (coins) inventory->Currencies[Manager_Inventory::Coins] += Rewarded_Coins_Amount;
+    if (gems) inventory->Currencies[Manager_Inventory::Gems] += Rewarded_Gems_Amount;
+  }
+  if (daily)
+    if (Manager_Quests* quests = hub->Manager_Quests.Get()) quests->Quest_Daily_Change(true);
+  hub->Save_Data(true);
 }
 
 }  // namespace wh

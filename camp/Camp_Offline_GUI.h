@@ -1,14 +1,25 @@
-// The camp's interface: panels, currencies, name and level, daily rewards,
-// the map chooser and the online window. Until the rest of the camp is built
-// it answers the other names the components send it by noting each. Its map
-// chooser sets the area tier, saves and loads the chosen map; the online
-// window picks a mode and a map (or a friend's room) and goes online, with
-// the loading window up until the room's scene comes or the connection
-// answers in the message window.
+// The camp's interface: every window of the camp, the back chain that closes
+// them one level at a time, the start-up of the heads-up display and the
+// station labels, the level choice with its gates and delayed load, the
+// online window (a mode and a map, or a friend's room), and the exit, skip,
+// leaderboard and rating buttons.
+//
+// The windows are the camp's `Panels`, their sections and sub-windows its
+// `Sub_Panels`, and single elements its `Hud_Elements`, each found by its
+// name below (under the interface object, or as an interface of its own) at
+// start and again when a button is pressed before the first frame. A station
+// owner fills the window of its index, and the back chain already handles it.
+// The interface calls into the other camp components (the wardrobe shop,
+// barbershop, campfire, family window, purchase window and tour) by name on
+// the object set in `Shop`, `Barbershop`, ...; until that is set the call is
+// only noted, so each window is at least an empty shell that opens and closes.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/Call_Record.h"
 #include "engine/Component.h"
@@ -18,29 +29,102 @@
 namespace wh {
 
 class Manager_DB;
+class On_Screen_Stick;
+class Scene_Object;
+
+// The indices of the camp's windows.
+namespace Camp_Panel {
+inline constexpr int Loading = 0, Message = 1, Main_Interface = 2, Level_Choice = 3, Wardrobe_Shop = 4,
+                     Barbershop = 5, Purchase = 6, Daily_Reward = 7, Family = 8, Campfire = 9, Trainer = 10,
+                     Quest = 11, Helper = 12, Online = 13, Exp_Shop = 14, Leaderboard = 15, Exit = 16, House = 17,
+                     Exchange = 18, Rate = 19, Count = 20;
+}  // namespace Camp_Panel
+
+// The indices of the sections and sub-windows inside them.
+namespace Camp_Sub_Panel {
+inline constexpr int Headwear = 0, Glasses = 1, Collars = 2, Costumes = 3, Footwear = 4, Barbershop_Chooser = 5,
+                     Barbershop_Name = 6, Barbershop_Skin = 7, Barbershop_Eyes = 8, Barbershop_Name_Color = 9,
+                     Coin_Packs = 10, Gem_Packs = 11, Family_Overview = 12, Family_Name_Entry = 13,
+                     Kitten_Adoption_Info = 14, Let_Go_Kitten = 15, Trainer_Skill_View = 16, Controls = 17,
+                     Partner_Info = 18, Partner_Rename = 19, Trails = 20, Mode_List = 21, Peaceful_Maps = 22,
+                     Battle_Maps = 23, Battleground_Maps = 24, Friend_List = 25, Barbershop_Gender = 26,
+                     Exp_Lock_Info = 27, Coins_Notice = 28, Gems_Notice = 29, Backpacks = 30, Count = 31;
+}  // namespace Camp_Sub_Panel
+
+// The indices of the single elements.
+namespace Camp_Hud_Element {
+inline constexpr int Tutorial_Skip = 0, Quest_Change = 1, Quest_Claim = 2, Daily_Quest_Change = 3,
+                     Daily_Quest_Claim = 4, Barbershop_Element = 5, Farm_Plant = 6, Farm_Harvest = 7, Count = 8;
+}  // namespace Camp_Hud_Element
 
 class Camp_Offline_GUI : public Component {
  public:
-  // Location codes of the online maps: 70, 80 and 90 plus the map index for
-  // the peaceful server, the battle server and the battleground; 100 joins
-  // the room of the friend in `Chosen_Friend`.
+  // Location codes: 1 to 21 the three places of each adventure map; 70, 80
+  // and 90 plus the map index the peaceful server, the battle server and the
+  // battleground; 100 the room of the friend in `Chosen_Friend`.
+  static constexpr int Adventure_Location_Count = 21;
   static constexpr int Peaceful_Codes = 70, Battle_Codes = 80, Battleground_Codes = 90, Friend_Code = 100;
   static constexpr int Server_Room_Size = 16, Battleground_Room_Size = 10;
+  // The level each adventure location asks of the own cat, in code order.
+  // [Units: levels]
+  static constexpr std::array<int, Adventure_Location_Count> Location_Level_Table = {
+      1, 3, 5, 5, 7, 9, 9, 11, 13, 13, 15, 17, 17, 19, 21, 21, 23, 25, 25, 27, 29};
   // The own cat goes online from this level on. [Units: levels]
   static constexpr int Online_Level = 3;
   // What a rewarded video at the purchase point gives. [Units: coins, gems]
   static constexpr int Rewarded_Coins_Amount = 200, Rewarded_Gems_Amount = 40;
   static constexpr const char* Preference_Key = "Preferred_Language";
-
-  // The windows, found by name below the interface object at start.
-  Object_Ref Main_Interface, Loading_Window, Message_Window, Online_Window, Mode_List, Friend_List, Processing_Window,
-      Rating_Window, Leaderboard_Window;
   // The game's page in the store of the edition without game services.
   static constexpr const char* Store_Page_Link = "https://whiskerholt.example/store/whiskerholt";
-  Object_Ref Map_Lists[3];  // peaceful, battle, battleground
-  Object_Ref Loading_Text, Message_Text, Processing_Text, Toggle_Any_Language, Toggle_Own_Language;
+  // The leaderboard the leaderboard window's button shows.
+  static constexpr int Leaderboard_All_Time = 1;
+
+  // Where each window, section and element stands: a path under the
+  // interface object, or the name of an interface of its own.
+  static const std::array<std::string_view, Camp_Panel::Count> Panel_Names;
+  static const std::array<std::string_view, Camp_Sub_Panel::Count> Sub_Panel_Names;
+  static const std::array<std::string_view, Camp_Hud_Element::Count> Hud_Element_Names;
+  static constexpr int Panel_Text_Count = 20, Level_Choice_Text_Count = 28, Station_Label_Count = 21,
+                       Status_Text_Count = 8, Barbershop_Text_Count = 7, Leaderboard_Text_Count = 1,
+                       Family_Text_Count = 31, House_Text_Count = 8;
+  static const std::array<std::string_view, Panel_Text_Count> Panel_Text_Names;
+  static const std::array<std::string_view, Status_Text_Count> Status_Text_Names;
+
+  std::array<Object_Ref, Camp_Panel::Count> Panels;
+  std::array<Object_Ref, Camp_Sub_Panel::Count> Sub_Panels;
+  std::array<Object_Ref, Camp_Hud_Element::Count> Hud_Elements;
+  // The texts the windows show, each a text widget (an empty entry for one
+  // no window has).
+  std::array<Object_Ref, Panel_Text_Count> Panel_Texts;
+  std::array<Object_Ref, Level_Choice_Text_Count> Level_Choice_Texts;
+  std::array<Object_Ref, Station_Label_Count> Station_Labels;
+  std::array<Object_Ref, Status_Text_Count> Status_Texts;
+  std::array<Object_Ref, Barbershop_Text_Count> Barbershop_Texts;
+  std::array<Object_Ref, Leaderboard_Text_Count> Leaderboard_Texts;
+  std::array<Object_Ref, Family_Text_Count> Family_Texts;
+  std::array<Object_Ref, House_Text_Count> House_Texts;
+  Object_Ref Family_Name_Input;
+  // Interface objects that need the game services' cloud save; the first of
+  // each list always stays.
+  std::vector<Object_Ref> Cloud_Objects, Cloud_Objects_2;
+  Object_Ref Game_Services_Object;
+  // The on-screen stick of the main interface, when the camp has one.
+  On_Screen_Stick* Touch_Stick = nullptr;
+
+  // The objects of the other camp components the interface calls by name:
+  // the family window ("Update_Controlled_Character_Routine"), the
+  // barbershop ("Barbershop_Close_Section", "Barbershop_Close"), the campfire
+  // ("Campfire_Close"), the tour ("Guide_Skip"), the house, the purchase
+  // window ("Close_IAP") and the wardrobe shop ("Shop_Close"). An object must
+  // be active to receive; an empty one only has its calls noted.
+  Object_Ref Family_Window, Barbershop, Campfire, Camp_Guide, House, Purchase_Window, Shop;
+
+  std::array<int, Adventure_Location_Count> Location_Levels{};
   std::int32_t Chosen_Location = 0;
   std::int32_t Chosen_Friend = 0;
+
+  // The online window's parts, as the online window's operations name them.
+  Object_Ref Toggle_Any_Language, Toggle_Own_Language, Processing_Window, Processing_Text;
 
   void Awake() override;
   void Start() override;
@@ -53,33 +137,65 @@ class Camp_Offline_GUI : public Component {
   // on outside the three rows go to the first map's peaceful server.
   static std::string Online_Scene_For_Location(int location_code);
   static int Room_Size_For_Location(int location_code);
-  // The map chooser's and the online window's map buttons: sets the area
-  // tier, saves, and loads the map or goes online.
+
+  // --- stations --------------------------------------------------------------
+  // The adventure portal: the level choice window with each map's name and
+  // the level each of its places asks.
+  void Singleplayer_Station_Entered();
+  void Multiplayer_Station_Entered();
+  // The purchase window on its coin (0) or gem (1) packs.
+  void IAP_Station_Entered(int currency);
+  // The exchange window over the main interface, its controls hidden.
+  void Currency_Exchange_Station_Entered();
+  // The leaderboard station: its window while signed in to the game
+  // services, else a message that says to sign in.
+  void Leaderboard_Station_Entered();
+  void Helper_Station_Entered();
+
+  // --- level choice -----------------------------------------------------------
+  // The level choice window's and the online window's map buttons: sets the
+  // area tier, saves, checks the own cat's level for an adventure, and loads
+  // the map or goes online after the loading window (and an advert when one
+  // is due). Codes no button carries (0 and below, 22 to 69) do nothing.
   void Button_Load_Level(int location_code);
+  // The advert service: an interstitial has closed (or none could show).
+  void Interstitial_Ad_Close();
+
+  // --- windows and buttons -----------------------------------------------------
+  // Closes the topmost window or sub-window, one level at a time.
+  void Button_Back();
+  void Button_Exit_To_Main_Menu();
+  // The tour's skip button: the tour ends and the day's reward is offered.
+  void Button_Tutorial_Skip();
+  void Button_Leaderboard_Show(int leaderboard_num);
+  // The camp's own rating window, in place of the main interface.
+  void Show_Rating_Panel();
+  void Button_Rate_Game_Yes();
+  // The adventure's enemy bar, which the camp has not.
+  void Hide_Enemy_HP() {}
+
   // The steered cat's stats panel: name and level, health and experience
   // with their bars, as the adventure interface writes them.
   void Set_Character_Name_And_Level();
   // Colours the stats panel's name and the barbershop's name preview with
   // the controlled member's name colour.
   void Name_Color_ReLoad();
+  // The coins and gems held, on the main interface.
+  void Update_Player_Money();
 
-  // The online portal: the online window with the mode list, its language
-  // toggles from the stored preference (any language when none is stored).
+  // The online window: the mode list with its language toggles from the
+  // stored preference (any language when none is stored).
   void Button_Online_Open();
   // 0 peaceful, 1 battle, 2 battleground: that mode's map list.
   void Button_Online_Mode(int mode);
   void Button_Friend_List_Open();
   void Button_Friend_List_Friend_Connect(int slot);
   void Button_Friend_List_Friend_Delete(int slot);
-  // Closes the topmost window of the online window or the message window.
-  void Button_Back();
 
   // What the scene manager's online connection tells the camp.
   void Hide_Loading_Indicator();
   void Show_Message_Panel(const std::string& text);
   void Show_Friend_List_Panel();
-  // The advert service: an interstitial has closed (or none could show).
-  void Interstitial_Ad_Close();
   // The purchase point's free videos: 0 coins, anything else gems.
   void Watch_Rewarded_Ad(int currency);
   // The quest board's daily quest change, paid for by a video.
@@ -88,25 +204,34 @@ class Camp_Offline_GUI : public Component {
   // processing window waits for the store's answer.
   void IAP_Buy(const std::string& purchase_key);
   void Hide_Processing_Panel();
-  // The leaderboard station: its panel in place of the main panel while
-  // signed in to the game services, else a message that says to sign in.
-  void Leaderboard_Station_Entered();
-  void Button_Leaderboard_Show(int leaderboard_num);
-  // The camp's own rating panel, in place of the main panel.
-  void Show_Rating_Panel();
-  void Button_Rate_Game_Yes();
   // The advert service: a rewarded video ended with this outcome.
   void Rewarded_Ad_Closed(const std::string& outcome);
+
+  // Whether a window, section or element is shown now.
+  bool Panel_Shown(int panel) const;
+  bool Sub_Panel_Shown(int sub_panel) const;
+  void Show_Panel(int panel, bool shown);
+  void Show_Sub_Panel(int sub_panel, bool shown);
+
+  // The windows, texts and labels found by name; again for each entry not
+  // found yet, so a window built after the interface is found too.
+  void Bind();
 
   Call_Record Calls;
 
  private:
-  void Bind();
+  Routine Initialize_Camp_HUD();
   Routine Load_Level_Delayed(double wait_s);
   Routine Show_Interstitial_Then_Load(double wait_s);
+  void Fill_Level_Choice_Texts();
   void Show_Loading(const std::string& text);
   void Store_Language_Preference();
   void Set_Language_Toggles(bool own);
+  void Call_Into(const Object_Ref& target, std::string_view operation);
+  bool Back_From_Family_Window();
+  bool Back_From_Online_Window();
+  bool Is_Store_Build() const;
+  bool Guide_Complete_Stored() const;
   static void Show(const Object_Ref& o, bool shown);
   static bool Shown(const Object_Ref& o);
   Component_Ref<Manager_DB> Hub_;

@@ -3,10 +3,13 @@
 #include <string>
 
 #include "camp/Camp_Offline_GUI.h"
+#include "camp/Camp_Station_Triggers.h"
 #include "core/Assets_Folder.h"
-#include "core/Placeholder_Scene.h"
+#include "core/Managers.h"
 #include "core/Scene_Names.h"
+#include "core/Tags.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/maps/Map_Builder.h"
 #include "engine/ui/UI_Canvas.h"
 #include "engine/ui/UI_Image.h"
@@ -20,11 +23,13 @@ namespace wh {
 namespace {
 
 constexpr Color Window_Background{0.08f, 0.1f, 0.14f, 0.85f};
-constexpr const char* Map_List_Names[3] = {"Peaceful_Maps", "Battle_Maps", "Battleground_Maps"};
 constexpr int Map_Count = 7;
 constexpr const char* Camp_Map_File = "maps/camp.map";
 constexpr int Locations_Per_Map = 3;
-constexpr int Adventure_Location_Count = Map_Count * Locations_Per_Map;
+// The camp's interface draws over the windows that are interfaces of their
+// own (sort order 1), so its message and loading windows stay on top of
+// them; while such a window is open the main interface is hidden.
+constexpr int Camp_Interface_Sort_Order = 2;
 
 Scene_Object& Panel(Engine& e, const std::string& name, Scene_Object& parent, bool shown, bool filled = false) {
   Scene_Object& o = e.Create_Object(name, &parent);
@@ -38,11 +43,12 @@ UI_Text& Label(Engine& e, const std::string& name, Scene_Object& parent, const s
   return e.Create_Object(name, &parent).Add_Component<UI_Text>(text);
 }
 
-void Button(Engine& e, const std::string& name, Scene_Object& parent, Scene_Object& gui, const std::string& handler,
-            const std::string& caption, Message_Arg arg = {}) {
+Scene_Object& Button(Engine& e, const std::string& name, Scene_Object& parent, Scene_Object& gui,
+                     const std::string& handler, const std::string& caption, Message_Arg arg = {}) {
   Scene_Object& o = e.Create_Object(name, &parent);
   o.Add_Component<UI_Button>(handler, std::move(arg), Object_Ref(gui));
   Label(e, "Text", o, caption);
+  return o;
 }
 
 // The toggle tells the interface its new state under its own name.
@@ -54,6 +60,41 @@ void Toggle(Engine& e, const std::string& name, Scene_Object& parent, Scene_Obje
   toggle.Change_Handler = name;
   toggle.Target = Object_Ref(gui);
   Label(e, "Text", o, caption);
+}
+
+// The last name of a window's or section's path.
+std::string Leaf(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+// A window of the camp with its title and its way back, hidden.
+Scene_Object& Window(Engine& e, Scene_Object& gui, int panel, const std::string& title) {
+  Scene_Object& w = Panel(e, Leaf(Camp_Offline_GUI::Panel_Names[static_cast<std::size_t>(panel)]), gui, false, true);
+  Label(e, "Text_Title", w, title);
+  Button(e, "Button_Back", w, gui, "Button_Back", "<");
+  return w;
+}
+
+// Sections of a window, hidden until their window's owner shows them.
+void Sections(Engine& e, Scene_Object& window, std::initializer_list<int> sub_panels) {
+  for (int s : sub_panels) Panel(e, Leaf(Camp_Offline_GUI::Sub_Panel_Names[static_cast<std::size_t>(s)]), window, false);
+}
+
+// The level choice: a row a map, its name and its three places, each place
+// a button that shows the level it asks.
+void Build_Level_Choice(Engine& e, Scene_Object& gui) {
+  Scene_Object& w = Window(e, gui, Camp_Panel::Level_Choice, Text(Table::Texts_Camp_Labels, 9));
+  for (int map = 0; map < Map_Count; ++map) {
+    Scene_Object& row = Panel(e, "Map_" + std::to_string(map), w, true);
+    Label(e, "Level_Choice_Text_" + std::to_string(4 * map), row, Text(Table::Texts_Maps, map));
+    for (int k = 0; k < Locations_Per_Map; ++k) {
+      const int code = Locations_Per_Map * map + k + 1;
+      Scene_Object& b = e.Create_Object("Button_Location_" + std::to_string(code), &row);
+      b.Add_Component<UI_Button>("Button_Load_Level", code, Object_Ref(gui));
+      Label(e, "Level_Choice_Text_" + std::to_string(4 * map + 1 + k), b, "");
+    }
+  }
 }
 
 // The online window: the mode list with the language choice, a map list per
@@ -70,6 +111,7 @@ void Build_Online_Window(Engine& e, Scene_Object& gui) {
          Text(Table::Texts_Online_Modes, 2));
   Button(e, "Button_Friend_List_Open", modes, gui, "Button_Friend_List_Open", Text(Table::Texts_Friends, 0));
   Button(e, "Button_Back", modes, gui, "Button_Back", "<");
+  constexpr const char* Map_List_Names[3] = {"Peaceful_Maps", "Battle_Maps", "Battleground_Maps"};
   for (int mode = 0; mode < 3; ++mode) {
     Scene_Object& list = Panel(e, Map_List_Names[mode], window, false);
     Label(e, "Text_Title", list, Text(Table::Texts_Online_Modes, mode));
@@ -87,50 +129,170 @@ void Build_Online_Window(Engine& e, Scene_Object& gui) {
   rows_object.Add_Component<Friend_List_Creator>().Buttons_Target = Object_Ref(gui);
 }
 
+// The main interface: the wallet, the steered cat's card, the controls and,
+// while no cat walks the camp, a button for each way out of it.
+void Build_Main_Interface(Engine& e, Scene_Object& gui) {
+  Scene_Object& main = Panel(e, "Main_Interface", gui, true);
+  for (const char* name : {"Text_Coins", "Text_Gems", "Text_VIP"}) Label(e, name, main, "");
+  for (const char* name : {"Text_Name", "Text_Health", "Text_Experience"}) Label(e, name, main, "");
+  for (const char* name : {"Bar_Health", "Bar_Experience"}) e.Create_Object(name, &main).Add_Component<UI_Image>();
+  Panel(e, "Controls", main, true);
+  // TODO(#23): these stand for walking into the stations until the family's
+  // spawner places the player's cat in the camp.
+  Button(e, "Button_Portal", main, gui, "Singleplayer_Station_Entered", Text(Table::Texts_Camp_Labels, 9));
+  Button(e, "Button_Online", main, gui, "Button_Online_Open", Text(Table::Texts_Camp_Labels, 10));
+  Button(e, "Button_Leaderboard_Station", main, gui, "Leaderboard_Station_Entered", Text(Table::Texts_Camp_Labels, 11));
+}
+
+// The windows whose insides other camp components build: each opens and
+// closes, empty, until they do.
+void Build_Station_Shells(Engine& e, Scene_Object& gui) {
+  namespace Sub = Camp_Sub_Panel;
+  Scene_Object& wardrobe = Window(e, gui, Camp_Panel::Wardrobe_Shop, Text(Table::Texts_Camp_Labels, 12));
+  Sections(e, wardrobe, {Sub::Headwear, Sub::Glasses, Sub::Collars, Sub::Costumes, Sub::Footwear, Sub::Trails,
+                         Sub::Backpacks});
+  Label(e, "Text_Level", wardrobe, "");
+  Scene_Object& barbershop = Window(e, gui, Camp_Panel::Barbershop, Text(Table::Texts_Camp_Labels, 2));
+  Sections(e, barbershop, {Sub::Barbershop_Chooser, Sub::Barbershop_Name, Sub::Barbershop_Skin, Sub::Barbershop_Eyes,
+                           Sub::Barbershop_Name_Color, Sub::Barbershop_Gender});
+  Scene_Object& purchase = Window(e, gui, Camp_Panel::Purchase, Text(Table::Texts_Camp_Labels, 7));
+  Sections(e, purchase, {Sub::Coin_Packs, Sub::Gem_Packs});
+  Scene_Object& family = Window(e, gui, Camp_Panel::Family, Text(Table::Texts_Camp_Labels, 1));
+  Sections(e, family, {Sub::Family_Overview, Sub::Family_Name_Entry, Sub::Kitten_Adoption_Info, Sub::Let_Go_Kitten,
+                       Sub::Partner_Info, Sub::Partner_Rename, Sub::Exp_Lock_Info});
+  Window(e, gui, Camp_Panel::Campfire, Text(Table::Texts_Camp_Labels, 3));
+  Scene_Object& trainer = Window(e, gui, Camp_Panel::Trainer, Text(Table::Texts_Camp_Labels, 0));
+  Sections(e, trainer, {Sub::Trainer_Skill_View});
+  Window(e, gui, Camp_Panel::Helper, Text(Table::Texts_Camp_Labels, 4));
+  Window(e, gui, Camp_Panel::Exp_Shop, Text(Table::Texts_Camp_Labels, 5));
+  Scene_Object& exchange = Window(e, gui, Camp_Panel::Exchange, Text(Table::Texts_Camp_Labels, 23));
+  for (int notice : {Sub::Coins_Notice, Sub::Gems_Notice}) {
+    Scene_Object& n = Panel(e, Leaf(Camp_Offline_GUI::Sub_Panel_Names[static_cast<std::size_t>(notice)]), exchange,
+                            false);
+    Label(e, "Text_Caption", n, "");
+  }
+}
+
+void Build_Dialogs(Engine& e, Scene_Object& gui) {
+  Scene_Object& leaderboard = Panel(e, "Leaderboard", gui, false, true);
+  Label(e, "Text_Title", leaderboard, Text(Table::Texts_Camp_Labels, 11));
+  Button(e, "Button_Leaderboard_Show", leaderboard, gui, "Button_Leaderboard_Show", Text(Table::Texts_Interface, 175),
+         Camp_Offline_GUI::Leaderboard_All_Time);
+  Button(e, "Button_Back", leaderboard, gui, "Button_Back", "<");
+  Scene_Object& exit = Panel(e, "Exit_Window", gui, false, true);
+  Label(e, "Text_Exit", exit, Text(Table::Texts_Interface, 138));
+  Button(e, "Button_Exit_To_Main_Menu", exit, gui, "Button_Exit_To_Main_Menu", Text(Table::Texts_Interface, 138));
+  Button(e, "Button_Back", exit, gui, "Button_Back", "<");
+  Scene_Object& rating = Panel(e, "Rating", gui, false, true);
+  Label(e, "Text_Rate_Game", rating, Text(Table::Texts_Rate_Game, 0));
+  Button(e, "Button_Rate_Game_Yes", rating, gui, "Button_Rate_Game_Yes", Text(Table::Texts_Rate_Game, 3));
+  Button(e, "Button_Rate_Game_Back", rating, gui, "Button_Back", Text(Table::Texts_Rate_Game, 4));
+  Scene_Object& skip = Button(e, "Button_Tutorial_Skip", gui, gui, "Button_Tutorial_Skip", "");
+  skip.Set_Active(false);
+  Scene_Object& processing = Panel(e, "Processing", gui, false, true);
+  Label(e, "Text_Processing", processing, Text(Table::Texts_Interface, 61));
+  // Last, so they stand over every window.
+  Scene_Object& loading = Panel(e, "Loading", gui, false, true);
+  Label(e, "Text_Loading", loading, Text(Table::Texts_Main_Menu, 0));
+  Scene_Object& message = Panel(e, "Message", gui, false, true);
+  Label(e, "Text_Message", message, "");
+  Button(e, "Button_Message_Close", message, gui, "Button_Back", "OK");
+}
+
+// The texts of the labels over the stations. The window draws no text in
+// the scene yet, so they are kept, hidden, with the interface.
+void Build_Station_Labels(Engine& e, Scene_Object& gui) {
+  Scene_Object& labels = Panel(e, "Station_Labels", gui, false);
+  for (int i = 0; i < Camp_Offline_GUI::Station_Label_Count; ++i) Label(e, "Text_Station_Label_" + std::to_string(i), labels, "");
+}
+
+template <class Trigger>
+Trigger* Put_Trigger(Engine& e, std::string_view station, Camp_Offline_GUI& camp) {
+  Scene_Object* o = Find_Camp_Station(e, station);
+  if (!o) return nullptr;
+  Trigger& t = o->Add_Component<Trigger>();
+  t.Camp_GUI = &camp;
+  return &t;
+}
+
+// Until a station's owner builds its own trigger, walking into the station
+// opens its window's shell (and the section it is about).
+class Camp_Window_Shell_Trigger final : public Camp_Station_Trigger {
+ public:
+  int Window = -1, Section = -1;
+
+ private:
+  void Entered(Camp_Offline_GUI& gui) override {
+    gui.Calls.Add("Shell_Opened " + std::to_string(Window));
+    gui.Show_Panel(Camp_Panel::Main_Interface, false);
+    gui.Show_Panel(Window, true);
+    if (Section >= 0) gui.Show_Sub_Panel(Section, true);
+  }
+};
+
+void Put_Shell_Trigger(Engine& e, std::string_view station, Camp_Offline_GUI& camp, int window, int section = -1) {
+  if (auto* t = Put_Trigger<Camp_Window_Shell_Trigger>(e, station, camp)) {
+    t->Window = window;
+    t->Section = section;
+  }
+}
+
+void Put_Station_Triggers(Engine& e, Camp_Offline_GUI& camp) {
+  using namespace Camp_Stations;
+  Put_Trigger<Trigger_Camp_Offline_Singleplayer>(e, Portal, camp);
+  Put_Trigger<Trigger_Camp_Offline_Multiplayer>(e, Online, camp);
+  Put_Trigger<Trigger_Camp_Offline_IAP_Coins>(e, Coins_Shop, camp);
+  Put_Trigger<Trigger_Camp_Offline_IAP_Gems>(e, Gems_Shop, camp);
+  Put_Trigger<Trigger_Camp_Offline_Currency_Exchange>(e, Exchange, camp);
+  Put_Trigger<Trigger_Camp_Offline_Leaderboard>(e, Leaderboard, camp);
+  if (Put_Trigger<Trigger_Camp_Offline_Helper>(e, Helper, camp))
+    Find_Camp_Station(e, Helper)->Add_Component<Camp_Offline_Helper>();
+  // Each owner takes its line out when its own trigger comes.
+  namespace Sub = Camp_Sub_Panel;
+  constexpr int Stall_Sections[7] = {Sub::Headwear, Sub::Glasses,  Sub::Collars,  Sub::Costumes,
+                                     Sub::Footwear, Sub::Trails,   Sub::Backpacks};
+  for (std::size_t i = 0; i < Stalls.size(); ++i)
+    Put_Shell_Trigger(e, Stalls[i], camp, Camp_Panel::Wardrobe_Shop, Stall_Sections[i]);
+  Put_Shell_Trigger(e, Barbershop, camp, Camp_Panel::Barbershop, Sub::Barbershop_Chooser);
+  Put_Shell_Trigger(e, Exp_Shop, camp, Camp_Panel::Exp_Shop);
+  Put_Shell_Trigger(e, Family, camp, Camp_Panel::Family, Sub::Family_Overview);
+  Put_Shell_Trigger(e, Campfire, camp, Camp_Panel::Campfire);
+  Put_Shell_Trigger(e, Name_Coloring, camp, Camp_Panel::Campfire);
+  Put_Shell_Trigger(e, Trainer, camp, Camp_Panel::Trainer);
+}
+
 }  // namespace
 
-// The camp is still a placeholder: its clearing with the sun, the sky and the
-// pond, and an interface with the main buttons, the loading and message
-// windows and the online window.
+std::string Camp_Points::Numbered(std::string_view prefix, int n) { return std::string(prefix) + std::to_string(n); }
+
+Scene_Object* Find_Camp_Station(Engine& engine, std::string_view name) {
+  if (Scene_Object* o = engine.Find(name)) return o;
+  Log::Warning("The camp map has no \"" + std::string(name) + "\"; the camp is built without it");
+  return nullptr;
+}
+
+void Set_Up_Camp_Scene(Engine& e, const Map_Data& map) {
+  Set_Up_Scene_Environment(e, map);
+  // A run may start in the camp (a test, a script): the managers are made
+  // once and found again afterwards.
+  Ensure_Managers(e);
+  Scene_Object& gui = e.Create_Object("GUI");
+  gui.Set_Tag(std::string(GUI_Tag));
+  gui.Add_Component<UI_Canvas>(Camp_Interface_Sort_Order);
+  Build_Main_Interface(e, gui);
+  Build_Level_Choice(e, gui);
+  Build_Station_Shells(e, gui);
+  Build_Online_Window(e, gui);
+  Build_Station_Labels(e, gui);
+  Build_Dialogs(e, gui);
+  auto& camp = gui.Add_Component<Camp_Offline_GUI>();
+  camp.Touch_Stick = &e.Get_Input().Touch_Stick();
+  Put_Station_Triggers(e, camp);
+}
+
 void Register_Camp_Scenes(Engine& engine) {
   Map_Builder::Register_Scene(engine, std::string(Scene_Camp), Find_Assets_Folder() + "/" + Camp_Map_File,
-                              [](Engine& e, const Map_Data& map) {
-    Set_Up_Scene_Environment(e, map);
-    Scene_Object& gui = Build_Placeholder_Scene(e, std::string(Scene_Camp));
-    gui.Add_Component<UI_Canvas>();
-    Scene_Object& main = Panel(e, "Main_Interface", gui, true);
-    Button(e, "Button_Online", main, gui, "Button_Online_Open", Text(Table::Texts_Camp_Labels, 10));
-    // Until the camp's stations are built, the leaderboard station is a button.
-    Button(e, "Button_Leaderboard_Station", main, gui, "Leaderboard_Station_Entered", Text(Table::Texts_Camp_Labels, 11));
-    // The steered cat's stats panel.
-    for (const char* name : {"Text_Name", "Text_Health", "Text_Experience"}) Label(e, name, main, "");
-    for (const char* name : {"Bar_Health", "Bar_Experience"}) e.Create_Object(name, &main).Add_Component<UI_Image>();
-    // Until the camp's map chooser is built, every adventure location is a
-    // button: map by map, its three places.
-    Scene_Object& locations = Panel(e, "Adventure_Locations", main, true);
-    for (int code = 1; code <= Adventure_Location_Count; ++code) {
-      const int map = (code - 1) / Locations_Per_Map, place = (code - 1) % Locations_Per_Map + 1;
-      Button(e, "Button_Location_" + std::to_string(code), locations, gui, "Button_Load_Level",
-             Text(Table::Texts_Maps, map) + " " + std::to_string(place), code);
-    }
-    Scene_Object& loading = Panel(e, "Loading", gui, false, true);
-    Label(e, "Text_Loading", loading, Text(Table::Texts_Main_Menu, 0));
-    Scene_Object& leaderboard = Panel(e, "Leaderboard", gui, false, true);
-    Label(e, "Text_Title", leaderboard, Text(Table::Texts_Camp_Labels, 11));
-    Button(e, "Button_Leaderboard_Show", leaderboard, gui, "Button_Leaderboard_Show", Text(Table::Texts_Interface, 175), 1);
-    Button(e, "Button_Back", leaderboard, gui, "Button_Back", "<");
-    Scene_Object& rating = Panel(e, "Rating", gui, false, true);
-    Label(e, "Text_Rate_Game", rating, Text(Table::Texts_Rate_Game, 0));
-    Button(e, "Button_Rate_Game_Yes", rating, gui, "Button_Rate_Game_Yes", Text(Table::Texts_Rate_Game, 3));
-    Button(e, "Button_Rate_Game_Back", rating, gui, "Button_Back", Text(Table::Texts_Rate_Game, 4));
-    Scene_Object& processing = Panel(e, "Processing", gui, false, true);
-    Label(e, "Text_Processing", processing, Text(Table::Texts_Interface, 61));
-    Scene_Object& message = Panel(e, "Message", gui, false, true);
-    Label(e, "Text_Message", message, "");
-    Button(e, "Button_Message_Close", message, gui, "Button_Back", "OK");
-    Build_Online_Window(e, gui);
-    gui.Add_Component<Camp_Offline_GUI>();
-  });
+                              [](Engine& e, const Map_Data& map) { Set_Up_Camp_Scene(e, map); });
 }
 
 }  // namespace wh

@@ -1,0 +1,101 @@
+// The camp map as the camp is built from it: every station a volume and
+// every point in place, and the first visit's tour walkable in straight
+// lines, since the tour moves the cat with no path finding or collision.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "camp/Camp_Scenes.h"
+#include "core/Assets_Folder.h"
+#include "core/Game_Fixture.h"
+#include "core/Scene_Names.h"
+#include "engine/Scene_Object.h"
+#include "engine/maps/Map_Data.h"
+#include "engine/physics/Physics_World.h"
+
+namespace wh {
+namespace {
+
+using testing_support::Game_Fixture;
+
+Map_Data Camp_Map() {
+  std::string error;
+  std::optional<Map_Data> map = Map_Data::Load_File(Find_Assets_Folder() + "/maps/camp.map", &error);
+  EXPECT_TRUE(map) << error;
+  return map ? *map : Map_Data{};
+}
+
+TEST(Camp_Map_File, EveryStationIsAVolumeAndEveryPointIsPlaced) {
+  const Map_Data map = Camp_Map();
+  std::vector<std::string> stations(Camp_Stations::All.begin(), Camp_Stations::All.end());
+  stations.emplace_back(Camp_Stations::Stalls[6]);
+  stations.emplace_back(Camp_Stations::Daily_Chest);
+  for (int bed = 0; bed < Camp_Stations::Farm_Bed_Count; ++bed)
+    stations.push_back(Camp_Points::Numbered(Camp_Stations::Farm_Bed_Prefix, bed));
+  for (const std::string& name : stations) {
+    const Map_Entry* e = map.Find(name);
+    ASSERT_NE(e, nullptr) << name;
+    EXPECT_EQ(e->Kind, Map_Entry_Kind::Station) << name;
+    EXPECT_TRUE(e->Shape) << name << " has no volume to walk into";
+  }
+  struct Numbered_Points {
+    std::string_view Prefix;
+    int First, Count;
+  };
+  std::vector<std::string> points = {std::string(Camp_Points::House_Construction_Site)};
+  for (Numbered_Points n : {Numbered_Points{Camp_Points::House_Part_Prefix, 0, Camp_Points::House_Part_Count},
+                            Numbered_Points{Camp_Points::Station_Label_Prefix, 0, Camp_Points::Station_Label_Count},
+                            Numbered_Points{Camp_Points::Walk_Point_Prefix, 1, Camp_Points::Walk_Point_Count},
+                            Numbered_Points{Camp_Points::Look_Point_Prefix, 1, Camp_Points::Look_Point_Count}})
+    for (int i = n.First; i < n.First + n.Count; ++i) points.push_back(Camp_Points::Numbered(n.Prefix, i));
+  for (const std::string& name : points) {
+    const Map_Entry* e = map.Find(name);
+    ASSERT_NE(e, nullptr) << name;
+    EXPECT_EQ(e->Kind, Map_Entry_Kind::Point) << name;
+  }
+  const Map_Entry* spawn = map.Find(Camp_Points::Player_Spawn);
+  ASSERT_NE(spawn, nullptr);
+  EXPECT_EQ(spawn->Kind, Map_Entry_Kind::Spawn);
+}
+
+struct Camp_Tour_Ground : ::testing::Test, Game_Fixture {};
+
+// Each leg is sampled every 0.2 units with a ball of a cat's size at a cat's
+// height: it touches nothing solid and no station's volume (walking through
+// one would open its window in the middle of the tour), and straight below
+// it lies the camp's ground. The cats standing at the spawn are no part of it.
+TEST_F(Camp_Tour_Ground, EveryLegOfTheTourCrossesOpenWalkableGround) {
+  Start_At_Main_Menu();
+  ASSERT_TRUE(Load(std::string(Scene_Camp)));
+  const Map_Data map = Camp_Map();
+  Physics_World& physics = Physics_World::Of(*engine);
+  physics.Sync_Transforms();
+  std::vector<std::string> stops = {std::string(Camp_Points::Player_Spawn)};
+  for (int k = 1; k <= Camp_Points::Walk_Point_Count; ++k)
+    stops.push_back(Camp_Points::Numbered(Camp_Points::Walk_Point_Prefix, k));
+  constexpr float Cat_Radius = 0.45f, Cat_Height = 0.6f, Step = 0.2f;
+  for (std::size_t leg = 1; leg < stops.size(); ++leg) {
+    Scene_Object* from = engine->Find(stops[leg - 1]);
+    Scene_Object* to = engine->Find(stops[leg]);
+    ASSERT_TRUE(from && to) << stops[leg - 1] << " -> " << stops[leg];
+    const Vec3 a = from->Position(), b = to->Position();
+    const int samples = static_cast<int>(std::ceil(Distance(a, b) / Step));
+    for (int i = 0; i <= samples; ++i) {
+      Vec3 p = a + (b - a) * (static_cast<float>(i) / static_cast<float>(samples));
+      const std::string where = stops[leg - 1] + " -> " + stops[leg] + " at " + std::to_string(p.x) + "," +
+                                std::to_string(p.z);
+      for (Scene_Object* o :
+           physics.Overlap_Sphere({p.x, p.y + Cat_Height, p.z}, Cat_Radius, All_Layers, Trigger_Query::Collide))
+        if (map.Find(o->Name())) ADD_FAILURE() << where << " touches " << o->Name();  // the cats are not the map's
+      Raycast_Hit hit;
+      ASSERT_TRUE(physics.Raycast({p.x, p.y + 5, p.z}, {0, -1, 0}, 10, All_Layers, &hit)) << where;
+      ASSERT_NE(hit.Hit_Collider, nullptr);
+      EXPECT_EQ(hit.Hit_Collider->Object().Name(), "Ground") << where;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace wh
