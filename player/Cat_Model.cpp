@@ -3,10 +3,10 @@
 #include <array>
 #include <map>
 
+#include "core/Cat_Look.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/animation/Figure_Pose.h"
-#include "player/Cat_Look.h"
 #include "player/Cat_Steering.h"
 
 namespace wh {
@@ -167,15 +167,6 @@ void Add_Pose(Scene_Object& root, const std::map<std::string_view, Scene_Object*
 }
 
 }  // namespace
-
-std::int32_t Texture_Property_Id(std::string_view name) {
-  std::uint32_t hash = 2166136261u;  // FNV-1a
-  for (char c : name) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 16777619u;
-  }
-  return static_cast<std::int32_t>(hash);
-}
 
 Cat_Mesh_Renderer::Cat_Mesh_Renderer()
     : Shape_Material({Texture_Property_Id(Skin_Property), Texture_Property_Id(Eyes_Property),

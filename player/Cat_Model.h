@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Cat_Look.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Resources.h"
@@ -23,27 +24,6 @@ namespace wh {
 
 class Engine;
 class Scene_Object;
-
-// The attachment points, by their paths below a cat model's root.
-inline constexpr std::string_view Head_Point_Path =
-    "cu_cat_spine_joint/cu_cat_spine1_joint/cu_cat_spine2_joint/cu_cat_spine3_joint/cu_cat_neck_joint/"
-    "cu_cat_neck2_joint/cu_cat_head_joint/headTransform";
-inline constexpr std::string_view Eyes_Point_Path =
-    "cu_cat_spine_joint/cu_cat_spine1_joint/cu_cat_spine2_joint/cu_cat_spine3_joint/cu_cat_neck_joint/"
-    "cu_cat_neck2_joint/cu_cat_head_joint/eyesTransform";
-// The live cats wear a collar on the neck joint itself, the menu's dummy on a
-// point below it.
-inline constexpr std::string_view Neck_Joint_Path =
-    "cu_cat_spine_joint/cu_cat_spine1_joint/cu_cat_spine2_joint/cu_cat_spine3_joint/cu_cat_neck_joint";
-inline constexpr std::string_view Neck_Point_Path =
-    "cu_cat_spine_joint/cu_cat_spine1_joint/cu_cat_spine2_joint/cu_cat_spine3_joint/cu_cat_neck_joint/"
-    "neckTransform";
-inline constexpr std::string_view Back_Point_Path =
-    "cu_cat_spine_joint/cu_cat_spine1_joint/cu_cat_spine2_joint/backpackTransform";
-
-// A 32-bit identifier of a material property name, the same for the same
-// name in every run.
-std::int32_t Texture_Property_Id(std::string_view property_name);
 
 // A stand-in texture: a flat colour registered under its resource path, and
 // for a fur the colour of its marking.

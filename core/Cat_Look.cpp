@@ -1,4 +1,4 @@
-#include "player/Cat_Look.h"
+#include "core/Cat_Look.h"
 
 #include "engine/Log.h"
 
@@ -71,6 +71,15 @@ int Cat_Look::operator[](Look_Category category) const { return const_cast<Cat_L
 std::optional<Wearer> Wearer_From_Controlled(int controlled_character) {
   if (controlled_character < 0 || controlled_character > 4) return std::nullopt;
   return static_cast<Wearer>(controlled_character);
+}
+
+std::int32_t Texture_Property_Id(std::string_view name) {
+  std::uint32_t hash = 2166136261u;  // FNV-1a
+  for (char c : name) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 16777619u;
+  }
+  return static_cast<std::int32_t>(hash);
 }
 
 std::string Wearer_Name(Wearer wearer) {

@@ -1,16 +1,16 @@
-#include "player/Cat_Dresser.h"
+#include "core/Cat_Dresser.h"
 
 #include <string>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "player/Cat_Model.h"
+#include "engine/render/Shape_Material.h"
 
 namespace wh {
 namespace {
 
 Object_Ref Find_Point(Scene_Object& model, std::string_view path) {
-  Scene_Object* point = Find_Cat_Point(model, path);
+  Scene_Object* point = model.Find_Child(path);
   if (!point) Log::Warning("Cat model \"" + model.Path() + "\" has no attachment point \"" + std::string(path) + "\"");
   return Object_Ref(point);
 }
@@ -96,8 +96,9 @@ Scene_Object* Put_On_Item(Engine& engine, const Cat_Points& points, Look_Categor
   return item;
 }
 
-Cat_Mesh_Renderer* Cat_Material_Of(Scene_Object& model) {
-  auto* mesh = model.Get_Component_In_Children<Cat_Mesh_Renderer>(true);
+Shape_Material* Cat_Material_Of(Scene_Object& model) {
+  // A cat model's only material is its body mesh's.
+  auto* mesh = model.Get_Component_In_Children<Shape_Material>(true);
   if (!mesh) Log::Warning("Cat model \"" + model.Path() + "\" has no body mesh; its textures are not set");
   return mesh;
 }
@@ -110,18 +111,23 @@ bool Apply_Look_Texture(Scene_Object& model, Look_Category category, int index, 
                         std::int32_t property_id) {
   const Look_Category_Info& info = Look_Info(category);
   if (info.Kind != Look_Kind::Texture) return false;
-  Cat_Mesh_Renderer* mesh = Cat_Material_Of(model);
+  Shape_Material* mesh = Cat_Material_Of(model);
   if (!mesh) return false;
   std::string path = Look_Resource_Path(category, Checked_Look_Index(category, index, whose));
   const Resources& resources = model.Get_Engine().Get_Resources();
-  const Look_Texture* texture = resources.Has(path) ? resources.Load<Look_Texture>(path) : nullptr;
+  const Layer_Texture* texture = resources.Has(path) ? resources.Load<Layer_Texture>(path) : nullptr;
   if (!texture) {
     if (!resources.Has(path))
       Log::Warning("No texture \"" + path + "\" for the " + std::string(info.Name) + " of " + std::string(whose) +
                    "; the layer keeps what it had");
     return false;
   }
-  return mesh->Set_Texture(property_id, *texture);
+  if (!mesh->Set_Layer(property_id, *texture)) {
+    Log::Warning("Cat material of \"" + mesh->Object().Path() + "\" has no texture property " +
+                 std::to_string(property_id) + "; \"" + texture->Path + "\" is not set");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace wh

@@ -1,4 +1,4 @@
-#include "player/Wearer_Look.h"
+#include "camp/Wearer_Look.h"
 
 #include <string>
 
