@@ -29,9 +29,19 @@ namespace wh::bench_allocations {
 inline constexpr bool Counts_Allocations = WH_COUNT_ALLOCATIONS != 0;
 inline std::atomic<long> Allocations{0};
 inline thread_local bool Counting = false;
+// Called with the size of each counted allocation (not counted itself), to
+// find where a benchmark's allocations come from.
+inline void (*On_Counted)(std::size_t bytes) = nullptr;
 
 inline void* Allocate(std::size_t n) {
-  if (Counting) Allocations.fetch_add(1, std::memory_order_relaxed);
+  if (Counting) {
+    Allocations.fetch_add(1, std::memory_order_relaxed);
+    if (On_Counted) {
+      Counting = false;
+      On_Counted(n);
+      Counting = true;
+    }
+  }
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
