@@ -192,9 +192,7 @@ Zev_Companion::Wander_Result Zev_Companion::Wander_Once() {
     return Wander_Result::No_Ground;
   Nav_Agent* agent = Agent.Get();
   if (!agent) return Wander_Result::No_Ground;
-  Nav_Path path;
-  agent->Calculate_Path(ground, path);
-  if (path.Status != Nav_Path_Status::Complete) return Wander_Result::Unreachable;
+  if (agent->Path_Status_To(ground) != Nav_Path_Status::Complete) return Wander_Result::Unreachable;
   agent->Set_Destination(ground);
   return Wander_Result::Walking;
 }

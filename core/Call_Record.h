@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,7 +15,14 @@ namespace wh {
 class Call_Record {
  public:
   // "Update_Ambient 03_Camp_Offline": the operation, then its arguments.
-  void Add(std::string call) { Calls_.push_back(std::move(call)); }
+  // A game that runs for hours notes calls all along (the adventure's
+  // interface hears one each second): the older half is dropped when the
+  // record is full, so it stays within its bound and stops allocating.
+  static constexpr std::size_t Max_Calls = 4096;
+  void Add(std::string call) {
+    if (Calls_.size() >= Max_Calls) Calls_.erase(Calls_.begin(), Calls_.begin() + Max_Calls / 2);
+    Calls_.push_back(std::move(call));
+  }
   const std::vector<std::string>& Calls() const { return Calls_; }
   // Calls of the operation, with any arguments.
   int Count(std::string_view operation) const {

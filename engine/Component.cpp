@@ -42,20 +42,22 @@ void Component::Stop_Routine(Routine_Id id) { Get_Engine().Stop_Routine(*this, i
 void Component::Stop_All_Routines() { Get_Engine().Stop_All_Routines(*this); }
 
 void Component::Register_Message(std::string name, Message_Handler handler) {
+  auto shared = std::make_shared<const Message_Handler>(std::move(handler));
   for (auto& [n, h] : Messages_) {
     if (n == name) {
-      h = std::move(handler);
+      h = std::move(shared);
       return;
     }
   }
-  Messages_.emplace_back(std::move(name), std::move(handler));
+  Messages_.emplace_back(std::move(name), std::move(shared));
 }
 
 bool Component::Receive(std::string_view name, const Message_Arg& arg) {
   for (auto& [n, h] : Messages_) {
     if (n == name) {
-      Message_Handler call = h;  // the handler may re-register itself
-      call(arg);
+      // Held while it runs: the handler may register messages, itself included.
+      std::shared_ptr<const Message_Handler> call = h;
+      (*call)(arg);
       return true;
     }
   }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -96,7 +97,7 @@ class Component {
   bool Started_ = false;
   bool Enable_Called_ = false;   // On_Enable ran and On_Disable has not
   bool Destroy_Pending_ = false;
-  std::vector<std::pair<std::string, Message_Handler>> Messages_;
+  std::vector<std::pair<std::string, std::shared_ptr<const Message_Handler>>> Messages_;
 };
 
 }  // namespace wh

@@ -322,10 +322,7 @@ void Engine::Compact_Lists() {
     for (std::size_t i = 0; i < Objects_.size(); ++i) Objects_[i]->Order_Slot_ = i;
     Objects_Has_Holes_ = false;
   }
-  if (Tasks_Dirty_ && Resume_Depth_ == 0) {
-    std::erase_if(Tasks_, [](const std::unique_ptr<Routine_Task>& t) { return !t->Root; });
-    Tasks_Dirty_ = false;
-  }
+  if (Tasks_Dirty_ && Resume_Depth_ == 0) Sweep_Tasks();
 }
 
 // --- routines ----------------------------------------------------------------
@@ -336,7 +333,14 @@ Routine_Id Engine::Start_Routine(Component& owner, Routine routine) {
     Log::Warning("Routine not started: \"" + owner.Owner_->Path() + "\" is inactive or being destroyed");
     return {};
   }
-  auto task = std::make_unique<Routine_Task>();
+  std::unique_ptr<Routine_Task> task;
+  if (Spare_Tasks_.empty()) {
+    task = std::make_unique<Routine_Task>();
+  } else {
+    task = std::move(Spare_Tasks_.back());
+    Spare_Tasks_.pop_back();
+    *task = Routine_Task{};
+  }
   task->Owner_Engine = this;
   task->Owner = &owner;
   task->Owner_Serial = owner.Serial_;
@@ -385,6 +389,22 @@ void Engine::Destroy_Task(Routine_Task& task) {
   root.destroy();  // nested routines die with the frames that await them
 }
 
+// Takes the ended routines out of the list; their records are kept (a few)
+// for the next routines started, so that starting one allocates nothing.
+void Engine::Sweep_Tasks() {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < Tasks_.size(); ++i) {
+    if (Tasks_[i]->Root) {
+      if (kept != i) Tasks_[kept] = std::move(Tasks_[i]);
+      ++kept;
+    } else if (Spare_Tasks_.size() < Max_Spare_Tasks) {
+      Spare_Tasks_.push_back(std::move(Tasks_[i]));
+    }
+  }
+  Tasks_.resize(kept);
+  Tasks_Dirty_ = false;
+}
+
 void Engine::Run_Routines(bool end_of_frame) {
   for (std::size_t i = 0, n = Tasks_.size(); i < n; ++i) {
     Routine_Task* t = Tasks_[i].get();
@@ -412,10 +432,7 @@ void Engine::Run_Routines(bool end_of_frame) {
     // The condition may have stopped this very routine.
     if (ready && t->Root && !t->Stopped) Resume_Task(*t);
   }
-  if (Resume_Depth_ == 0 && Tasks_Dirty_) {
-    std::erase_if(Tasks_, [](const std::unique_ptr<Routine_Task>& t) { return !t->Root; });
-    Tasks_Dirty_ = false;
-  }
+  if (Resume_Depth_ == 0 && Tasks_Dirty_) Sweep_Tasks();
 }
 
 void Engine::Stop_Routine(Component& owner, Routine_Id id) {

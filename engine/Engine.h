@@ -110,9 +110,16 @@ class Engine {
   Scene_Object* Find_By_Path(std::string_view path) const;
   template <class T>
   T* Find_Component() const {
-    for (Scene_Object* o : Live_Objects())
-      if (o->Active_In_Hierarchy())
-        if (T* c = o->Get_Component<T>()) return c;
+    return Find_Component_If<T>([](const T&) { return true; });
+  }
+  // The first active component of type T for which `holds` is true, with no
+  // allocation; `holds` must not create or destroy objects.
+  template <class T, class F>
+  T* Find_Component_If(F&& holds) const {
+    for (Scene_Object* o : Objects_)
+      if (o && o->Active_In_Hierarchy())
+        for (const auto& c : o->Components())
+          if (T* t = dynamic_cast<T*>(c.get()); t && holds(*t)) return t;
     return nullptr;
   }
   template <class T>
@@ -227,6 +234,7 @@ class Engine {
   void Run_Invokes();
   void Resume_Task(Routine_Task& task);
   void Destroy_Task(Routine_Task& task);
+  void Sweep_Tasks();
   void Flush_Destroyed();
   void Free_Object(Scene_Object* object);
   void Step_Scene_Load();
@@ -256,6 +264,8 @@ class Engine {
   std::unordered_map<std::uint64_t, Component*> Live_Components_;  // by serial
 
   std::vector<std::unique_ptr<Routine_Task>> Tasks_;
+  std::vector<std::unique_ptr<Routine_Task>> Spare_Tasks_;
+  static constexpr std::size_t Max_Spare_Tasks = 64;
   std::uint64_t Next_Routine_Id_ = 1;
   std::vector<Invoke_Entry> Invokes_;
   struct Timed_Destroy { Object_Ref Target; double Time; };

@@ -91,9 +91,8 @@ Camera_View Camera::View() const {
 }
 
 Camera* Camera::Main(const Engine& engine) {
-  for (Camera* c : engine.Find_Components<Camera>())
-    if (c->Enabled() && c->Object().Compare_Tag(Main_Camera_Tag)) return c;
-  return nullptr;
+  return engine.Find_Component_If<Camera>(
+      [](const Camera& c) { return c.Enabled() && c.Object().Compare_Tag(Main_Camera_Tag); });
 }
 
 }  // namespace wh

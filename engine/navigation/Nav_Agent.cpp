@@ -50,7 +50,7 @@ bool Nav_Agent::Set_Destination(Vec3 target) {
   }
   dtCrowd& crowd = *Navigation_->I_->Crowd;
   dtCrowdAgent* ag = crowd.getEditableAgent(Crowd_Index_);
-  Nav_Plan plan;
+  Nav_Plan& plan = Navigation_->Mesh_->Internal().Scratch;
   if (!Plan_Path(Navigation_->Mesh_->Internal(), To_Vec3(ag->npos), target, plan)) {
     crowd.resetMoveTarget(Crowd_Index_);
     Has_Path_ = Moving_ = false;
@@ -110,11 +110,19 @@ bool Nav_Agent::Warp(Vec3 position) {
 }
 
 bool Nav_Agent::Calculate_Path(Vec3 target, Nav_Path& path) const {
-  path = {};
+  path.Status = Nav_Path_Status::Invalid;
+  path.Corners.clear();
   if (!Navigation_ || !Navigation_->Mesh_->Ready()) return false;
   // From the object: it is where the crowd put it, or where the game has just moved it.
-  path = Navigation_->Mesh_->Find_Path(Object().Position() - Vec3(0, Base_Offset, 0), target);
+  Navigation_->Mesh_->Find_Path(Object().Position() - Vec3(0, Base_Offset, 0), target, path);
   return path.Status != Nav_Path_Status::Invalid;
+}
+
+Nav_Path_Status Nav_Agent::Path_Status_To(Vec3 target) const {
+  if (!Navigation_ || !Navigation_->Mesh_->Ready()) return Nav_Path_Status::Invalid;
+  Nav_Mesh_Internal& mesh = Navigation_->Mesh_->Internal();
+  Plan_Path(mesh, Object().Position() - Vec3(0, Base_Offset, 0), target, mesh.Scratch);
+  return mesh.Scratch.Path.Status;
 }
 
 }  // namespace wh

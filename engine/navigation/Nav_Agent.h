@@ -48,6 +48,9 @@ class Nav_Agent : public Component {
   bool Is_On_Nav_Mesh() const { return Crowd_Index_ >= 0; }
   // A path from the agent to `target`, without walking it.
   bool Calculate_Path(Vec3 target, Nav_Path& path) const;
+  // Only how far a path from the agent to `target` would go (complete,
+  // partial or none), with no allocation.
+  Nav_Path_Status Path_Status_To(Vec3 target) const;
   Vec3 Velocity() const { return Velocity_; }
 
   void On_Enable() override;

@@ -16,12 +16,24 @@ namespace wh {
 inline const float* Ptr(const Vec3& v) { return &v.x; }
 inline Vec3 To_Vec3(const float* p) { return {p[0], p[1], p[2]}; }
 
+// A path as Detour sees it: the polygons crossed as well as the corners, so
+// that an agent can be handed the corridor without planning it again.
+struct Nav_Plan {
+  Nav_Path Path;
+  std::vector<dtPolyRef> Polys;
+  dtPolyRef End_Ref = 0;
+  Vec3 End;  // the goal on the mesh, or the nearest reachable point for a partial path
+};
+
 struct Nav_Mesh_Internal {
   dtNavMesh* Mesh = nullptr;
   dtNavMeshQuery* Query = nullptr;
   dtQueryFilter Filter;
   // The tile as Detour stores it, kept for writing the cache file.
   std::vector<unsigned char> Blob;
+  // Kept between searches so that planning a path allocates nothing once
+  // its buffers have grown; one search at a time uses it.
+  mutable Nav_Plan Scratch;
   ~Nav_Mesh_Internal() { Reset(); }
   void Reset() {
     dtFreeNavMeshQuery(Query);
@@ -42,14 +54,6 @@ struct Nav_Mesh_Internal {
   }
 };
 
-// A path as Detour sees it: the polygons crossed as well as the corners, so
-// that an agent can be handed the corridor without planning it again.
-struct Nav_Plan {
-  Nav_Path Path;
-  std::vector<dtPolyRef> Polys;
-  dtPolyRef End_Ref = 0;
-  Vec3 End;  // the goal on the mesh, or the nearest reachable point for a partial path
-};
 bool Plan_Path(const Nav_Mesh_Internal& mesh, Vec3 from, Vec3 to, Nav_Plan& plan);
 
 // The crowd that walks the agents of the navigation.

@@ -396,7 +396,9 @@ bool Nav_Mesh::Load(const std::string& path, std::uint64_t key) {
 // --- queries ----------------------------------------------------------------------
 
 bool Plan_Path(const Nav_Mesh_Internal& I, Vec3 from, Vec3 to, Nav_Plan& plan) {
-  plan.Path = {};
+  // Cleared, not replaced: a plan kept between searches keeps its buffers.
+  plan.Path.Status = Nav_Path_Status::Invalid;
+  plan.Path.Corners.clear();
   plan.Polys.clear();
   plan.End_Ref = 0;
   if (!I.Query || !Finite(from) || !Finite(to)) return false;
@@ -435,9 +437,17 @@ bool Plan_Path(const Nav_Mesh_Internal& I, Vec3 from, Vec3 to, Nav_Plan& plan) {
 }
 
 Nav_Path Nav_Mesh::Find_Path(Vec3 from, Vec3 to) const {
-  Nav_Plan plan;
+  Nav_Path path;
+  Find_Path(from, to, path);
+  return path;
+}
+
+void Nav_Mesh::Find_Path(Vec3 from, Vec3 to, Nav_Path& path) const {
+  Nav_Plan& plan = I_->Scratch;
+  // The caller's corners are planned into, so their buffer is reused too.
+  std::swap(plan.Path, path);
   Plan_Path(*I_, from, to, plan);
-  return std::move(plan.Path);
+  std::swap(plan.Path, path);
 }
 
 bool Nav_Mesh::Sample_Position(Vec3 point, float max_distance, Vec3* out) const {

@@ -93,6 +93,8 @@ class Nav_Mesh {
   float Agent_Radius() const { return Agent_Radius_; }
 
   Nav_Path Find_Path(Vec3 from, Vec3 to) const;
+  // The same into `path`, whose buffer is reused: no allocation once it has grown.
+  void Find_Path(Vec3 from, Vec3 to, Nav_Path& path) const;
   // The nearest point on the mesh within max_distance.
   bool Sample_Position(Vec3 point, float max_distance, Vec3* out) const;
   // A point reachable from the mesh near `center`, within `radius` of it.
