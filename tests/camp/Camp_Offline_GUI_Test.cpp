@@ -77,7 +77,8 @@ struct Camp : ::testing::Test, Game_Fixture {
 };
 
 // The level of the own cat opens a place, whoever is steered; a refusal has
-// already written the tier and saved.
+// already written the tier and saved. Online codes and a friend's room ask
+// no level.
 TEST_F(Camp, TheOwnCatsLevelOpensOrRefusesEachPlace) {
   struct Case {
     int Level, Code, Steered;
@@ -85,7 +86,8 @@ TEST_F(Camp, TheOwnCatsLevelOpensOrRefusesEachPlace) {
   };
   for (Case c : {Case{1, 1, 0, true}, Case{1, 2, 0, false}, Case{5, 1, 0, true}, Case{5, 2, 0, true},
                  Case{5, 3, 0, true}, Case{5, 4, 0, true}, Case{5, 5, 0, false}, Case{29, 21, 0, true},
-                 Case{28, 21, 0, false}, Case{1, 2, 1, false}, Case{1, 1, 2, true}}) {
+                 Case{28, 21, 0, false}, Case{1, 2, 1, false}, Case{1, 1, 2, true}, Case{1, 70, 0, true},
+                 Case{1, 96, 0, true}, Case{1, 100, 0, true}}) {
     SCOPED_TRACE("level " + std::to_string(c.Level) + " code " + std::to_string(c.Code));
     Set_Level(c.Level);
     Hub()->Manager_Cats_Family->Controlled_Character = c.Steered;
