@@ -6,7 +6,6 @@
 #include "camp/Stats_Panel.h"
 #include "camp/family/Manager_Cats_Family.h"
 #include "camp/family/Manager_Farm.h"
-#include "camp/shops/Camp_Offline_Barbershop.h"
 #include "core/Manager_Account_Status.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
@@ -186,11 +185,10 @@ void Camp_Offline_GUI::Name_Color_ReLoad() {
   Bind();
   Manager_DB* hub = Hub_.Get();
   if (!hub) return;
-  auto label = [this](const char* path) -> UI_Text* {
-    Scene_Object* o = Object().Find_Child(path);
-    return o ? o->Get_Component<UI_Text>() : nullptr;
-  };
-  Color_Controlled_Name(*hub, {label("Main_Interface/Text_Name"), label(Camp_Offline_Barbershop::Name_Preview_Path)});
+  Scene_Object* name = Object().Find_Child("Main_Interface/Text_Name");
+  const Object_Ref& preview = Barbershop_Texts[Barbershop_Name_Preview];
+  Color_Controlled_Name(*hub, {name ? name->Get_Component<UI_Text>() : nullptr,
+                               preview ? preview->Get_Component<UI_Text>() : nullptr});
 }
 
 // --- finding the windows ---------------------------------------------------------

@@ -100,6 +100,8 @@ class Camp_Offline_GUI : public Component {
   std::array<Object_Ref, Station_Label_Count> Station_Labels;
   std::array<Object_Ref, Status_Text_Count> Status_Texts;
   std::array<Object_Ref, Barbershop_Text_Count> Barbershop_Texts;
+  // The barbershop's caption that shows the wearer's name in its colour.
+  static constexpr int Barbershop_Name_Preview = 5;
   std::array<Object_Ref, Leaderboard_Text_Count> Leaderboard_Texts;
   std::array<Object_Ref, Family_Text_Count> Family_Texts;
   std::array<Object_Ref, House_Text_Count> House_Texts;

@@ -46,7 +46,11 @@ std::optional<Stats_Panel_Values> Stats_Panel_Of(const Manager_DB& hub) {
            std::to_string(m.Level);
   v.Health = Pair(m.HP, m.HP_Cap);
   v.Health_Fill = Math_Func::Bar_Fill(m.HP, m.HP_Cap);
-  if (m.Level < c->Level_Cap) {
+  v.Level = m.Level;
+  v.EXP = m.EXP;
+  v.EXP_Need = m.EXP_Need;
+  v.At_Level_Cap = m.Level >= c->Level_Cap;
+  if (!v.At_Level_Cap) {
     v.Experience = Pair(m.EXP, m.EXP_Need);
     v.Experience_Fill = Math_Func::Bar_Fill(m.EXP, m.EXP_Need);
   } else {

@@ -18,6 +18,9 @@ struct Stats_Panel_Values {
   std::string Experience;  // "40/80", or the text of the highest level
   float Health_Fill = 0;
   float Experience_Fill = 0;
+  // The numbers behind the texts, for the screens that sell experience.
+  int Level = 0, EXP = 0, EXP_Need = 0;
+  bool At_Level_Cap = false;
 };
 
 inline constexpr std::string_view Stats_Value_Separator = "/";

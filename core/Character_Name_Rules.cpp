@@ -23,22 +23,32 @@ bool Same_Ignoring_Case(std::string_view a, std::string_view b) {
 bool Is_Space(char32_t c) { return c == ' ' || c == 0xA0 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x3000; }
 bool Is_Control(char32_t c) { return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0); }
 
-bool Reserved_Or_Short(std::string_view name) {
-  if (name.empty()) return true;
+bool Is_Reserved(std::string_view name) {
   for (std::string_view reserved : Character_Name_Rules::Reserved_Names)
     if (Same_Ignoring_Case(name, reserved)) return true;
   for (std::string_view fragment : Character_Name_Rules::Reserved_Fragments)
     if (name.find(fragment) != std::string_view::npos) return true;
-  std::size_t characters = 0;
-  for (const Utf8_Char& c : Utf8_Decode(name)) {
-    if (!c.Valid || Is_Control(c.Code)) return true;
-    ++characters;
-  }
-  if (characters < static_cast<std::size_t>(Character_Name_Rules::Min_Characters) ||
-      characters > static_cast<std::size_t>(Character_Name_Rules::Max_Characters))
-    return true;
+  return false;
+}
+
+bool Has_Blank_Edge(std::string_view name) {
   std::string_view edge = Character_Name_Rules::Edge_Fragment;
   return name.substr(0, edge.size()) == edge || (name.size() >= edge.size() && name.substr(name.size() - edge.size()) == edge);
+}
+
+// A name of 3 to 16 characters, all of them valid and none a control character.
+bool Fits_Length(std::string_view name) {
+  std::size_t characters = 0;
+  for (const Utf8_Char& c : Utf8_Decode(name)) {
+    if (!c.Valid || Is_Control(c.Code)) return false;
+    ++characters;
+  }
+  return characters >= static_cast<std::size_t>(Character_Name_Rules::Min_Characters) &&
+         characters <= static_cast<std::size_t>(Character_Name_Rules::Max_Characters);
+}
+
+bool Reserved_Or_Short(std::string_view name) {
+  return name.empty() || Is_Reserved(name) || !Fits_Length(name) || Has_Blank_Edge(name);
 }
 
 int Spaces(std::string_view name) {
@@ -57,6 +67,14 @@ Name_Verdict Character_Name_Rules::Check(int gender, int skin, std::string_view 
   if (Reserved_Or_Short(name)) return Name_Verdict::Reserved_Or_Short;
   if (Spaces(name) > Max_Spaces || (filter && filter->Contains_Bad_Word(name))) return Name_Verdict::Obscene_Or_Spaced;
   return Name_Verdict::Accepted;
+}
+
+int Character_Name_Rules::Rename_Refusal_Text(std::string_view name, const Bad_Word_Filter* filter) {
+  constexpr int Obscene_Text = 27, Short_Text = 28, Cannot_Check_Text = 34;
+  if (filter && !filter->Has_Lists()) return Cannot_Check_Text;
+  if (Is_Reserved(name) || Has_Blank_Edge(name) || (filter && filter->Contains_Bad_Word(name))) return Obscene_Text;
+  if (Spaces(name) > Max_Spaces || !Fits_Length(name)) return Short_Text;
+  return -1;
 }
 
 int Character_Name_Rules::Refusal_Text(Name_Verdict verdict) {

@@ -42,6 +42,12 @@ struct Character_Name_Rules {
   static Name_Verdict Check(int gender, int skin, std::string_view name, const Bad_Word_Filter* filter);
   // The main-menu text that tells the player why; -1 for Accepted.
   static int Refusal_Text(Name_Verdict verdict);
+  // A new name for a cat that exists (the barbershop's) is checked in another
+  // order: a reserved name or fragment, a blank at either end or a bad word
+  // first (main-menu text 27), then the spaces, the length and control
+  // characters (text 28). A filter without its word lists refuses (text 34).
+  // -1 when the name may be taken.
+  static int Rename_Refusal_Text(std::string_view name, const Bad_Word_Filter* filter);
   // Follows the main menu's "An error has occurred: " when the filter that
   // checks names has no word lists.
   static constexpr std::string_view Cannot_Check_Detail = "the word lists are missing, so names cannot be checked";

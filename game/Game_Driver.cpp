@@ -3,6 +3,7 @@
 #include "adventure/Adventure_Driver.h"
 #include "camp/family/Family_Driver.h"
 #include "camp/services/Camp_Services_Driver.h"
+#include "camp/shops/Shops_Driver.h"
 #include "camp/shops/Wardrobe_Driver.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Scene.h"
@@ -34,6 +35,7 @@ void Register_Driver(Script_Runner& runner) {
   Register_Family_Driver(runner);
   Register_Camp_Services_Driver(runner);
   Register_Wardrobe_Driver(runner);
+  Register_Shops_Driver(runner);
 }
 
 }  // namespace wh

@@ -77,5 +77,46 @@ TEST(Character_Name_Rules, EachRefusalShowsItsText) {
   EXPECT_EQ(Character_Name_Rules::Refusal_Text(Name_Verdict::Accepted), -1);
 }
 
+// A cat that exists is renamed with the reserved names, fragments and bad
+// words tested first (text 27), then spaces and length (text 28): a
+// two-letter bad word is obscene before it is short.
+TEST(Character_Name_Rules, ARenameTestsReservedAndBadWordsBeforeTheLength) {
+  Bad_Word_Filter filter;
+  filter.Load_Lists(std::string(WH_SOURCE_DIR) + "/assets/words", {"en"});
+  ASSERT_TRUE(filter.Add_Word("xq"));
+  struct Case {
+    const char* Why;
+    std::string Name;
+    int Text;
+  };
+  const Case cases[] = {
+      {"a good name", "Whiskers", -1},
+      {"two words, one space", "Tom Cat", -1},
+      {"the same name again is no refusal", "Tom", -1},
+      {"sixteen characters", "Abcdefghijklmnop", -1},
+      {"three single letters", "a b c", 28},
+      {"two letters", "ab", 28},
+      {"two spaces side by side", "Tom  Cat", 28},
+      {"seventeen characters", "Abcdefghijklmnopq", 28},
+      {"a line break", "Tom\nCat", 28},
+      {"bytes that are not text", "Tom\xFF", 28},
+      {"a two-letter bad word", "xq", 27},
+      {"a bad word beside a good one", "Big idiot", 27},
+      {"the unsaved marker, which would stop every save", "NONAME", 27},
+      {"the marker in other case", "noname", 27},
+      {"the friend separator", "Tom;Cat", 27},
+      {"markup brackets", "<b>Tom</b>", 27},
+      {"a closing bracket", "Tom>", 27},
+      {"a leading blank", " Tom", 27},
+      {"a short reserved name is reserved first", "NONE", 27},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Why);
+    EXPECT_EQ(Character_Name_Rules::Rename_Refusal_Text(c.Name, &filter), c.Text);
+  }
+  Bad_Word_Filter empty;
+  EXPECT_EQ(Character_Name_Rules::Rename_Refusal_Text("Whiskers", &empty), 34) << "no word lists: refused";
+}
+
 }  // namespace
 }  // namespace wh
