@@ -6,7 +6,9 @@
 #include "camp/Camp_Station_Triggers.h"
 #include "camp/shops/Barbershop_Window.h"
 #include "camp/shops/Camp_Offline_Barbershop.h"
+#include "camp/shops/Camp_Offline_Shop.h"
 #include "camp/shops/Exp_Shop_Window.h"
+#include "camp/shops/Wardrobe_Window.h"
 #include "core/Assets_Folder.h"
 #include "core/Managers.h"
 #include "core/Scene_Names.h"
@@ -151,10 +153,8 @@ void Build_Main_Interface(Engine& e, Scene_Object& gui) {
 // closes, empty, until they do.
 void Build_Station_Shells(Engine& e, Scene_Object& gui) {
   namespace Sub = Camp_Sub_Panel;
-  Scene_Object& wardrobe = Window(e, gui, Camp_Panel::Wardrobe_Shop, Text(Table::Texts_Camp_Labels, 12));
-  Sections(e, wardrobe, {Sub::Headwear, Sub::Glasses, Sub::Collars, Sub::Costumes, Sub::Footwear, Sub::Trails,
-                         Sub::Backpacks});
-  Label(e, "Text_Level", wardrobe, "");
+  // The wardrobe fills its window itself (Build_Camp_Wardrobe).
+  Window(e, gui, Camp_Panel::Wardrobe_Shop, Text(Table::Texts_Camp_Labels, 12));
   Scene_Object& barbershop = Window(e, gui, Camp_Panel::Barbershop, Text(Table::Texts_Camp_Labels, 2));
   Sections(e, barbershop, {Sub::Barbershop_Chooser, Sub::Barbershop_Name, Sub::Barbershop_Skin, Sub::Barbershop_Eyes,
                            Sub::Barbershop_Name_Color, Sub::Barbershop_Gender});
@@ -289,11 +289,15 @@ void Set_Up_Camp_Scene(Engine& e, const Map_Data& map) {
   auto& camp = gui.Add_Component<Camp_Offline_GUI>();
   camp.Touch_Stick = &e.Get_Input().Touch_Stick();
   Put_Station_Triggers(e, camp);
+  Scene_Object* wardrobe = gui.Find_Child(Camp_Offline_GUI::Panel_Names[Camp_Panel::Wardrobe_Shop]);
+  Camp_Offline_Shop& shop = Build_Camp_Wardrobe(
+      e, gui, *wardrobe, Object_Ref(gui.Find_Child(Camp_Offline_GUI::Panel_Names[Camp_Panel::Main_Interface])));
+  camp.Shop = Object_Ref(shop.Object());
   auto window = [&gui](int panel) -> Scene_Object& {
     return *gui.Find_Child(Camp_Offline_GUI::Panel_Names[static_cast<std::size_t>(panel)]);
   };
-  camp.Barbershop =
-      Object_Ref(Build_Camp_Barbershop(e, gui, window(Camp_Panel::Barbershop), Object_Ref(e.Find("Preview_Cat"))).Object());
+  // The barbershop shows its looks on the wardrobe's preview cat.
+  camp.Barbershop = Object_Ref(Build_Camp_Barbershop(e, gui, window(Camp_Panel::Barbershop), shop.Preview_Cat).Object());
   Build_Camp_Exp_Shop(e, gui, window(Camp_Panel::Exp_Shop));
 }
 

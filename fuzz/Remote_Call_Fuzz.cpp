@@ -46,6 +46,7 @@
 #include "game/Game.h"
 #include "online/Manager_Multiplayer.h"
 #include "online/Online_Battle_Server_Boss.h"
+#include "online/Online_Battleground_Server.h"
 #include "online/Online_Cat_Spawner.h"
 #include "online/Online_Interface.h"
 #include "online/Player_Controller_MP.h"
@@ -193,6 +194,8 @@ Room_Args Shaped_Args(Reader& in, std::string_view method) {
     args = {Room_Value(in.Int()), Room_Value(in.Int())};
   } else if (method == Cat::Balloon_Call) {
     args = {Room_Value(in.Text())};
+  } else if (method == Online_Battleground_Server::Update_Scores_Call) {
+    args = {Room_Value(in.Int()), Room_Value(in.Int())};
   } else {
     args = {Room_Value(in.Int())};
   }
@@ -212,6 +215,8 @@ struct Game_World {
   std::array<Component_Ref<Cat>, 2> Copies;
   Component_Ref<Online_Battle_Server_Boss> Boss;
   View_Id Boss_View = No_View;
+  // The battleground's score handler, this game's own (it is the master).
+  Component_Ref<Online_Battleground_Server> Scores;
   // What every input starts from.
   std::map<Cat*, Cat_State> Baseline;
   std::map<Cat*, Vec3> Baseline_At;
@@ -395,6 +400,13 @@ void Start_Game(Game_World& w, const Mode& mode) {
     if (!w.Pump([&] { return copy->Appearance_Received && copy->Max_Hit >= 0; })) Fail("a peer's look did not arrive");
   }
 
+  if (mode.Teams[0] >= 0) {
+    if (!w.Pump([&] { return Online_Battleground_Server::Current(*w.Game) != nullptr; })) Fail("no score handler");
+    w.Scores = Online_Battleground_Server::Current(*w.Game);
+    // No input reaches the target in its steps; a match won would end the room.
+    w.Scores->Target_Score = Online_Battleground_Server::Max_Score;
+  }
+
   // The boss, this game's networked object, beside the own cat.
   // Farther than the peer beside the cat, so that the cat's nearest target is
   // that peer's cat, but within the search radius.
@@ -473,6 +485,10 @@ void Reset(Game_World& w) {
     if (auto* panels = gui->Get_Component<Online_Interface>(); panels && panels->Is_Friend_Request_Shown())
       panels->Hide_Friend_Request();
   w.Boss->Boss_HP = w.Boss->Boss_Max_HP = Online_Battle_Server_Boss::Start_HP;
+  if (Online_Battleground_Server* scores = w.Scores.Get()) {
+    scores->Red_Team_Score = scores->Blue_Team_Score = 0;
+    scores->Winner = -1;
+  }
   w.Boss->Calls = {};
   Manager_DB& hub = *w.Hub.Get();
   hub.Manager_Friends->Friend_Ids = w.Friend_Ids;
@@ -503,6 +519,7 @@ View_Id View_For(const Game_World& w, View_Choice v) {
     case View_Choice::Unknown_1: return Unknown_Views[0];
     case View_Choice::Unknown_2: return Unknown_Views[1];
     case View_Choice::Unknown_3: return Unknown_Views[2];
+    case View_Choice::Score_Handler: return w.Scores ? w.Scores->View : Unknown_Views[0];
     case View_Choice::Count: break;
   }
   return No_View;
@@ -573,8 +590,32 @@ void Deliver(Game_World& w, const Remote_Call& call, Input_Facts& facts) {
   for (Cat* c : w.Cats()) attacker_distance[c] = attacker ? Distance(*attacker, *c) : 1e9f;
   const int attacker_cap = attacker && attacker->Max_Hit >= 0 ? attacker->Max_Hit : Cat::Default_Max_Hit;
   const std::uint64_t sequence = Log::Last_Sequence();
+  Online_Battleground_Server* scores = w.Scores.Get();
+  const int red = scores ? scores->Red_Team_Score : 0, blue = scores ? scores->Blue_Team_Score : 0;
+  // The game's own winner would end its room; only its own service could say it.
+  if (scores && call.View == scores->View && call.Sender == w.Local() &&
+      call.Method == Online_Battleground_Server::Winner_Call)
+    return;
 
   w.Online->On_Remote_Call(call);
+
+  // Scores and the winner come only from the master (this game), never fall,
+  // and a winner has reached the target.
+  if (scores) {
+    const std::string on = "\"" + call.Method + "\" on the score handler from " + std::to_string(call.Sender);
+    Check(scores->Red_Team_Score >= red && scores->Blue_Team_Score >= blue, on + ": a score fell");
+    Check(scores->Red_Team_Score <= Online_Battleground_Server::Max_Score &&
+              scores->Blue_Team_Score <= Online_Battleground_Server::Max_Score, on + ": a score above a byte");
+    // A peer of a team may ask one point for the other team when its cat fell.
+    const int asked = call.Method == Online_Battleground_Server::Point_Call && call.View == scores->View
+                          ? Team_Code_Of(w.Client->Find_Player(call.Sender))
+                          : 2;
+    const int gained_red = scores->Red_Team_Score - red, gained_blue = scores->Blue_Team_Score - blue;
+    const bool one_point = asked != 2 && gained_red + gained_blue == 1 && (asked == 0 ? gained_blue : gained_red) == 1;
+    if (call.Sender != w.Local())
+      Check((gained_red == 0 && gained_blue == 0) || one_point, on + ": a peer changed the score");
+    Check(scores->Winner < 0, on + ": a winner below the target");
+  }
 
   const std::string what = "\"" + call.Method + "\" from " + std::to_string(call.Sender) + " on " +
                            std::to_string(call.View);
@@ -649,7 +690,7 @@ void Deliver(Game_World& w, const Remote_Call& call, Input_Facts& facts) {
                      call.Args[0].Get_Type() == Room_Value::Type::Int && call.Args[1].Get_Type() == Room_Value::Type::Int;
     Check(lines <= 1 && (hit || lines == 1), what + ": the boss left " + std::to_string(lines) + " log lines");
   }
-  if (!on_cat && call.View != No_View && call.View != w.Boss_View)
+  if (!on_cat && call.View != No_View && call.View != w.Boss_View && (!scores || call.View != scores->View))
     Check(lines <= 1, what + ": a call waiting for its object left " + std::to_string(lines) + " log lines");
   const int boss_hp = w.Boss->Boss_HP;
   Check(boss_hp >= 0 && boss_hp <= Online_Battle_Server_Boss::Start_HP, what + ": the boss's health out of range");

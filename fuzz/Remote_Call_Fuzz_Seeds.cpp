@@ -176,6 +176,20 @@ std::vector<Seed> Seeds() {
     w.Byte(70);
     add("queue", w);
   }
+  {
+    Writer w;  // a peer forges the master's scores and winner, then asks a point
+    w.Call(View_Choice::Score_Handler, Sender_Choice::Peer_1, "Update_Scores_RPC");
+    w.Well_Formed();
+    w.Int(29);
+    w.Int(30);
+    w.Call(View_Choice::Score_Handler, Sender_Choice::Peer_2, "Anounce_Winner");
+    w.Well_Formed();
+    w.Int(1);
+    w.Call(View_Choice::Score_Handler, Sender_Choice::Peer_1, "Knock_Out_Point_RPC");
+    w.Well_Formed();
+    w.Int(0);
+    add("scores", w);
+  }
   return seeds;
 }
 

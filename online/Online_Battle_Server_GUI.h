@@ -23,6 +23,7 @@ struct Online_Target_Panel {
 
 class Online_Battle_Server_GUI : public Online_Interface {
  public:
+  Online_Battle_Server_GUI() : Online_Interface({}) {}
   Online_Target_Panel Target_Panel;
 };
 

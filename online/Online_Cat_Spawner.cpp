@@ -90,8 +90,10 @@ void Online_Cat_Spawner::Start() {
   if (!Hub) Hub = Manager_DB::Find_Hub(Get_Engine());
   if (Room_Client* client = Client()) Hook_Callbacks(*client);
   Match_Room_Objects();
-  Start_Routine(Spawn_Local_Player());
+  if (Spawn_On_Start) Spawn();
 }
+
+void Online_Cat_Spawner::Spawn() { Start_Routine(Spawn_Local_Player()); }
 
 void Online_Cat_Spawner::On_Destroy() {
   Unhook_Callbacks();
@@ -171,7 +173,7 @@ Routine Online_Cat_Spawner::Spawn_Local_Player() {
   // do not pick the same one; a point another cat stands on is passed over.
   const Actor_Id actor = client->Local_Actor();
   const std::size_t first = actor > 0 ? static_cast<std::size_t>(actor - 1) : 0;
-  const std::int64_t team = client->Team_Of(actor);
+  const std::int64_t team = Spawn_Team >= 0 ? Spawn_Team : client->Team_Of(actor);
   const std::vector<Online_Spawn_Point>& points =
       (team == 0 || team == 1) && !Team_Spawn_Points[static_cast<std::size_t>(team)].empty()
           ? Team_Spawn_Points[static_cast<std::size_t>(team)]

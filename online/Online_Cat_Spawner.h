@@ -61,6 +61,12 @@ class Online_Cat_Spawner : public Component {
   Object_Ref Respawn_Point;
   // The cat this game made; empty until the spawn succeeded.
   Object_Ref Local_Player;
+  // Whether the cat is made as the scene starts; otherwise when Spawn is
+  // called (the battleground first chooses a team).
+  bool Spawn_On_Start = true;
+  // The team whose base the cat comes in at; -1: the team the room lists.
+  int Spawn_Team = -1;
+  void Spawn();
   Component_Ref<Manager_DB> Hub;
 
   void Start() override;

@@ -22,6 +22,40 @@ Player_Initialization_MP* Cat_Of_User(Engine& engine, const std::string& user_id
 
 }  // namespace
 
+Online_Interface::Online_Interface(Online_Layout_Indices indices)
+    : Index(indices),
+      Panel_Shown(static_cast<std::size_t>(indices.Panels), false),
+      Labels(static_cast<std::size_t>(indices.Labels)) {
+  // The start-up cover stands over the heads-up display until the own cat comes.
+  Show_Panel(Panel_HUD);
+  Show_Panel(Panel_Cover);
+}
+
+bool Online_Interface::Is_Shown(int panel) const {
+  return panel >= 0 && panel < static_cast<int>(Panel_Shown.size()) && Panel_Shown[static_cast<std::size_t>(panel)];
+}
+
+void Online_Interface::Show_Panel(int panel) {
+  if (panel >= 0 && panel < static_cast<int>(Panel_Shown.size())) Panel_Shown[static_cast<std::size_t>(panel)] = true;
+}
+
+void Online_Interface::Hide_Panel(int panel) {
+  if (panel >= 0 && panel < static_cast<int>(Panel_Shown.size())) Panel_Shown[static_cast<std::size_t>(panel)] = false;
+}
+
+void Online_Interface::Set_Label(int label, std::string text) {
+  if (label < 0 || label >= static_cast<int>(Labels.size())) {
+    Log::Error("Online interface: no label " + std::to_string(label));
+    return;
+  }
+  Labels[static_cast<std::size_t>(label)] = std::move(text);
+}
+
+const std::string& Online_Interface::Label(int label) const {
+  static const std::string none;
+  return label >= 0 && label < static_cast<int>(Labels.size()) ? Labels[static_cast<std::size_t>(label)] : none;
+}
+
 void Online_Interface::Awake() {
   Record_Messages(*this, Calls,
                   {"Update_Player_HP", "Update_Food_Bonus_Indicators", "Show_Add_Friend_Button",

@@ -5,15 +5,44 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/Call_Record.h"
 #include "engine/Component.h"
 
 namespace wh {
 
+// Where each mode keeps its windows and labels: the indices of the mode's
+// tables, shared by the mode objects that write into them.
+struct Online_Layout_Indices {
+  int Panels = 10, Labels = 24;
+  int Player_List = 6, Rules = 7, Report = 8, Friend_Request = 9;
+  int Add_Friend_Prompt = 16, Report_Question = 22, Friend_Question = 23;
+  int Healing_Text = 13, Cover_Text = 14, Chat_Toggle = 15, Chat_Window = 4;
+};
+
 class Online_Interface : public Component {
  public:
+  // The windows every mode has at the same index.
+  static constexpr int Panel_Loading = 0, Panel_Message = 1, Panel_HUD = 2, Panel_Return = 3, Panel_Cover = 4,
+                       Panel_Mode_Window = 5;
+  static constexpr int Label_Loading = 0, Label_Message = 1, Label_Chat = 2;
+
+  explicit Online_Interface(Online_Layout_Indices indices = {});
   void Awake() override;
+
+  // The windows by index and whether each is shown, and the interface's
+  // texts by index, as the mode's tables number them; the screen draws them.
+  const Online_Layout_Indices Index;
+  std::vector<bool> Panel_Shown;
+  std::vector<std::string> Labels;
+  bool Is_Shown(int panel) const;
+  void Show_Panel(int panel);
+  void Hide_Panel(int panel);
+  // A label's text; writing past the table is ignored (with one log line).
+  void Set_Label(int label, std::string text);
+  const std::string& Label(int label) const;
+
   // An emotion button: shows the emote on the local cat for everybody, at
   // most once per 3.02 to 3.04 s (the panel's own pause).
   void Button_Emotion_Show(int emotion);

@@ -17,9 +17,13 @@
 #include "engine/maps/Map_Data.h"
 #include "environment/Scene_Environment.h"
 #include "online/Online_Battle_Server_GUI.h"
+#include "online/Online_Battle_Server_Spawner.h"
+#include "online/Online_Battleground_Base_Helper.h"
 #include "online/Online_Battleground_GUI.h"
+#include "online/Online_Battleground_Spawner.h"
 #include "online/Online_Cat_Spawner.h"
 #include "online/Online_Peaceful_Server_GUI.h"
+#include "online/Online_Peaceful_Server_Spawner.h"
 #include "player/Free_Look_Camera_Controller.h"
 
 namespace wh {
@@ -45,6 +49,10 @@ void Add_Interface(Scene_Object& gui, Online_Mode mode) {
     case Online_Mode::Battleground: gui.Add_Component<Online_Battleground_GUI>(); break;
   }
 }
+
+// The battleground's base guards, in the order of their places.
+constexpr const char* Base_Guard_Prefix = "Base_Guard_";
+constexpr int Base_Guards = 4;
 
 std::vector<Online_Spawn_Point> Points_Named(const Map_Data* map, std::string_view prefix) {
   std::vector<Online_Spawn_Point> out;
@@ -77,6 +85,20 @@ void Build_Online_Scene(Engine& engine, const Map_Data* map, Online_Mode mode) {
   if (!spawner.Spawn_Points.empty()) {
     spawner_object.Set_Position(spawner.Spawn_Points.front().Position);
     spawner_object.Set_Rotation(spawner.Spawn_Points.front().Rotation);
+  }
+  switch (mode) {
+    case Online_Mode::Peaceful: spawner_object.Add_Component<Online_Peaceful_Server_Spawner>(); break;
+    case Online_Mode::Battle: spawner_object.Add_Component<Online_Battle_Server_Spawner>(); break;
+    case Online_Mode::Battleground: {
+      spawner.Spawn_On_Start = false;
+      auto& teams = spawner_object.Add_Component<Online_Battleground_Spawner>();
+      for (int place = 0; place < Base_Guards; ++place)
+        if (Scene_Object* guard = engine.Find(Base_Guard_Prefix + std::to_string(place))) {
+          guard->Add_Component<Online_Battleground_Base_Helper>();
+          teams.Team_Base_Colliders[static_cast<std::size_t>(place)] = Object_Ref(guard);
+        }
+      break;
+    }
   }
 }
 

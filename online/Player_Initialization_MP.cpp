@@ -458,7 +458,7 @@ void Player_Initialization_MP::Respawn() {
     place = Battleground_Respawn(scene, Team);
     if (place) {
       // A fallen red cat gives blue a point, and the other way round.
-      if (auto* keeper = Get_Engine().Find_Component<Online_Battleground_Server>()) keeper->Add_Score(1 - Team);
+      if (auto* keeper = Online_Battleground_Server::Current(Get_Engine())) keeper->Add_Score(1 - Team);
     } else {
       place = No_Team_Respawn;
     }

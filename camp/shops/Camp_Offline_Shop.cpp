@@ -428,6 +428,7 @@ void Camp_Offline_Shop::Open_Stall(Wardrobe_Slot slot) {
   Set_Shown(Widgets.Main_Interface, false);
   Set_Shown(Widgets.Window, true);
   Set_Shown(Widgets.Sections[static_cast<std::size_t>(slot)], true);
+  if (auto* title = Widget_Of<UI_Text>(Widgets.Title)) title->Text = Text(Table::Texts_Camp_Labels, Wardrobe_Info(slot).Title_Row);
   Set_Action(Text(Table::Texts_Interface, Pick_Something_Row), No_Icon);
   Set_Level_Line("", false);
   if (Manager_DB* hub = Hub())

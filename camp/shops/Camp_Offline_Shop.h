@@ -28,11 +28,11 @@ class UI_Text;
 enum class Wearer : int;
 
 // The widgets of the wardrobe window the shop writes, set when the window is
-// built: the window, the camp's main interface it stands in place of, the
-// seven sections, the level line, the action button's label and icon, and
-// one item label per item index of each category.
+// built: the window with its title, the camp's main interface it stands in
+// place of, the seven sections, the level line, the action button's label and
+// icon, and one item label per item index of each category.
 struct Wardrobe_Widgets {
-  Object_Ref Window, Main_Interface;
+  Object_Ref Window, Title, Main_Interface;
   std::array<Object_Ref, Wardrobe_Slot_Count> Sections;
   Object_Ref Level_Line, Action_Label, Action_Icon;
   // Entry 0 stands for "nothing" and has no label of its own (empty).

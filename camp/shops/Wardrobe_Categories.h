@@ -31,7 +31,7 @@ struct Wardrobe_Category {
   // bought but not put on, the tail of "Not enough ...", taken off, put on,
   // level too low.
   int Message_Base;
-  int Title_Row;                     // the section's title in the camp's station labels
+  int Title_Row;                     // the window's title while the stall is open (a station label)
   std::string_view Equip;            // the live cat's re-dress of this category, by name
 };
 

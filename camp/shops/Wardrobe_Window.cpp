@@ -23,14 +23,13 @@ UI_Text& Label(Engine& e, const std::string& name, Scene_Object& parent, const s
   return e.Create_Object(name, &parent).Add_Component<UI_Text>(text);
 }
 
-// A category's section: its title and a button for each item (its place in
-// the grid is the layout's, by index), each
+// A category's section: a button for each item (its place in the grid is the
+// layout's, by index), each
 // with its number and its label (the item-label list entry of its index).
 void Build_Section(Engine& e, Scene_Object& window, Camp_Offline_Shop& shop, const Wardrobe_Category& c) {
   Scene_Object& section = Panel(e, std::string(c.Section), window);
   section.Set_Active(false);
   shop.Widgets.Sections[static_cast<std::size_t>(c.Slot)] = Object_Ref(section);
-  Label(e, "Text_Title", section, Text(Table::Texts_Camp_Labels, c.Title_Row));
   Scene_Object& items = Panel(e, "Items", section);
   auto& labels = shop.Widgets.Item_Labels[static_cast<std::size_t>(c.Slot)];
   labels.assign(static_cast<std::size_t>(Wardrobe_Item_Count(c.Slot)), Object_Ref{});
@@ -55,6 +54,10 @@ Camp_Offline_Shop& Build_Camp_Wardrobe(Engine& engine, Scene_Object& gui, Scene_
   shop.Widgets.Window = Object_Ref(window);
   shop.Widgets.Main_Interface = main_interface;
 
+  // The camp's shell of the window may bring its title and way back.
+  Scene_Object* title = window.Find_Child("Text_Title");
+  if (!title) title = &Label(engine, "Text_Title", window).Object();
+  shop.Widgets.Title = Object_Ref(title);
   Panel(engine, "Preview_Area", window);
   for (const Wardrobe_Category& c : Wardrobe_Categories()) Build_Section(engine, window, shop, c);
   shop.Widgets.Level_Line = Object_Ref(Label(engine, "Text_Level", window).Object());
@@ -64,8 +67,10 @@ Camp_Offline_Shop& Build_Camp_Wardrobe(Engine& engine, Scene_Object& gui, Scene_
   icon.Add_Component<UI_Image>(Camp_Offline_Shop::No_Icon);
   shop.Widgets.Action_Icon = Object_Ref(icon);
   shop.Widgets.Action_Label = Object_Ref(Label(engine, "Text", action).Object());
-  Scene_Object& back = engine.Create_Object("Button_Back", &window);
-  back.Add_Component<UI_Button>("Button_Back", Message_Arg{}, Object_Ref(gui));
+  if (!window.Find_Child("Button_Back")) {
+    Scene_Object& back = engine.Create_Object("Button_Back", &window);
+    back.Add_Component<UI_Button>("Button_Back", Message_Arg{}, Object_Ref(gui));
+  }
   return shop;
 }
 

@@ -277,8 +277,14 @@ TEST_P(Online_Knock_Out_Test, TheFallenCatRespawnsByItsModeAndTheOtherTeamScores
   Start_Pair(c.Scene, [&] {
     if (battleground) Join_Teams(c.Team, c.Team == 0 ? 1 : 0);
   });
+  // The master's score handler, on the master's game (the fallen cat's).
   Online_Battleground_Server* keeper = nullptr;
-  if (battleground) keeper = &A->engine->Create_Object("Score_Handler").Add_Component<Online_Battleground_Server>();
+  if (battleground) {
+    ASSERT_TRUE(A->Client->Is_Master());
+    keeper = &A->engine->Create_Object("Score_Handler").Add_Component<Online_Battleground_Server>();
+    keeper->View = A->Client->Instantiate("Other/Score_Handler", {0, 50, 0}, Quat{});
+    keeper->Owner = A->Client->Local_Actor();
+  }
   ASSERT_EQ(Cat_A->Team, battleground && c.Team < 2 ? c.Team : 2);
   Cat_A->Object().Set_Position({0.2f, 0, 0.3f});
   Cat_A->Current_HP = 10;
@@ -293,8 +299,7 @@ TEST_P(Online_Knock_Out_Test, TheFallenCatRespawnsByItsModeAndTheOtherTeamScores
     EXPECT_NEAR(Cat_A->Object().Rotation().Euler_Angles().y, c.Heading, 1e-2);
   }
   if (keeper) {
-    EXPECT_EQ(keeper->Scores[0], c.Red_Points);
-    EXPECT_EQ(keeper->Scores[1], c.Blue_Points);
+    ASSERT_TRUE(Pump([&] { return keeper->Red_Team_Score == c.Red_Points && keeper->Blue_Team_Score == c.Blue_Points; }));
   }
 }
 

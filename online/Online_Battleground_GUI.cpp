@@ -1,0 +1,49 @@
+#include "online/Online_Battleground_GUI.h"
+
+#include "core/Manager_DB.h"
+#include "core/Manager_Quests.h"
+#include "core/Math_Func.h"
+#include "engine/Engine.h"
+#include "localisation/Text_Tables.h"
+#include "online/Online_Battleground_Server.h"
+#include "platform/rooms/Room_Client.h"
+
+namespace wh {
+namespace {
+
+// The daily quest of winning on the battleground.
+constexpr int Battleground_Quest_Kind = 0;
+
+}  // namespace
+
+void Online_Battleground_GUI::Update_GUI_Team_Scores(int red, int blue, int target) {
+  Team_Texts[2] = std::to_string(red);
+  Team_Texts[3] = std::to_string(blue);
+  // A score of 0 leaves its bar as it was.
+  if (target != 0) {
+    if (red != 0) Team_Bars[0] = Math_Func::Bar_Fill(red, target);
+    if (blue != 0) Team_Bars[1] = Math_Func::Bar_Fill(blue, target);
+  }
+  Kept_Red_Team_Score = red;
+  Kept_Blue_Team_Score = blue;
+}
+
+void Online_Battleground_GUI::Show_Battle_Result(int winner) {
+  Hide_Panel(Panel_HUD);
+  Show_Panel(Panel_Mode_Window);
+  const Room_Client* client = Get_Engine().Service<Room_Client>();
+  const int team = client ? Team_Code_Of(client->Find_Player(client->Local_Actor())) : 2;
+  if (team == 2) return;
+  const bool won = team == winner;
+  const Battle_Reward& reward = won ? Win_Reward : Loss_Reward;
+  Set_Label(Label_Result, Text(Table::Texts_Interface, won ? 122 : 123));
+  Set_Label(Label_Result_Coins, std::to_string(reward.Coins));
+  Set_Label(Label_Result_Gems, std::to_string(reward.Gems));
+  Set_Label(Label_Result_Exp, std::to_string(reward.Experience));
+  Set_Label(Label_Result_Exp_Caption, Text(Table::Texts_Interface, 134));
+  if (won)
+    if (Manager_DB* hub = Manager_DB::Find_Hub(Get_Engine()); hub && hub->Manager_Quests)
+      hub->Manager_Quests->Quest_Daily_Add_Progress(1, Battleground_Quest_Kind);
+}
+
+}  // namespace wh
