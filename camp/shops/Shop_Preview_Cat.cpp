@@ -1,6 +1,7 @@
 #include "camp/shops/Shop_Preview_Cat.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/Engine.h"
@@ -34,11 +35,12 @@ void Stand_Preview_Cat(const Engine& engine, Scene_Object& cat) {
   const float scale = std::min(w, h) / Reference_Short_Side;
   const Vec3 screen{w / 2 + Preview_Feet_Offset.x * scale, h / 2 + Preview_Feet_Offset.y * scale, Preview_Distance};
   cat.Set_Position(camera->Screen_To_World_Point(screen));
-  // Upright in the world, facing back along the camera's view, turned a little.
-  Vec3 towards_camera = camera->Object().Forward() * -1.0f;
-  towards_camera.y = 0;
-  if (towards_camera.Length() < 1e-4f) towards_camera = Vec3{0, 0, -1};
-  cat.Set_Rotation(Quat::Angle_Axis(Preview_Turn, Vec3::Up()) * Quat::Look_Rotation(towards_camera.Normalized()));
+  // Upright in the world, facing the camera (the line to it, not the camera's
+  // own axis: the cat stands off the middle of the view), turned a little to
+  // show its side. The cat models face +z.
+  Vec3 to_camera = camera->Object().Position() - cat.Position();
+  const float yaw_to_camera = std::atan2(to_camera.x, to_camera.z) * Rad_To_Deg;
+  cat.Set_Rotation(Quat::Euler(0, yaw_to_camera + Preview_Turn, 0));
 }
 
 }  // namespace wh

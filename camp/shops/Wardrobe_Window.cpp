@@ -63,9 +63,9 @@ Camp_Offline_Shop& Build_Camp_Wardrobe(Engine& engine, Scene_Object& gui, Scene_
   shop.Widgets.Level_Line = Object_Ref(Label(engine, "Text_Level", window).Object());
   Scene_Object& action = engine.Create_Object("Button_Shop_Action", &window);
   action.Add_Component<UI_Button>("Shop_Item_Buy_Apply", Message_Arg{}, Object_Ref(shop_object));
-  Scene_Object& icon = engine.Create_Object("Icon", &action);
-  icon.Add_Component<UI_Image>(Camp_Offline_Shop::No_Icon);
-  shop.Widgets.Action_Icon = Object_Ref(icon);
+  // The button's own picture is the price's currency, drawn before its words.
+  action.Add_Component<UI_Image>(Camp_Offline_Shop::No_Icon);
+  shop.Widgets.Action_Icon = Object_Ref(action);
   shop.Widgets.Action_Label = Object_Ref(Label(engine, "Text", action).Object());
   if (!window.Find_Child("Button_Back")) {
     Scene_Object& back = engine.Create_Object("Button_Back", &window);

@@ -4,6 +4,8 @@
 // nothing, and every item a stall offers carrying its price.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Wardrobe_Fixture.h"
 #include "camp/shops/Shop_Preview_Cat.h"
 #include "engine/Log.h"
@@ -205,6 +207,11 @@ TEST(Preview_Cat, Stands_Before_The_Camera_In_The_Windows_Preview_Area) {
   EXPECT_NEAR(screen.y, 360 + Preview_Feet_Offset.y, 1);
   EXPECT_NEAR(screen.z, Preview_Distance, 0.01f);
   EXPECT_NEAR(cat.Up().y, 1, 1e-4f);
+  // Turned towards the camera, a little to one side.
+  Vec3 to_camera = eye.Position() - cat.Position();
+  to_camera.y = 0;
+  const float facing = std::acos(Dot(cat.Forward(), to_camera.Normalized())) * Rad_To_Deg;
+  EXPECT_NEAR(facing, Preview_Turn, 8) << cat.Forward().x << " " << cat.Forward().z;
 }
 
 // Every item a stall offers can be shown and sold: a preview object with a
