@@ -18,8 +18,8 @@ inline constexpr const char* Preview_Cat_Model = "Prefabs/Cat/Shop_Preview";
 // Where the preview cat stands on the screen: its feet, in pixels of the
 // 1280x720 reference screen from the screen's middle (the wardrobe window's
 // preview area, assets/ui/camp-wardrobe.ui), and how far before the camera.
-inline constexpr Vec2 Preview_Feet_Offset{-424, 190};  // [Units: reference pixels]
-inline constexpr float Preview_Distance = 1.4f;        // [Units: m] [Limit: > the camera's near clip]
+inline constexpr Vec2 Preview_Feet_Offset{-334, 190};  // [Units: reference pixels]
+inline constexpr float Preview_Distance = 1.7f;        // [Units: m] [Limit: > the camera's near clip]
 inline constexpr float Preview_Turn = 25;              // [Units: degrees] from facing the camera
 
 // Builds the preview cat, hidden, named "Preview_Cat".
