@@ -3,7 +3,9 @@
 #include <string>
 
 #include "adventure/Minimap.h"
+#include "adventure/SP_Family_Cat_Kit.h"
 #include "ai/Zev_Companion.h"
+#include "camp/family/Camp_Offline_Spawner_Family.h"
 #include "camp/family/Manager_Cats_Family.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
@@ -50,17 +52,11 @@ void Set_Companion_Leader(Scene_Object& cat, Scene_Object* leader) {
   if (Zev_Companion* c = Companion_Of(cat)) c->Follow_Target = Object_Ref(leader);
 }
 
-std::string SP_Spawner::Own_Cat_Model(int gender) {
-  return gender == 1 ? "Prefabs/Cat/Player_Female_Offline" : "Prefabs/Cat/Player_Male_Offline";
-}
+std::string SP_Spawner::Own_Cat_Model(int gender) { return Camp_Offline_Spawner_Family::Own_Cat_Template(gender); }
 
-std::string SP_Spawner::Partner_Model(int gender) {
-  return gender == 1 ? "Prefabs/Cat/Partner/Partner_Male" : "Prefabs/Cat/Partner/Partner_Female";
-}
+std::string SP_Spawner::Partner_Model(int gender) { return Camp_Offline_Spawner_Family::Partner_Template(gender); }
 
-std::string SP_Spawner::Kitten_Model(int level) {
-  return "Prefabs/Cat/Kitten/Kitten_Grown_" + std::to_string(Manager_Cats_Family::Growth_Stage(level));
-}
+std::string SP_Spawner::Kitten_Model(int level) { return Camp_Offline_Spawner_Family::Kitten_Template(level); }
 
 Manager_DB* SP_Spawner::Find_Hub() {
   if (!Hub) Hub = Manager_DB::Find_Hub(Get_Engine());
@@ -92,24 +88,10 @@ Routine SP_Spawner::Spawn_Start_Routine() {
 // Every cat model carries the same parts; the partner and the kittens come
 // ready to follow, the own cat ready to be steered.
 Scene_Object* SP_Spawner::Create_Cat(Cat_Kind kind, const std::string& model, Vec3 position, Quat rotation) {
-  Engine& engine = Get_Engine();
-  Scene_Object* cat = &Instantiate_Cat_Model(engine, model, Cat_Names[static_cast<int>(kind)]);
-  cat->Set_Position(position);
-  cat->Set_Rotation(rotation);
-  const bool companion = kind != Cat_Kind::Own;
-  cat->Add_Component<Character_Controller>(Cat_Radius, Cat_Height);
-  cat->Add_Component<Animator>(Cat_Animator_Controller());
-  Switch(&cat->Add_Component<Player_Controller_SP>(), !companion);
-  Switch(&cat->Add_Component<Player_Initialization_SP>(), !companion);
-  Nav_Agent& agent = cat->Add_Component<Nav_Agent>();
-  agent.Radius = Cat_Radius;
-  Switch(&agent, companion);
-  Component* follower = kind == Cat_Kind::Kitten ? static_cast<Component*>(&cat->Add_Component<Zev_AI_Kitten_Grown>())
-                                                 : &cat->Add_Component<Zev_AI_Partner>();
-  Switch(follower, companion);
-  cat->Add_Component<Minimap_Marker>().Shown = companion;
-  if (companion) cat->Set_Tag(Companion_Tag);
-  return cat;
+  constexpr Family_Cat_Kit::Cat_Kind Kinds[] = {Family_Cat_Kit::Cat_Kind::Own, Family_Cat_Kit::Cat_Kind::Partner,
+                                                Family_Cat_Kit::Cat_Kind::Kitten};
+  return Make_Family_Cat(Get_Engine(), Kinds[static_cast<int>(kind)], model, Cat_Names[static_cast<int>(kind)],
+                         Companion_Tag, position, rotation);
 }
 
 Scene_Object* SP_Spawner::Spawn_Companion_Partner(Vec3 position, Quat rotation) {
@@ -123,14 +105,7 @@ Scene_Object* SP_Spawner::Spawn_Companion_Partner(Vec3 position, Quat rotation) 
 int SP_Spawner::Checked_Controlled_Character() {
   Manager_DB* hub = Find_Hub();
   Manager_Cats_Family* family = hub ? hub->Manager_Cats_Family.Get() : nullptr;
-  if (!family) return Own_Cat;
-  const int c = family->Controlled_Character;
-  if (!family->Member_Exists(c)) {
-    Log::Warning("The steered family member " + std::to_string(c) +
-                 " is not in the family; the own cat is steered instead");
-    family->Controlled_Character = Own_Cat;
-  }
-  return family->Controlled_Character;
+  return family ? family->Checked_Controlled_Character() : Own_Cat;
 }
 
 Routine SP_Spawner::Spawn_Adventure_Routine() {

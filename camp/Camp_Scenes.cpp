@@ -4,6 +4,7 @@
 
 #include "camp/Camp_Offline_GUI.h"
 #include "camp/Camp_Station_Triggers.h"
+#include "camp/family/Camp_Family_Scene.h"
 #include "camp/shops/Barbershop_Window.h"
 #include "camp/shops/Camp_Offline_Barbershop.h"
 #include "camp/shops/Camp_Offline_Shop.h"
@@ -160,9 +161,6 @@ void Build_Station_Shells(Engine& e, Scene_Object& gui) {
                            Sub::Barbershop_Name_Color, Sub::Barbershop_Gender});
   Scene_Object& purchase = Window(e, gui, Camp_Panel::Purchase, Text(Table::Texts_Camp_Labels, 7));
   Sections(e, purchase, {Sub::Coin_Packs, Sub::Gem_Packs});
-  Scene_Object& family = Window(e, gui, Camp_Panel::Family, Text(Table::Texts_Camp_Labels, 1));
-  Sections(e, family, {Sub::Family_Overview, Sub::Family_Name_Entry, Sub::Kitten_Adoption_Info, Sub::Let_Go_Kitten,
-                       Sub::Partner_Info, Sub::Partner_Rename, Sub::Exp_Lock_Info});
   Window(e, gui, Camp_Panel::Campfire, Text(Table::Texts_Camp_Labels, 3));
   Scene_Object& trainer = Window(e, gui, Camp_Panel::Trainer, Text(Table::Texts_Camp_Labels, 0));
   Sections(e, trainer, {Sub::Trainer_Skill_View});
@@ -256,7 +254,6 @@ void Put_Station_Triggers(Engine& e, Camp_Offline_GUI& camp) {
                                      Sub::Footwear, Sub::Trails,   Sub::Backpacks};
   for (std::size_t i = 0; i < Stalls.size(); ++i)
     Put_Shell_Trigger(e, Stalls[i], camp, Camp_Panel::Wardrobe_Shop, Stall_Sections[i]);
-  Put_Shell_Trigger(e, Family, camp, Camp_Panel::Family, Sub::Family_Overview);
   Put_Shell_Trigger(e, Campfire, camp, Camp_Panel::Campfire);
   Put_Shell_Trigger(e, Name_Coloring, camp, Camp_Panel::Campfire);
   Put_Shell_Trigger(e, Trainer, camp, Camp_Panel::Trainer);
@@ -299,6 +296,7 @@ void Set_Up_Camp_Scene(Engine& e, const Map_Data& map) {
   // The barbershop shows its looks on the wardrobe's preview cat.
   camp.Barbershop = Object_Ref(Build_Camp_Barbershop(e, gui, window(Camp_Panel::Barbershop), shop.Preview_Cat).Object());
   Build_Camp_Exp_Shop(e, gui, window(Camp_Panel::Exp_Shop));
+  Set_Up_Camp_Family(e, gui);
 }
 
 void Register_Camp_Scenes(Engine& engine) {

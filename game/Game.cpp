@@ -4,6 +4,7 @@
 #include <string>
 
 #include "adventure/Adventure_Scenes.h"
+#include "adventure/SP_Family_Cat_Kit.h"
 #include "adventure/tutorial/Tutorial_Scene.h"
 #include "camp/Camp_Scenes.h"
 #include "core/Assets_Folder.h"
@@ -41,6 +42,7 @@ void Provide_Default_Services(Engine& engine) {
   Provide_Unless_Given<Legacy_Store_Import, Absent_Legacy_Store_Import>(engine);
   Provide_Unless_Given<Legacy_Store_Settings, Legacy_Store_Settings>(engine);
   Provide_Platform_Service_Defaults(engine);
+  Provide_Unless_Given<Family_Cat_Kit, SP_Family_Cat_Kit>(engine);
 }
 
 void Register_Resources(Engine& engine) {

@@ -262,6 +262,15 @@ bool Manager_Cats_Family::Member_Exists(int controlled) const {
   return false;
 }
 
+int Manager_Cats_Family::Checked_Controlled_Character() {
+  if (!Member_Exists(Controlled_Character)) {
+    Log::Warning("The steered family member " + std::to_string(Controlled_Character) +
+                 " is not in the family; the own cat is steered instead");
+    Controlled_Character = Own_Cat;
+  }
+  return Controlled_Character;
+}
+
 int Manager_Cats_Family::Occupied_Kitten_Slots() const {
   return static_cast<int>(std::count_if(Kitten_Level.begin(), Kitten_Level.end(), [](int l) { return l > 0; }));
 }

@@ -123,6 +123,9 @@ class Manager_Cats_Family : public Component, public Family_Experience {
   // cat always, the partner with a level, a kitten with its slot occupied.
   bool Member_Exists(int controlled) const;
   int Occupied_Kitten_Slots() const;
+  // The steered member, after making it the own cat (with a log line) when
+  // that member is not in the family.
+  int Checked_Controlled_Character();
 
   // --- resetting ------------------------------------------------------------
   // Every family field back to its new-game value, one step a frame.

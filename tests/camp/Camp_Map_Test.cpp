@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "camp/Camp_Scenes.h"
+#include "camp/family/Camp_Offline_Spawner_Family.h"
 #include "core/Assets_Folder.h"
 #include "core/Game_Fixture.h"
 #include "core/Scene_Names.h"
@@ -70,6 +71,9 @@ TEST_F(Camp_Tour_Ground, EveryLegOfTheTourCrossesOpenWalkableGround) {
   Start_At_Main_Menu();
   ASSERT_TRUE(Load(std::string(Scene_Camp)));
   const Map_Data map = Camp_Map();
+  // The cats standing at the spawn step aside.
+  engine->Step_Frames(30);
+  if (Scene_Object* cat = Camp_Controlled_Cat(*engine)) cat->Set_Active(false);
   Physics_World& physics = Physics_World::Of(*engine);
   physics.Sync_Transforms();
   std::vector<std::string> stops = {std::string(Camp_Points::Player_Spawn)};

@@ -56,7 +56,7 @@ struct Camp : ::testing::Test, Game_Fixture {
     ASSERT_TRUE(Load(std::string(Scene_Camp)));
     Gui = engine->Find_Component<Camp_Offline_GUI>();
     ASSERT_NE(Gui, nullptr);
-    engine->Step_Frames(6);  // the heads-up display's start-up
+    engine->Step_Frames(30);  // the heads-up display's start-up and the household's arrival
   }
   void Set_Level(int level) { Hub()->Manager_Character->Level = level; }
   Manager_Ads& Ads() { return *Hub()->Manager_Ads.Get(); }
@@ -332,6 +332,7 @@ TEST_F(Camp, StationsOpenTheirWindowsForThePlayersCatOnly) {
     for (const auto& component : station->Components()) component->On_Trigger_Enter(stranger);
     EXPECT_FALSE(Gui->Panel_Shown(c.Window));
     for (const auto& component : station->Components()) component->On_Trigger_Enter(cat);
+    engine->Step_Frames(1);  // the family window is filled first and shown at the frame's end
     EXPECT_TRUE(Gui->Panel_Shown(c.Window));
     EXPECT_EQ(Gui->Panel_Shown(P::Main_Interface), c.Window == P::Exchange) << "only the exchange keeps it";
     if (c.Station == Camp_Stations::Stalls[3]) EXPECT_TRUE(Gui->Sub_Panel_Shown(S::Costumes)) << "the stall's own section";

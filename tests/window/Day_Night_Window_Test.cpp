@@ -80,9 +80,11 @@ TEST(Day_Night_Window, TheCampShowsTheNightAtMidnightAndTheDayAtNoon) {
   const Pixel blue = noon.At(W / 2, 2);
   EXPECT_GT(blue.b, 150);
   EXPECT_GT(blue.b, blue.r + 60);
-  // At the horizon the background: the dark phase's grey at midnight
-  // (0.0588), the day's sky colour at noon (0.498, 0.749, 0.8745).
-  const int horizon_row = H / 2 - 40;
+  // Low over the houses the background: the dark phase's grey at midnight
+  // (0.0588), the day's sky colour at noon (0.498, 0.749, 0.8745). The
+  // camera looks down at the cat, so the top rows are a little above the
+  // horizon.
+  const int horizon_row = 6;
   const Pixel low_night = midnight.At(4, horizon_row);
   EXPECT_NEAR(low_night.r, 15, 20);
   EXPECT_NEAR(low_night.g, 15, 20);
