@@ -16,6 +16,8 @@
 // stays in its range. Calls for objects not made here wait in a bounded
 // queue and the newest of them reach their object when it comes.
 #include <algorithm>
+#include <atomic>
+#include <concepts>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -80,6 +82,14 @@ constexpr float Frame_S = 1.0f / 30;
 // the next input starts. [Units: s]
 constexpr double Input_Gap_S = 100;
 constexpr int Max_Steps = 64;
+// An input's time passes in frames of at most this much game time, and in at
+// most this many frames; time asked for beyond them passes without frames.
+// A frame of the online game costs far more than a call, so the frames an
+// input may step bound how fast the target runs. [Units: s, frames]
+constexpr float Coarse_Frame_S = 0.2f;
+constexpr int Max_Frames_Per_Input = 6;
+// Network rounds a peer's property change is waited for.
+constexpr int Property_Rounds = 50;
 // A queue-flood step's calls all go to this object, which is never made.
 constexpr View_Id Flood_View = 31337;
 // The highest hit of an attacker that published none, and of any. [Units: health points]
@@ -90,8 +100,22 @@ constexpr int Max_Hit_Of_Any = Cat::Max_Hit_Damage;
   __builtin_trap();
 }
 
-void Check(bool holds, const std::string& what) {
+void Check(bool holds, const char* what) {
   if (!holds) Fail(what);
+}
+// The message is built only when the check fails: most checks hold, and
+// building their texts cost more than the calls they check.
+template <class Describe>
+  requires std::invocable<Describe>
+void Check(bool holds, Describe&& describe) {
+  if (!holds) Fail(std::string(describe()));
+}
+
+std::string Describe(const char* text) { return text; }
+template <class F>
+  requires std::invocable<F>
+std::string Describe(const F& make) {
+  return make();
 }
 
 std::size_t Characters(std::string_view text) {
@@ -143,28 +167,30 @@ void Restore(Cat& c, const Cat_State& s) {
   c.Friend_Requester.Reset();
 }
 
-void Check_Ranges(const Cat& c, bool own, const std::string& who) {
-  Check(c.HP_Cap >= 0 && c.HP_Cap <= 1000000, who + ": health cap " + std::to_string(c.HP_Cap) + " out of range");
-  Check(c.Current_HP <= c.HP_Cap, who + ": health " + std::to_string(c.Current_HP) + " above its cap");
-  if (own) Check(c.Current_HP >= 0, who + ": own cat's health " + std::to_string(c.Current_HP) + " below 0");
-  Check(c.Level >= 0 && c.Level <= 1000, who + ": level out of range");
-  Check(c.Dodge_Chance >= 0 && c.Dodge_Chance <= 100, who + ": dodge chance out of 0..100");
-  Check(c.Team >= 0 && c.Team <= 2, who + ": team out of 0..2");
-  Check(c.Name_Color >= 0 && c.Name_Color <= 255, who + ": name colour out of range");
-  Check(c.Max_Hit >= -1 && c.Max_Hit <= Max_Hit_Of_Any, who + ": highest hit out of range");
-  Check(c.Hit_Timer <= Cat::Hit_Block_S && c.Emote_Cooldown <= Cat::Emote_Cooldown_S, who + ": a timer too long");
+// `who` names the cat for a failure's message: a text, or what makes one.
+template <class Who>
+void Check_Ranges(const Cat& c, bool own, const Who& who_is) {
+  auto who = [&] { return Describe(who_is); };
+  Check(c.HP_Cap >= 0 && c.HP_Cap <= 1000000, [&] { return who() + ": health cap " + std::to_string(c.HP_Cap) + " out of range"; });
+  Check(c.Current_HP <= c.HP_Cap, [&] { return who() + ": health " + std::to_string(c.Current_HP) + " above its cap"; });
+  if (own) Check(c.Current_HP >= 0, [&] { return who() + ": own cat's health " + std::to_string(c.Current_HP) + " below 0"; });
+  Check(c.Level >= 0 && c.Level <= 1000, [&] { return who() + ": level out of range"; });
+  Check(c.Dodge_Chance >= 0 && c.Dodge_Chance <= 100, [&] { return who() + ": dodge chance out of 0..100"; });
+  Check(c.Team >= 0 && c.Team <= 2, [&] { return who() + ": team out of 0..2"; });
+  Check(c.Name_Color >= 0 && c.Name_Color <= 255, [&] { return who() + ": name colour out of range"; });
+  Check(c.Max_Hit >= -1 && c.Max_Hit <= Max_Hit_Of_Any, [&] { return who() + ": highest hit out of range"; });
+  Check(c.Hit_Timer <= Cat::Hit_Block_S && c.Emote_Cooldown <= Cat::Emote_Cooldown_S, [&] { return who() + ": a timer too long"; });
   for (Look_Category k : All_Look_Categories())
-    Check(c.Look[k] >= 0 && c.Look[k] < Look_Info(k).Item_Count, who + ": a look index outside its category");
+    Check(c.Look[k] >= 0 && c.Look[k] < Look_Info(k).Item_Count, [&] { return who() + ": a look index outside its category"; });
   if (c.Appearance_Received) {
     const bool fit = Characters(c.Player_Name) <= static_cast<std::size_t>(c.Name_Length_Limit) &&
                      c.Player_Name.find('<') == std::string::npos && c.Player_Name.find('\n') == std::string::npos;
-    Check(fit || c.Player_Name == Cat::Unfit_Name, who + ": an unfit name is shown: \"" + c.Player_Name + "\"");
+    Check(fit || c.Player_Name == Cat::Unfit_Name, [&] { return who() + ": an unfit name is shown: \"" + c.Player_Name + "\""; });
   }
-  Check(c.Name_Label.find('<') == std::string::npos, who + ": markup in the name label");
+  Check(c.Name_Label.find('<') == std::string::npos, [&] { return who() + ": markup in the name label"; });
   Check(c.Balloon_Text.find('<') == std::string::npos &&
             Characters(c.Balloon_Text) <= static_cast<std::size_t>(Cat::Balloon_Length_Limit) &&
-            c.Balloon_Text.find("://") == std::string::npos,
-        who + ": a balloon shows what it must not");
+            c.Balloon_Text.find("://") == std::string::npos, [&] { return who() + ": a balloon shows what it must not"; });
 }
 
 // Whether the arguments have the shape the game reads for a known method.
@@ -255,6 +281,21 @@ struct Game_World {
         },
         done, seconds);
   }
+  // Steps the network alone, without resting, until `done` or the rounds are
+  // spent. The server and every client live in this process and talk over
+  // the loopback, where a message sent is there to read at once: a round
+  // trip takes a few rounds, and resting between them only cost time.
+  bool Pump_Rounds(const std::function<bool()>& done, int rounds) {
+    for (int i = 0; i < rounds; ++i) {
+      Step_Network();
+      if (done()) return true;
+    }
+    return false;
+  }
+  // Frames the current input may still step; see Step_Frames.
+  int Frames_Left = 0;
+  // Whether the current input sent calls to objects never made, which wait.
+  bool Calls_Waiting = false;
 };
 
 // Sets a peer's own properties and waits (a little) until the game sees them.
@@ -262,7 +303,7 @@ bool Set_Peer_Properties(Game_World& w, int peer, const Room_Properties& changes
   Room_Client& p = *w.Peers[static_cast<std::size_t>(peer)];
   if (!p.Set_Player_Properties(No_Actor, changes)) return false;
   const Actor_Id actor = p.Local_Actor();
-  return w.Pump(
+  return w.Pump_Rounds(
       [&] {
         const Room_Player* seen = w.Client->Find_Player(actor);
         if (!seen) return false;
@@ -275,9 +316,9 @@ bool Set_Peer_Properties(Game_World& w, int peer, const Room_Properties& changes
         }
         return true;
       },
-      // Over the loopback a change is seen within a few steps; one the server
+      // Over the loopback a change is seen within a few rounds; one the server
       // refuses (too long) is never seen.
-      0.03, false);
+      Property_Rounds);
 }
 
 void Start_Game(Game_World& w, const Mode& mode) {
@@ -503,10 +544,12 @@ void Reset(Game_World& w) {
   status.Day_When_Reported = 0;
   status.Restriction_Days_Left = 0;
   // Calls left waiting by the last input reach their objects now and go.
-  for (View_Id v : Unknown_Views) {
-    w.Online->Register_View(v, [](const Remote_Call&) {});
-    w.Online->Unregister_View(v);
-  }
+  if (w.Calls_Waiting)
+    for (View_Id v : Unknown_Views) {
+      w.Online->Register_View(v, [](const Remote_Call&) {});
+      w.Online->Unregister_View(v);
+    }
+  w.Calls_Waiting = false;
 }
 
 View_Id View_For(const Game_World& w, View_Choice v) {
@@ -563,12 +606,10 @@ float Distance(const Cat& a, const Cat& b) {
   return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
 }
 
-std::size_t Warnings_Since(std::uint64_t sequence) {
-  std::size_t n = 0;
-  for (const Log_Line& line : Log::Lines_Since(sequence))
-    if (line.Level >= Log_Level::Warning) ++n;
-  return n;
-}
+// Warnings and errors the game has logged, counted by the log's sink as they
+// come, so that a check costs no copy of the log.
+std::atomic<std::size_t> Warnings_Logged{0};
+std::size_t Warnings_Since(std::size_t before) { return Warnings_Logged.load() - before; }
 
 // Hands one call to the game as its room client would, and holds the game to
 // its rules for it.
@@ -579,17 +620,18 @@ void Deliver(Game_World& w, const Remote_Call& call, Input_Facts& facts) {
     Cat_State State;
     int Refused;
   };
-  std::vector<Before> before;
-  for (Cat* c : w.Cats()) before.push_back({c, State_Of(*c), c->Refused_Calls});
+  const std::vector<Cat*> cats = w.Cats();
+  std::array<Before, 3> before;
+  for (std::size_t i = 0; i < before.size(); ++i) before[i] = {cats[i], State_Of(*cats[i]), cats[i]->Refused_Calls};
   const int meat = hub.Manager_Inventory->Currencies[Manager_Inventory::Meat];
   const std::vector<std::string> friends = hub.Manager_Friends->Friend_Ids;
   const int points = hub.Manager_Account_Status->Report_Points;
   const Cat* attacker = w.Cat_Of(call.Sender);
   const float reach = std::sqrt(Cat::Hit_Distance_Squared) + Cat::Hit_Reach_Slack;
-  std::map<Cat*, float> attacker_distance;
-  for (Cat* c : w.Cats()) attacker_distance[c] = attacker ? Distance(*attacker, *c) : 1e9f;
+  std::array<float, 3> attacker_distance;
+  for (std::size_t i = 0; i < cats.size(); ++i) attacker_distance[i] = attacker ? Distance(*attacker, *cats[i]) : 1e9f;
   const int attacker_cap = attacker && attacker->Max_Hit >= 0 ? attacker->Max_Hit : Cat::Default_Max_Hit;
-  const std::uint64_t sequence = Log::Last_Sequence();
+  const std::size_t sequence = Warnings_Logged.load();
   Online_Battleground_Server* scores = w.Scores.Get();
   const int red = scores ? scores->Red_Team_Score : 0, blue = scores ? scores->Blue_Team_Score : 0;
   // The game's own winner would end its room; only its own service could say it.
@@ -597,15 +639,17 @@ void Deliver(Game_World& w, const Remote_Call& call, Input_Facts& facts) {
       call.Method == Online_Battleground_Server::Winner_Call)
     return;
 
+  if (std::find(Unknown_Views.begin(), Unknown_Views.end(), call.View) != Unknown_Views.end()) w.Calls_Waiting = true;
   w.Online->On_Remote_Call(call);
 
   // Scores and the winner come only from the master (this game), never fall,
   // and a winner has reached the target.
   if (scores) {
-    const std::string on = "\"" + call.Method + "\" on the score handler from " + std::to_string(call.Sender);
-    Check(scores->Red_Team_Score >= red && scores->Blue_Team_Score >= blue, on + ": a score fell");
+    const auto on = [&] { return "\"" + call.Method + "\" on the score handler from " + std::to_string(call.Sender); };
+    Check(scores->Red_Team_Score >= red && scores->Blue_Team_Score >= blue, [&] { return on() + ": a score fell"; });
     Check(scores->Red_Team_Score <= Online_Battleground_Server::Max_Score &&
-              scores->Blue_Team_Score <= Online_Battleground_Server::Max_Score, on + ": a score above a byte");
+              scores->Blue_Team_Score <= Online_Battleground_Server::Max_Score,
+          [&] { return on() + ": a score above a byte"; });
     // A peer of a team may ask one point for the other team when its cat fell.
     const int asked = call.Method == Online_Battleground_Server::Point_Call && call.View == scores->View
                           ? Team_Code_Of(w.Client->Find_Player(call.Sender))
@@ -613,91 +657,97 @@ void Deliver(Game_World& w, const Remote_Call& call, Input_Facts& facts) {
     const int gained_red = scores->Red_Team_Score - red, gained_blue = scores->Blue_Team_Score - blue;
     const bool one_point = asked != 2 && gained_red + gained_blue == 1 && (asked == 0 ? gained_blue : gained_red) == 1;
     if (call.Sender != w.Local())
-      Check((gained_red == 0 && gained_blue == 0) || one_point, on + ": a peer changed the score");
-    Check(scores->Winner < 0, on + ": a winner below the target");
+      Check((gained_red == 0 && gained_blue == 0) || one_point, [&] { return on() + ": a peer changed the score"; });
+    Check(scores->Winner < 0, [&] { return on() + ": a winner below the target"; });
   }
 
-  const std::string what = "\"" + call.Method + "\" from " + std::to_string(call.Sender) + " on " +
-                           std::to_string(call.View);
+  const auto what = [&] {
+    return "\"" + call.Method + "\" from " + std::to_string(call.Sender) + " on " + std::to_string(call.View);
+  };
   for (const Before& b : before) {
     Cat& c = *b.C;
     const bool own = &c == w.Own.Get();
-    const std::string who = (own ? "own cat" : "copy of " + std::to_string(c.Owner)) + " after " + what;
+    const auto who = [&] { return (own ? "own cat" : "copy of " + std::to_string(c.Owner)) + " after " + what(); };
     Check_Ranges(c, own, who);
     const Cat_State after = State_Of(c);
     if (c.View != call.View) {
-      Check(after == b.State && c.Refused_Calls == b.Refused, who + ": a call on another object changed this cat");
+      Check(after == b.State && c.Refused_Calls == b.Refused, [&] { return who() + ": a call on another object changed this cat"; });
       continue;
     }
     const bool refused = c.Refused_Calls != b.Refused;
     if (refused) {
-      Check(after == b.State, who + ": a refused call changed the cat");
-      Check(Warnings_Since(sequence) == 1, who + ": a refused call did not leave exactly one log line");
+      Check(after == b.State, [&] { return who() + ": a refused call changed the cat"; });
+      Check(Warnings_Since(sequence) == 1, [&] { return who() + ": a refused call did not leave exactly one log line"; });
     }
-    if (!Well_Shaped(call.Method, call.Args)) Check(refused, who + ": a call the cat cannot read was not refused");
+    if (!Well_Shaped(call.Method, call.Args)) Check(refused, [&] { return who() + ": a call the cat cannot read was not refused"; });
     if (call.Sender == c.Owner && c.Owner != No_Actor) continue;  // the owner speaks for its cat
-    Check(after.Same_But_Health(b.State), who + ": a player changed another player's cat");
+    Check(after.Same_But_Health(b.State), [&] { return who() + ": a player changed another player's cat"; });
     if (after.HP == b.State.HP) continue;
-    Check(call.Method == Cat::Damage_Call, who + ": health changed by another call than a hit");
-    Check(!b.State.Invulnerable, who + ": an invulnerable cat lost health");
-    Check(attacker && attacker_distance[&c] <= reach, who + ": a hit from no cat within reach landed");
+    Check(call.Method == Cat::Damage_Call, [&] { return who() + ": health changed by another call than a hit"; });
+    Check(!b.State.Invulnerable, [&] { return who() + ": an invulnerable cat lost health"; });
+    Check(attacker && attacker_distance[static_cast<std::size_t>(&b - before.data())] <= reach, [&] { return who() + ": a hit from no cat within reach landed"; });
     const int lost = b.State.HP - after.HP;
     if (own && lost < 0) {
       // A knock-out: the cat came back with full health.
-      Check(b.State.HP <= attacker_cap, who + ": a knock-out from a hit that could not knock out");
+      Check(b.State.HP <= attacker_cap, [&] { return who() + ": a knock-out from a hit that could not knock out"; });
     } else {
-      Check(lost >= 1 && lost <= attacker_cap,
-            who + ": lost " + std::to_string(lost) + " from an attacker whose highest hit is " + std::to_string(attacker_cap));
+      Check(lost >= 1 && lost <= attacker_cap, [&] { return who() + ": lost " + std::to_string(lost) + " from an attacker whose highest hit is " + std::to_string(attacker_cap); });
     }
     if (!own && call.Sender == w.Local()) facts.Own_Hits_At[c.Owner] = w.Game->Time().Time;
   }
 
   const int new_meat = hub.Manager_Inventory->Currencies[Manager_Inventory::Meat];
   if (new_meat != meat) {
-    Check(call.Method == Cat::Frag_Call && call.View == w.Own->View, what + ": meat from another call");
-    Check(new_meat > meat && new_meat - meat <= Cat::Max_Frag_Meat, what + ": a frag gave " + std::to_string(new_meat - meat));
+    Check(call.Method == Cat::Frag_Call && call.View == w.Own->View, [&] { return what() + ": meat from another call"; });
+    Check(new_meat > meat && new_meat - meat <= Cat::Max_Frag_Meat, [&] { return what() + ": a frag gave " + std::to_string(new_meat - meat); });
     auto hit = facts.Own_Hits_At.find(call.Sender);
-    Check(hit != facts.Own_Hits_At.end() && w.Game->Time().Time - hit->second <= Cat::Frag_Window_S,
-          what + ": a frag reward from a player whose cat we did not hit just now");
+    Check(hit != facts.Own_Hits_At.end() && w.Game->Time().Time - hit->second <= Cat::Frag_Window_S, [&] { return what() + ": a frag reward from a player whose cat we did not hit just now"; });
     facts.Own_Hits_At.erase(hit);
   }
   const std::vector<std::string>& now_friends = hub.Manager_Friends->Friend_Ids;
   if (now_friends.size() > friends.size()) {
-    Check(call.Method == Cat::Friend_Response_Call && facts.Asked.count(call.Sender) == 1,
-          what + ": a friend added without our open request");
+    Check(call.Method == Cat::Friend_Response_Call && facts.Asked.count(call.Sender) == 1, [&] { return what() + ": a friend added without our open request"; });
     facts.Asked.erase(call.Sender);
   } else if (now_friends.size() < friends.size()) {
     // A complaint takes the complaining player out of the friends, and no one else.
     const Room_Player* reporter = w.Client->Find_Player(call.Sender);
-    Check(call.Method == Cat::Report_Call && call.View == w.Own->View && reporter, what + ": a friend went");
+    Check(call.Method == Cat::Report_Call && call.View == w.Own->View && reporter, [&] { return what() + ": a friend went"; });
     std::vector<std::string> kept;
     for (const std::string& id : friends)
       if (id != reporter->User_Id) kept.push_back(id);
-    Check(kept == now_friends, what + ": a complaint took out another friend than the complaining player");
+    Check(kept == now_friends, [&] { return what() + ": a complaint took out another friend than the complaining player"; });
   }
   const int new_points = hub.Manager_Account_Status->Report_Points;
   if (new_points != points) {
-    Check(call.Method == Cat::Report_Call && new_points == points + 1 && facts.Reported_By.insert(call.Sender).second,
-          what + ": complaint points went from " + std::to_string(points) + " to " + std::to_string(new_points));
+    Check(call.Method == Cat::Report_Call && new_points == points + 1 && facts.Reported_By.insert(call.Sender).second, [&] { return what() + ": complaint points went from " + std::to_string(points) + " to " + std::to_string(new_points); });
   }
   // Calls on no cat: one line for each one dropped, none for one kept.
   const std::size_t lines = Warnings_Since(sequence);
   const bool on_cat = w.Cat_With_View(call.View) != nullptr;
-  if (on_cat) Check(lines <= 3, what + ": " + std::to_string(lines) + " log lines for one call");
-  if (call.View == No_View) Check(lines == 1, what + ": a call on the room left " + std::to_string(lines) + " log lines");
+  if (on_cat) Check(lines <= 3, [&] { return what() + ": " + std::to_string(lines) + " log lines for one call"; });
+  if (call.View == No_View) Check(lines == 1, [&] { return what() + ": a call on the room left " + std::to_string(lines) + " log lines"; });
   if (call.View == w.Boss_View && !on_cat) {
     const bool hit = call.Method == Online_Battle_Server_Boss::Damage_Call && call.Args.size() == 2 &&
                      call.Args[0].Get_Type() == Room_Value::Type::Int && call.Args[1].Get_Type() == Room_Value::Type::Int;
-    Check(lines <= 1 && (hit || lines == 1), what + ": the boss left " + std::to_string(lines) + " log lines");
+    Check(lines <= 1 && (hit || lines == 1), [&] { return what() + ": the boss left " + std::to_string(lines) + " log lines"; });
   }
   if (!on_cat && call.View != No_View && call.View != w.Boss_View && (!scores || call.View != scores->View))
-    Check(lines <= 1, what + ": a call waiting for its object left " + std::to_string(lines) + " log lines");
+    Check(lines <= 1, [&] { return what() + ": a call waiting for its object left " + std::to_string(lines) + " log lines"; });
   const int boss_hp = w.Boss->Boss_HP;
-  Check(boss_hp >= 0 && boss_hp <= Online_Battle_Server_Boss::Start_HP, what + ": the boss's health out of range");
+  Check(boss_hp >= 0 && boss_hp <= Online_Battle_Server_Boss::Start_HP, [&] { return what() + ": the boss's health out of range"; });
 }
 
+// `frames` frames' worth of game time: in frames of up to Coarse_Frame_S
+// while the input has frames left, the rest at once.
 void Step_Frames(Game_World& w, int frames) {
-  for (int i = 0; i < frames; ++i) w.Game->Step_Frame(Frame_S);
+  float seconds = static_cast<float>(frames) * Frame_S;
+  while (seconds > 1e-6f && w.Frames_Left > 0) {
+    const float dt = std::min(seconds, Coarse_Frame_S);
+    w.Game->Step_Frame(dt);
+    seconds -= dt;
+    --w.Frames_Left;
+  }
+  if (seconds > 1e-6f) w.Game->Mutable_Time().Time += seconds;
   for (Cat* c : w.Cats()) {
     if (!c) Fail("a cat went while time passed");
     Check_Ranges(*c, c == w.Own.Get(), "a cat after frames");
@@ -721,8 +771,8 @@ void Flood_Queue(Game_World& w, int count) {
   w.Online->Register_View(Flood_View, [&](const Remote_Call& call) { delivered.push_back(call.Args[0].As_Int()); });
   w.Online->Unregister_View(Flood_View);
   const std::size_t expected = std::min<std::size_t>(static_cast<std::size_t>(count), Manager_Multiplayer::Max_Waiting_Calls);
-  Check(delivered.size() == expected, "of " + std::to_string(count) + " waiting calls " +
-                                          std::to_string(delivered.size()) + " were delivered");
+  Check(delivered.size() == expected, [&] { return "of " + std::to_string(count) + " waiting calls " +
+                                          std::to_string(delivered.size()) + " were delivered"; });
   for (std::size_t i = 0; i < delivered.size(); ++i)
     Check(delivered[i] == static_cast<std::int64_t>(count - expected + i), "waiting calls delivered out of order");
 }
@@ -790,7 +840,11 @@ void Run_Step(Game_World& w, Reader& in, Input_Facts& facts) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // WH_FUZZ_LOG=1 prints the game's log, to follow a finding.
-  if (!std::getenv("WH_FUZZ_LOG")) Log::Set_Sink({});
+  const bool print = std::getenv("WH_FUZZ_LOG") != nullptr;
+  Log::Set_Sink([print](const Log_Line& line) {
+    if (line.Level >= Log_Level::Warning) ++Warnings_Logged;
+    if (print) Log::Print_To_Stderr(line);
+  });
   for (std::size_t i = 0; i < Modes.size(); ++i) World(i);
   return 0;
 }
@@ -799,6 +853,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Reader in(data, size);
   Game_World& w = World(static_cast<std::size_t>(in.Pick(static_cast<int>(Modes.size()))));
   Reset(w);
+  w.Frames_Left = Max_Frames_Per_Input;
   Input_Facts facts;
   for (int i = 0; i < Max_Steps && !in.At_End(); ++i) Run_Step(w, in, facts);
   w.Step_Network();

@@ -5,6 +5,21 @@
 // complain, emote, speak). The first byte chooses the game (a battle server
 // or a battleground). A reader past the end reads zeros, so every byte string
 // is an input.
+//
+// Adding a remote call to the target, in four places:
+//   1. its name at the END of Known_Methods below (the inputs already in a
+//      corpus keep their meaning; raise the array's size by one);
+//   2. its argument shape in Well_Shaped and Shaped_Args of
+//      Remote_Call_Fuzz.cpp (a call whose arguments have another shape must
+//      be refused by the cat);
+//   3. if it may change something the checks in Deliver watch (health, meat,
+//      friends, complaint points), the rule of who may change it there;
+//   4. one well-formed input of it in Remote_Call_Fuzz_Seeds.cpp, from the
+//      player who may send it.
+//
+// Time: the Wait, Frames and Walk steps ask for game time; an input steps at
+// most a few frames (Max_Frames_Per_Input, each up to Coarse_Frame_S), and
+// time asked for beyond them passes without frames.
 #pragma once
 
 #include <array>
@@ -22,8 +37,8 @@ namespace wh::remote_call_fuzz {
 enum class Step : std::uint8_t {
   Call,            // view, sender, method, arguments
   Wait,            // time passes with one frame: byte * 50 ms
-  Frames,          // 1 + byte % 30 frames of 1/30 s
-  Walk,            // the own cat walks: forward, turn, 1 + byte % 30 frames
+  Frames,          // (1 + byte % 30) / 30 s of game time
+  Walk,            // the own cat walks: forward, turn, (1 + byte % 30) / 30 s
   Attack,          // the own cat picks a target and lands its hit frame
   Friend_Request,  // the player asks another player's cat: cat byte
   Friend_Answer,   // the player answers the request shown: yes/no byte
