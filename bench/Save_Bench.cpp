@@ -170,11 +170,22 @@ void BM_Save_Routine_Worst_Frame(benchmark::State& state) {
       worst_seen_s = std::max(worst_seen_s, s);
     }
   }
+  // The same frames with no save, in turn with saving ones: what the routine
+  // adds to them is the save's own cost; the rest is the main menu's frame,
+  // which grows with every system that steps there.
+  double bare_s = 0;
+  for (int round = 0; round < saves; ++round) {
+    auto t0 = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < Frames; ++frame) engine.Step_Frame(1.0f / 30);
+    bare_s += Seconds_Since(t0);
+  }
   double worst_step_s = 0, total_s = 0;
   for (double s : frame_s) {
     worst_step_s = std::max(worst_step_s, s / saves);
     total_s += s;
   }
+  state.counters["bare_frames_us"] = bare_s / saves * 1e6;
+  state.counters["save_us_per_save"] = (total_s - bare_s) / saves * 1e6;
   state.counters["max_frame_us"] = worst_step_s * 1e6;
   state.counters["worst_single_frame_us"] = worst_seen_s * 1e6;
   state.counters["frames_us_per_save"] = total_s / saves * 1e6;
