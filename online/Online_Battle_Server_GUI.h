@@ -23,7 +23,7 @@ struct Online_Target_Panel {
 
 class Online_Battle_Server_GUI : public Online_Interface {
  public:
-  Online_Battle_Server_GUI() : Online_Interface({}) {}
+  Online_Battle_Server_GUI() : Online_Interface(Online_Layout_Indices{}) {}
   Online_Target_Panel Target_Panel;
 };
 
