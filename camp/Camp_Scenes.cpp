@@ -10,6 +10,7 @@
 #include "camp/shops/Camp_Offline_Shop.h"
 #include "camp/shops/Exp_Shop_Window.h"
 #include "camp/shops/Wardrobe_Window.h"
+#include "camp/services/Camp_Services_Scene.h"
 #include "core/Assets_Folder.h"
 #include "core/Managers.h"
 #include "core/Scene_Names.h"
@@ -161,9 +162,6 @@ void Build_Station_Shells(Engine& e, Scene_Object& gui) {
                            Sub::Barbershop_Name_Color, Sub::Barbershop_Gender});
   Scene_Object& purchase = Window(e, gui, Camp_Panel::Purchase, Text(Table::Texts_Camp_Labels, 7));
   Sections(e, purchase, {Sub::Coin_Packs, Sub::Gem_Packs});
-  Window(e, gui, Camp_Panel::Campfire, Text(Table::Texts_Camp_Labels, 3));
-  Scene_Object& trainer = Window(e, gui, Camp_Panel::Trainer, Text(Table::Texts_Camp_Labels, 0));
-  Sections(e, trainer, {Sub::Trainer_Skill_View});
   Window(e, gui, Camp_Panel::Helper, Text(Table::Texts_Camp_Labels, 4));
   Window(e, gui, Camp_Panel::Exp_Shop, Text(Table::Texts_Camp_Labels, 5));
   Scene_Object& exchange = Window(e, gui, Camp_Panel::Exchange, Text(Table::Texts_Camp_Labels, 23));
@@ -254,9 +252,6 @@ void Put_Station_Triggers(Engine& e, Camp_Offline_GUI& camp) {
                                      Sub::Footwear, Sub::Trails,   Sub::Backpacks};
   for (std::size_t i = 0; i < Stalls.size(); ++i)
     Put_Shell_Trigger(e, Stalls[i], camp, Camp_Panel::Wardrobe_Shop, Stall_Sections[i]);
-  Put_Shell_Trigger(e, Campfire, camp, Camp_Panel::Campfire);
-  Put_Shell_Trigger(e, Name_Coloring, camp, Camp_Panel::Campfire);
-  Put_Shell_Trigger(e, Trainer, camp, Camp_Panel::Trainer);
 }
 
 }  // namespace
@@ -297,6 +292,7 @@ void Set_Up_Camp_Scene(Engine& e, const Map_Data& map) {
   camp.Barbershop = Object_Ref(Build_Camp_Barbershop(e, gui, window(Camp_Panel::Barbershop), shop.Preview_Cat).Object());
   Build_Camp_Exp_Shop(e, gui, window(Camp_Panel::Exp_Shop));
   Set_Up_Camp_Family(e, gui);
+  Add_Camp_Services(e, gui);
 }
 
 void Register_Camp_Scenes(Engine& engine) {

@@ -11,6 +11,8 @@
 
 namespace wh {
 
+class Scene_Object;
+
 // The achievements (services/Manager_Achievements).
 class Achievement_Progress {
  public:
@@ -48,6 +50,25 @@ class Farm_Beds {
   virtual ~Farm_Beds() = default;
   // Whether a seed grows in the bed; false for a bed the farm does not have.
   virtual bool Is_Planted(std::size_t bed) const = 0;
+};
+
+// What the camp's stations ask of the cat (player/Camp_Cat_Services): the
+// campfire's food bonuses, the trainer's skills applied anew, and the
+// animation of a camp body that digs or moves faster.
+class Cat_Services {
+ public:
+  virtual ~Cat_Services() = default;
+  // Food 0 damage, 1 health, 2 movement speed, 3 experience from kills: its
+  // bonus at the campfire's level for its full time, started again when it
+  // runs already. Any other food does nothing.
+  virtual void Start_Food_Bonus(int food) = 0;
+  // The trained skill (0 to 6) takes back what it gave and gives its new
+  // level's; false when the cat does not carry that skill.
+  virtual bool Reactivate_Skill(int skill) = 0;
+  // The body's animation walks and strikes at its cat's speeds again.
+  virtual void Refresh_Animation_Speeds(Scene_Object& body) = 0;
+  // The body digs, or stands idle again.
+  virtual void Play_Dig(Scene_Object& body, bool digging) = 0;
 };
 
 // Online play (online/Manager_Multiplayer): connecting and finding rooms.

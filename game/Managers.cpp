@@ -25,6 +25,7 @@
 #include "localisation/Manager_Localization.h"
 #include "online/Manager_Multiplayer.h"
 #include "platform/Object_Pool.h"
+#include "player/Camp_Cat_Services.h"
 #include "services/Manager_Achievements.h"
 #include "services/Manager_Ads.h"
 #include "services/Manager_Friends.h"
@@ -85,6 +86,8 @@ Manager_DB& Ensure_Managers(Engine& engine) {
   hub.Manager_Settings = &managers.Add_Component<Manager_Settings>();
   hub.Manager_Trainer = &managers.Add_Component<Manager_Trainer>();
   hub.Manager_Version = &managers.Add_Component<Manager_Version>();
+  // What the camp's stations ask of the cat.
+  managers.Add_Component<Camp_Cat_Services>();
   save::Register_Saved_Parts(hub.Saved_Parts);
   Add_Environment_Managers(managers, hub);
 

@@ -191,7 +191,9 @@ std::shared_ptr<const Animator_Controller> Cat_Animator_Controller() {
                  {jumping, {jumping, 0.7f, false, {}}, 1, ""},
                  {punch, attack, 1, std::string(Player_Controller_SP::Attack_Speed_Parameter)},
                  // The defeat pose, played and left by the adventure interface.
-                 {"C_dead", {"C_dead", 1.0f, false, {}}, 1, ""}};
+                 {"C_dead", {"C_dead", 1.0f, false, {}}, 1, ""},
+                 // The garden's dig, played and left by the farm (idle again after it).
+                 {"A_dig", {"A_dig", 1.0f, true, {}}, 1, ""}};
     using M = Condition_Mode;
     const std::string moving(Player_Controller_SP::Moving_Parameter), jump(Player_Controller_SP::Jump_Parameter),
         attack_trigger(Player_Controller_SP::Attack_Parameter);
