@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "camp/family/Manager_Cats_Family.h"
+#include "core/Assets_Folder.h"
 #include "core/Manager_Account_Status.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
@@ -157,6 +158,9 @@ void Check_Managers(const Manager_DB& hub) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Log::Set_Sink({});
+  // Without its data the game runs on with stand-ins (no textures, no word
+  // lists) and logs about each: every check on log lines would fail.
+  if (Find_Assets_Folder().empty()) Fail("the game's data folder is not found: run the target from its build folder or set WH_ASSETS_DIR");
   Running_Game();
   return 0;
 }

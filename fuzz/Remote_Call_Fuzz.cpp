@@ -33,6 +33,7 @@
 
 #include "Remote_Call_Input.h"
 #include "camp/family/Manager_Cats_Family.h"
+#include "core/Assets_Folder.h"
 #include "core/Manager_Account_Status.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
@@ -839,6 +840,9 @@ void Run_Step(Game_World& w, Reader& in, Input_Facts& facts) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // Without its data the game runs on with stand-ins (no textures, no word
+  // lists) and logs about each: every check on log lines would fail.
+  if (Find_Assets_Folder().empty()) Fail("the game's data folder is not found: run the target from its build folder or set WH_ASSETS_DIR");
   // WH_FUZZ_LOG=1 prints the game's log, to follow a finding.
   const bool print = std::getenv("WH_FUZZ_LOG") != nullptr;
   Log::Set_Sink([print](const Log_Line& line) {
