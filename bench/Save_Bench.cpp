@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <stdlib.h>
@@ -62,6 +63,14 @@ Saved_Game Large_State() {
   g.House.Parts.assign(20, 1);
   for (int& p : g.Achievements.Progress) p = 1000;
   return g;
+}
+
+// This thread's processor time: unlike the wall clock it does not count the
+// moments another program on a busy machine had the processor. [Units: s]
+double Thread_Cpu_Seconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
 double Seconds_Since(std::chrono::steady_clock::time_point t) {
@@ -159,6 +168,7 @@ void BM_Save_Routine_Worst_Frame(benchmark::State& state) {
   std::array<double, Frames> frame_s{};
   double worst_seen_s = 0;
   int saves = 0;
+  const double cpu_start_s = Thread_Cpu_Seconds();
   for (auto _ : state) {
     hub->Save_Data(false);
     ++saves;
@@ -170,15 +180,20 @@ void BM_Save_Routine_Worst_Frame(benchmark::State& state) {
       worst_seen_s = std::max(worst_seen_s, s);
     }
   }
-  // The same frames with no save, in turn with saving ones: what the routine
-  // adds to them is the save's own cost; the rest is the main menu's frame,
-  // which grows with every system that steps there.
+  const double cpu_saving_s = Thread_Cpu_Seconds() - cpu_start_s;
+  // As many rounds of the same frames with no save: what the routine adds to
+  // them is the save's own cost; the rest is the main menu's frame, which
+  // grows with every system that steps there. The processor-time figure
+  // holds on a busy machine, where the wall clock can double.
   double bare_s = 0;
+  const double cpu_bare_start_s = Thread_Cpu_Seconds();
   for (int round = 0; round < saves; ++round) {
     auto t0 = std::chrono::steady_clock::now();
     for (int frame = 0; frame < Frames; ++frame) engine.Step_Frame(1.0f / 30);
     bare_s += Seconds_Since(t0);
   }
+  const double cpu_bare_s = Thread_Cpu_Seconds() - cpu_bare_start_s;
+  state.counters["save_cpu_us_per_save"] = (cpu_saving_s - cpu_bare_s) / saves * 1e6;
   double worst_step_s = 0, total_s = 0;
   for (double s : frame_s) {
     worst_step_s = std::max(worst_step_s, s / saves);
