@@ -9,6 +9,7 @@
 #include "camp/shops/Camp_Offline_Barbershop.h"
 #include "camp/shops/Camp_Offline_Shop.h"
 #include "camp/shops/Exp_Shop_Window.h"
+#include "camp/shops/Wardrobe_Stalls.h"
 #include "camp/shops/Wardrobe_Window.h"
 #include "camp/services/Camp_Services_Scene.h"
 #include "core/Assets_Folder.h"
@@ -214,28 +215,6 @@ Trigger* Put_Trigger(Engine& e, std::string_view station, Camp_Offline_GUI& camp
   return &t;
 }
 
-// Until a station's owner builds its own trigger, walking into the station
-// opens its window's shell (and the section it is about).
-class Camp_Window_Shell_Trigger final : public Camp_Station_Trigger {
- public:
-  int Window = -1, Section = -1;
-
- private:
-  void Entered(Camp_Offline_GUI& gui) override {
-    gui.Calls.Add("Shell_Opened " + std::to_string(Window));
-    gui.Show_Panel(Camp_Panel::Main_Interface, false);
-    gui.Show_Panel(Window, true);
-    if (Section >= 0) gui.Show_Sub_Panel(Section, true);
-  }
-};
-
-void Put_Shell_Trigger(Engine& e, std::string_view station, Camp_Offline_GUI& camp, int window, int section = -1) {
-  if (auto* t = Put_Trigger<Camp_Window_Shell_Trigger>(e, station, camp)) {
-    t->Window = window;
-    t->Section = section;
-  }
-}
-
 void Put_Station_Triggers(Engine& e, Camp_Offline_GUI& camp) {
   using namespace Camp_Stations;
   Put_Trigger<Trigger_Camp_Offline_Singleplayer>(e, Portal, camp);
@@ -246,12 +225,7 @@ void Put_Station_Triggers(Engine& e, Camp_Offline_GUI& camp) {
   Put_Trigger<Trigger_Camp_Offline_Leaderboard>(e, Leaderboard, camp);
   if (Put_Trigger<Trigger_Camp_Offline_Helper>(e, Helper, camp))
     Find_Camp_Station(e, Helper)->Add_Component<Camp_Offline_Helper>();
-  // Each owner takes its line out when its own trigger comes.
-  namespace Sub = Camp_Sub_Panel;
-  constexpr int Stall_Sections[7] = {Sub::Headwear, Sub::Glasses,  Sub::Collars,  Sub::Costumes,
-                                     Sub::Footwear, Sub::Trails,   Sub::Backpacks};
-  for (std::size_t i = 0; i < Stalls.size(); ++i)
-    Put_Shell_Trigger(e, Stalls[i], camp, Camp_Panel::Wardrobe_Shop, Stall_Sections[i]);
+  Put_Wardrobe_Stall_Triggers(e, camp);
 }
 
 }  // namespace

@@ -219,13 +219,14 @@ TEST_P(Every_Category, Taking_Off_Works_At_Any_Level_And_The_Next_Press_Puts_It_
 }
 
 // Nothing happens at all: no message, no change, no save.
-TEST(Wardrobe, A_Free_Item_Not_Owned_Nothing_Chosen_And_An_Item_Without_A_Price_Do_Nothing) {
+TEST(Wardrobe, A_Free_Item_Not_Owned_Nothing_Chosen_Index_0_And_An_Item_Without_A_Price_Do_Nothing) {
   struct Case {
     const char* What;
     bool Free, Choose, Unpriced;
+    int Index = 2;
   };
   for (Case c : {Case{"price 0, not owned", true, true, false}, Case{"nothing chosen", false, false, false},
-                 Case{"no price record", false, true, true}}) {
+                 Case{"no price record", false, true, true}, Case{"index 0 chosen", false, true, false, 0}}) {
     SCOPED_TRACE(c.What);
     Wardrobe_World w;
     w.Give(0, 1000);
@@ -235,7 +236,8 @@ TEST(Wardrobe, A_Free_Item_Not_Owned_Nothing_Chosen_And_An_Item_Without_A_Price_
       w.engine.Get_Resources().Register_Template(Wardrobe_Preview_Path(Wardrobe_Slot::Glasses, 2),
                                                  [](Engine& e) -> Scene_Object& { return e.Create_Object("Bare"); });
     Log_Capture log;
-    if (c.Choose) w.Shop.Shop_Choose(Wardrobe_Slot::Glasses, 2);
+    if (c.Choose) w.Shop.Shop_Choose(Wardrobe_Slot::Glasses, c.Index);
+    if (c.Index == 0) EXPECT_EQ(w.Shop.Chosen_Glasses, 0) << "index 0 chooses nothing";
     if (c.Unpriced) {
       EXPECT_EQ(log.Count("has no price record"), 1u);
       EXPECT_EQ(w.Action(), "Unlock");
