@@ -374,6 +374,34 @@ TEST_F(Camp_Services, A_Food_The_Campfire_Has_Not_Is_Refused_With_One_Log_Line) 
   EXPECT_EQ(Wallet()[2], 40) << "the earlier choice is still what is bought";
 }
 
+TEST_F(Camp_Services, The_Speed_Food_Refreshes_The_Animation_Of_The_Kitten_The_Player_Steers) {
+  // The third kitten slot is the one played.
+  Game.Family.Family_Name = "Paws";
+  Game.Family.Kitten_Count = 3;
+  for (int k = 0; k < 3; ++k) {
+    Game.Family.Kittens[static_cast<std::size_t>(k)].Name = "Kit" + std::to_string(k);
+    Game.Family.Kittens[static_cast<std::size_t>(k)].Level = 5;
+  }
+  Game.Family.Controlled_Character = 4;
+  Enter_Camp();
+  auto* spawner = Find_Camp_Family_Spawner(*engine);
+  ASSERT_NE(spawner, nullptr);
+  for (int frame = 0; frame < 120 && Camp_Controlled_Cat(*engine) != spawner->Member_Object(4); ++frame)
+    engine->Step_Frames(1);
+  Cat = Camp_Controlled_Cat(*engine);
+  ASSERT_NE(Cat, nullptr);
+  ASSERT_EQ(Cat, spawner->Member_Object(4));
+  engine->Step_Seconds(2);
+  Animator& animator = *Cat->Get_Component_In_Children<Animator>();
+  const float walk = animator.Get_Float(Player_Controller_SP::Move_Speed_Parameter);
+  Walk_Into("Campfire");
+  Fire().Campfire_Food_Choose(Manager_Campfire::Move_Speed_Food);
+  Fire().Campfire_Food_Activate();
+  engine->Step_Seconds(2);
+  EXPECT_TRUE(Hub()->Manager_Campfire->Move_Speed_Bonus_Active);
+  EXPECT_GT(animator.Get_Float(Player_Controller_SP::Move_Speed_Parameter), walk);
+}
+
 // --- the trainer -------------------------------------------------------------------
 
 TEST_F(Camp_Services, A_Skill_Rises_For_Coins_Up_To_The_Trainers_Level) {
