@@ -60,6 +60,9 @@ void Set_Station_Label(Camp_Offline_GUI& gui, int label, const std::string& text
   if (UI_Text* t = Text_Of(gui.Station_Labels[static_cast<std::size_t>(label)])) t->Text = text;
 }
 
+// TODO(#22): the house window's own opening (its progress and amounts) and
+// the rising reward texts are the camp interface's; until they are there the
+// window opens as it is and the wallet shows the new amounts.
 void Open_House_Window(Camp_Offline_GUI& gui) { Open_Window(gui, House_Window); }
 
 void Farm_Show_Reward(Camp_Offline_GUI& gui, int, int) { gui.Update_Player_Money(); }
