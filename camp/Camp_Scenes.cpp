@@ -9,6 +9,7 @@
 #include "camp/shops/Camp_Offline_Barbershop.h"
 #include "camp/shops/Camp_Offline_Shop.h"
 #include "camp/shops/Exp_Shop_Window.h"
+#include "camp/shops/Shop_Inventory_Dummy.h"
 #include "camp/shops/Wardrobe_Stalls.h"
 #include "camp/shops/Wardrobe_Window.h"
 #include "camp/services/Camp_Services_Scene.h"
@@ -266,6 +267,7 @@ void Set_Up_Camp_Scene(Engine& e, const Map_Data& map) {
   Build_Camp_Exp_Shop(e, gui, window(Camp_Panel::Exp_Shop));
   Set_Up_Camp_Family(e, gui);
   Add_Camp_Services(e, gui);
+  Place_Shop_Mannequins(e);
 }
 
 void Register_Camp_Scenes(Engine& engine) {

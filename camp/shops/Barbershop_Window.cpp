@@ -81,6 +81,8 @@ Camp_Offline_Barbershop& Build_Camp_Barbershop(Engine& engine, Scene_Object& gui
   shop.Preview_Cat = preview_cat;
   Barbershop::Window_Widgets& w = shop.Widgets;
   w.Window = Object_Ref(window);
+  // Where the preview cat is seen through the window.
+  Panel(engine, "Preview_Area", window, true);
 
   Scene_Object& list = Part(engine, window, Chooser_Name);
   w.Section_List = Object_Ref(list);

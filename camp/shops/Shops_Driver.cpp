@@ -21,19 +21,17 @@ namespace wh {
 namespace {
 
 // The template folders of the models a preview cat carries, by the name a
-// model of each is made with.
+// model of each is made with. (The barbershop's entries and a chosen
+// costume's stand there too, as price records with nothing drawn: they are
+// not models.)
 struct Model_Folder {
   std::string_view Name_Prefix, Folder;
 };
-constexpr std::array<Model_Folder, 9> Model_Folders = {{{"Headwear_", "Headwear/"},
+constexpr std::array<Model_Folder, 5> Model_Folders = {{{"Headwear_", "Headwear/"},
                                                         {"Glasses_", "Glasses/"},
                                                         {"Collar_", "Collars/"},
                                                         {"shop_Trail_", "Trails/"},
-                                                        {"Backpack_", "Backpacks/"},
-                                                        {"Skin_", "Barbershop/"},
-                                                        {"Eyes_", "Barbershop/"},
-                                                        {"Name_Color_", "Barbershop/"},
-                                                        {"Gender_", "Barbershop/"}}};
+                                                        {"Backpack_", "Backpacks/"}}};
 
 std::optional<std::string> Template_Of(const std::string& name) {
   for (const Model_Folder& m : Model_Folders) {

@@ -3,6 +3,7 @@
 // every refusal that must change nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -10,7 +11,9 @@
 #include "camp/Name_Colors.h"
 #include "camp/family/Manager_Cats_Family.h"
 #include "camp/shops/Camp_Offline_Barbershop.h"
+#include "camp/shops/Camp_Offline_Shop.h"
 #include "camp/shops/Camp_Offline_Shop_Exp.h"
+#include "camp/shops/Wardrobe_Stalls.h"
 #include "core/Game_Fixture.h"
 #include "core/Item_Stats.h"
 #include "core/Manager_Character.h"
@@ -416,6 +419,60 @@ TEST_F(Barbershop, ASecondSkinReplacesTheFirstItemObjectAndEyesLeaveIt) {
   engine->Step_Frames(1);
   EXPECT_EQ(Shop()->Preview_Skin.Get(), second);
   EXPECT_EQ(Shop()->Chosen_Eyes, 2);
+}
+
+// ------------------------------------------------------------ stalls
+
+struct Stalls : Camp_Shop {
+  Camp_Offline_Shop* Shop() { return engine->Find_Component<Camp_Offline_Shop>(); }
+  void Enter(const std::string& station, const std::string& tag = std::string(Local_Player_Tag)) {
+    Scene_Object* o = engine->Find(station);
+    ASSERT_NE(o, nullptr) << station;
+    auto* trigger = o->Get_Component<Wardrobe_Stall_Trigger>();
+    ASSERT_NE(trigger, nullptr) << station;
+    Scene_Object& visitor = engine->Create_Object("Visitor");
+    visitor.Set_Tag(tag);
+    trigger->On_Trigger_Enter(visitor);
+  }
+};
+
+TEST_F(Stalls, EachStallOpensTheWardrobeOnItsSectionAndMarksWhatTheWearerHasOn) {
+  Enter_Camp();
+  Inventory()->Equipped_Headwear = 3;
+  Inventory()->Equipped_Trail = 2;
+  struct Case {
+    const char* Station;
+    Wardrobe_Slot Slot;
+  };
+  const Case cases[] = {{"Stall_Headwear", Wardrobe_Slot::Headwear}, {"Stall_Glasses", Wardrobe_Slot::Glasses},
+                        {"Stall_Collars", Wardrobe_Slot::Collar},    {"Stall_Costumes", Wardrobe_Slot::Costume},
+                        {"Stall_Footwear", Wardrobe_Slot::Footwear}, {"Stall_Trails", Wardrobe_Slot::Trail},
+                        {"Stall_Backpacks", Wardrobe_Slot::Backpack}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Station);
+    EXPECT_EQ(engine->Find(c.Station)->Get_Component<Wardrobe_Stall_Trigger>()->Slot(), c.Slot);
+  }
+  Enter("Stall_Headwear", std::string(Enemy_Tag));
+  EXPECT_FALSE(Gui()->Panel_Shown(Camp_Panel::Wardrobe_Shop)) << "only the local cat opens a stall";
+  Enter("Stall_Headwear");
+  EXPECT_TRUE(Gui()->Panel_Shown(Camp_Panel::Wardrobe_Shop));
+  EXPECT_EQ(Text_Of(Object_Ref(Shop()->Item_Label(Wardrobe_Slot::Headwear, 3)->Object())), "PUT ON");
+  EXPECT_EQ(Text_Of(Shop()->Widgets.Action_Label), "Pick something!");
+  Enter("Stall_Trails");
+  EXPECT_TRUE(Shop()->Widgets.Sections[static_cast<std::size_t>(Wardrobe_Slot::Headwear)]->Active_Self())
+      << "a stall shows its section beside one already shown";
+  EXPECT_TRUE(Shop()->Widgets.Sections[static_cast<std::size_t>(Wardrobe_Slot::Trail)]->Active_Self());
+  EXPECT_EQ(Text_Of(Object_Ref(Shop()->Item_Label(Wardrobe_Slot::Trail, 2)->Object())), "PUT ON");
+}
+
+TEST_F(Stalls, TheCampsMannequinsStandDressedByTheStalls) {
+  Enter_Camp();
+  engine->Step_Frames(12);
+  const Scene_Object* second = engine->Find("Mannequin_1_Model");
+  ASSERT_NE(second, nullptr);
+  std::vector<std::string> on_root;
+  for (const Scene_Object* child : second->Children()) on_root.push_back(child->Name());
+  EXPECT_NE(std::find(on_root.begin(), on_root.end(), "shop_Trail_2"), on_root.end());
 }
 
 }  // namespace
