@@ -59,8 +59,17 @@ struct Physics_Internal {
   std::array<std::uint32_t, Physics_World::Layer_Count> Matrix{};  // bit b of row a: a and b collide
 
   // Overlaps of a trigger body (first) and another body (second), as of the
-  // last dispatch.
-  std::set<std::pair<std::uint64_t, std::uint64_t>> Touching;
+  // last dispatch, sorted and without repeats.
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> Touching;
+  // The dispatch's own lists, kept between fixed steps so that a cat
+  // standing in a trigger costs no allocation each step.
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> Touching_Now;
+  struct Trigger_Event {
+    int Kind;  // a Physics_World::Trigger_Call
+    std::pair<std::uint64_t, std::uint64_t> Pair;
+  };
+  std::vector<Trigger_Event> Trigger_Events;
+  std::vector<std::pair<Object_Ref, Object_Ref>> Exit_Objects;
 
   Physics_Body* Find(std::uint64_t id) {
     auto it = Bodies.find(id);

@@ -267,16 +267,13 @@ void Physics_World::Remove_Collider(Collider& collider) {
   if (it == I_->Bodies.end()) return;
   // Whatever this body was touching is left now; the survivors hear of it.
   std::vector<std::pair<Object_Ref, Object_Ref>> exits;  // (trigger side, other side)
-  for (auto p = I_->Touching.begin(); p != I_->Touching.end();) {
-    if (p->first == id || p->second == id) {
-      Physics_Body* t = I_->Find(p->first);
-      Physics_Body* o = I_->Find(p->second);
-      if (t && o) exits.emplace_back(t->Object, o->Object);
-      p = I_->Touching.erase(p);
-    } else {
-      ++p;
-    }
-  }
+  std::erase_if(I_->Touching, [&](const std::pair<std::uint64_t, std::uint64_t>& p) {
+    if (p.first != id && p.second != id) return false;
+    Physics_Body* t = I_->Find(p.first);
+    Physics_Body* o = I_->Find(p.second);
+    if (t && o) exits.emplace_back(t->Object, o->Object);
+    return true;
+  });
   if (it->second->In_World) I_->World->removeCollisionObject(&it->second->Body);
   I_->Bodies.erase(it);
   for (auto& [a, b] : exits) Deliver_Trigger_Call(Trigger_Call::Exit, a.Get(), b.Get());
@@ -307,7 +304,8 @@ void Physics_World::Fixed_Step(float /*dt*/) {
 void Physics_World::Dispatch_Trigger_Changes() {
   // Read what Bullet found, then change nothing of Bullet's while calling the
   // game: a call may enable, disable or move colliders.
-  std::set<std::pair<std::uint64_t, std::uint64_t>> now;
+  auto& now = I_->Touching_Now;
+  now.clear();
   for (int i = 0, n = I_->Dispatcher.getNumManifolds(); i < n; ++i) {
     btPersistentManifold* m = I_->Dispatcher.getManifoldByIndexInternal(i);
     Physics_Body* a = Body_Of(m->getBody0());
@@ -317,38 +315,48 @@ void Physics_World::Dispatch_Trigger_Changes() {
     for (int k = 0; k < m->getNumContacts() && !touching; ++k) touching = m->getContactPoint(k).getDistance() <= 0;
     if (!touching) continue;
     if (b->Trigger) std::swap(a, b);
-    now.emplace(a->Id, b->Id);
+    now.emplace_back(a->Id, b->Id);
   }
-  struct Event {
-    Trigger_Call Kind;
-    std::pair<std::uint64_t, std::uint64_t> Pair;
+  std::sort(now.begin(), now.end());
+  now.erase(std::unique(now.begin(), now.end()), now.end());
+  const auto holds = [](const std::vector<std::pair<std::uint64_t, std::uint64_t>>& pairs,
+                        const std::pair<std::uint64_t, std::uint64_t>& p) {
+    return std::binary_search(pairs.begin(), pairs.end(), p);
   };
-  std::vector<Event> events;
+  auto& events = I_->Trigger_Events;
+  events.clear();
   for (auto& p : I_->Touching)
-    if (!now.count(p)) events.push_back({Trigger_Call::Exit, p});
-  for (auto& p : now) events.push_back({I_->Touching.count(p) ? Trigger_Call::Stay : Trigger_Call::Enter, p});
-  std::vector<std::pair<Object_Ref, Object_Ref>> exit_objects;
-  for (Event& e : events) {
-    if (e.Kind != Trigger_Call::Exit) continue;
+    if (!holds(now, p)) events.push_back({static_cast<int>(Trigger_Call::Exit), p});
+  for (auto& p : now)
+    events.push_back({static_cast<int>(holds(I_->Touching, p) ? Trigger_Call::Stay : Trigger_Call::Enter), p});
+  auto& exit_objects = I_->Exit_Objects;
+  exit_objects.clear();
+  for (auto& e : events) {
+    if (e.Kind != static_cast<int>(Trigger_Call::Exit)) continue;
     Physics_Body* t = I_->Find(e.Pair.first);
     Physics_Body* o = I_->Find(e.Pair.second);
     exit_objects.emplace_back(t ? t->Object : Object_Ref(), o ? o->Object : Object_Ref());
   }
-  I_->Touching = std::move(now);
+  // Both lists keep their buffers: the last step's overlaps become the
+  // scratch list of the next.
+  std::swap(I_->Touching, now);
 
+  // Indexed, not iterated: a call may remove colliders (and their overlaps)
+  // but never dispatches again, so the lists stay where they are.
   std::size_t exit_index = 0;
-  for (Event& e : events) {
-    if (e.Kind == Trigger_Call::Exit) {
-      auto& [t, o] = exit_objects[exit_index++];
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    const auto e = events[i];
+    if (e.Kind == static_cast<int>(Trigger_Call::Exit)) {
+      auto [t, o] = exit_objects[exit_index++];
       Deliver_Trigger_Call(Trigger_Call::Exit, t.Get(), o.Get());
       continue;
     }
     // An earlier call may have ended this overlap (and said so already).
-    if (!I_->Touching.count(e.Pair)) continue;
+    if (!holds(I_->Touching, e.Pair)) continue;
     Physics_Body* t = I_->Find(e.Pair.first);
     Physics_Body* o = I_->Find(e.Pair.second);
     if (!t || !o) continue;
-    Deliver_Trigger_Call(e.Kind, t->Object.Get(), o->Object.Get());
+    Deliver_Trigger_Call(static_cast<Trigger_Call>(e.Kind), t->Object.Get(), o->Object.Get());
   }
 }
 
