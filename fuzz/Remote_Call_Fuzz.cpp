@@ -639,6 +639,10 @@ void Deliver(Game_World& w, const Remote_Call& call, Input_Facts& facts) {
   if (scores && call.View == scores->View && call.Sender == w.Local() &&
       call.Method == Online_Battleground_Server::Winner_Call)
     return;
+  // Only the game itself sends its own cat's look, with the team the room
+  // gave it. A look of the other team would send the cat, at its next fall,
+  // to the other team's base, whose guards send it home and end the room.
+  if (scores && call.View == w.Own->View && call.Sender == w.Local() && call.Method == Cat::Appearance_Call) return;
 
   if (std::find(Unknown_Views.begin(), Unknown_Views.end(), call.View) != Unknown_Views.end()) w.Calls_Waiting = true;
   w.Online->On_Remote_Call(call);
