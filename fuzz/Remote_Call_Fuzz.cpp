@@ -49,7 +49,9 @@
 #include "game/Game.h"
 #include "online/Manager_Multiplayer.h"
 #include "online/Online_Battle_Server_Boss.h"
+#include "online/Online_Battle_Server_Boss_Spawner.h"
 #include "online/Online_Battleground_Server.h"
+#include "online/Online_Chat.h"
 #include "online/Online_Cat_Spawner.h"
 #include "online/Online_Interface.h"
 #include "online/Player_Controller_MP.h"
@@ -205,6 +207,9 @@ bool Well_Shaped(std::string_view method, const Room_Args& args) {
   }
   if (method == Cat::Damage_Call) return args.size() == 2 && is(0, Room_Value::Type::Int) && is(1, Room_Value::Type::Int);
   if (method == Cat::Balloon_Call) return args.size() == 1 && is(0, Room_Value::Type::String);
+  if (method == Online_Chat::Message_Call)
+    return args.size() == 3 && is(0, Room_Value::Type::String) && is(1, Room_Value::Type::String) &&
+           is(2, Room_Value::Type::Int);
   for (std::string_view m : {Cat::HP_Refresh_Call, Cat::HP_Refresh_Safe_Zone_Call, Cat::Invulnerable_Call,
                              Cat::Emote_Call, Cat::Frag_Call, Cat::Friend_Request_Call, Cat::Friend_Response_Call,
                              Cat::Report_Call, Cat::Max_Hit_Call})
@@ -221,7 +226,10 @@ Room_Args Shaped_Args(Reader& in, std::string_view method) {
     args = {Room_Value(in.Int()), Room_Value(in.Int())};
   } else if (method == Cat::Balloon_Call) {
     args = {Room_Value(in.Text())};
-  } else if (method == Online_Battleground_Server::Update_Scores_Call) {
+  } else if (method == Online_Chat::Message_Call) {
+    args = {Room_Value(in.Text()), Room_Value(in.Text()), Room_Value(in.Int())};
+  } else if (method == Online_Battleground_Server::Update_Scores_Call ||
+             method == Online_Battle_Server_Boss_Spawner::State_Call) {
     args = {Room_Value(in.Int()), Room_Value(in.Int())};
   } else {
     args = {Room_Value(in.Int())};
@@ -526,7 +534,10 @@ void Reset(Game_World& w) {
   if (Scene_Object* gui = w.Hub->Scene_GUI.Get())
     if (auto* panels = gui->Get_Component<Online_Interface>(); panels && panels->Is_Friend_Request_Shown())
       panels->Hide_Friend_Request();
-  w.Boss->Boss_HP = w.Boss->Boss_Max_HP = Online_Battle_Server_Boss::Start_HP;
+  for (auto* boss : w.Game->Find_Components<Online_Battle_Server_Boss>()) {
+    boss->Show();
+    boss->Boss_HP = boss->Boss_Max_HP = Online_Battle_Server_Boss::Start_HP;
+  }
   if (Online_Battleground_Server* scores = w.Scores.Get()) {
     scores->Red_Team_Score = scores->Blue_Team_Score = 0;
     scores->Winner = -1;
@@ -564,6 +575,11 @@ View_Id View_For(const Game_World& w, View_Choice v) {
     case View_Choice::Unknown_2: return Unknown_Views[1];
     case View_Choice::Unknown_3: return Unknown_Views[2];
     case View_Choice::Score_Handler: return w.Scores ? w.Scores->View : Unknown_Views[0];
+    case View_Choice::Boss_Spawner: {
+      for (auto* spawner : w.Game->Find_Components<Online_Battle_Server_Boss_Spawner>())
+        if (spawner->Is_Masters()) return spawner->View;
+      return Unknown_Views[1];
+    }
     case View_Choice::Count: break;
   }
   return No_View;
@@ -645,7 +661,23 @@ void Deliver(Game_World& w, const Remote_Call& call, Input_Facts& facts) {
   if (scores && call.View == w.Own->View && call.Sender == w.Local() && call.Method == Cat::Appearance_Call) return;
 
   if (std::find(Unknown_Views.begin(), Unknown_Views.end(), call.View) != Unknown_Views.end()) w.Calls_Waiting = true;
+  Online_Battle_Server_Boss* scene_boss = nullptr;
+  for (auto* b : w.Game->Find_Components<Online_Battle_Server_Boss>())
+    if (b != w.Boss.Get()) scene_boss = b;
+  const bool boss_alive = scene_boss && scene_boss->Is_Alive();
+  const int boss_health = scene_boss ? scene_boss->Boss_HP : 0;
+
   w.Online->On_Remote_Call(call);
+
+  // Only the master (this game) brings the scene's boss back or tells how it
+  // stands; a peer's hit may only lower its health.
+  if (scene_boss && call.Sender != w.Local()) {
+    const auto on = [&] { return "\"" + call.Method + "\" from " + std::to_string(call.Sender); };
+    Check(scene_boss->Is_Alive() == boss_alive || (boss_alive && call.Method == Online_Battle_Server_Boss::Damage_Call),
+          [&] { return on() + ": a peer changed whether the boss stands"; });
+    Check(scene_boss->Boss_HP <= boss_health || !boss_alive || !scene_boss->Is_Alive(),
+          [&] { return on() + ": a peer healed the boss"; });
+  }
 
   // Scores and the winner come only from the master (this game), never fall,
   // and a winner has reached the target.
@@ -732,7 +764,9 @@ void Deliver(Game_World& w, const Remote_Call& call, Input_Facts& facts) {
   if (on_cat) Check(lines <= 3, [&] { return what() + ": " + std::to_string(lines) + " log lines for one call"; });
   if (call.View == No_View) Check(lines == 1, [&] { return what() + ": a call on the room left " + std::to_string(lines) + " log lines"; });
   if (call.View == w.Boss_View && !on_cat) {
-    const bool hit = call.Method == Online_Battle_Server_Boss::Damage_Call && call.Args.size() == 2 &&
+    const bool hit = (call.Method == Online_Battle_Server_Boss::Damage_Call ||
+                      call.Method == Online_Battle_Server_Boss::Prize_Call) &&
+                     call.Args.size() == (call.Method == Online_Battle_Server_Boss::Damage_Call ? 2u : 1u) &&
                      call.Args[0].Get_Type() == Room_Value::Type::Int && call.Args[1].Get_Type() == Room_Value::Type::Int;
     Check(lines <= 1 && (hit || lines == 1), [&] { return what() + ": the boss left " + std::to_string(lines) + " log lines"; });
   }

@@ -190,6 +190,25 @@ std::vector<Seed> Seeds() {
     w.Int(0);
     add("scores", w);
   }
+  {
+    Writer w;  // a peer forges the boss's return, its state and a prize, and chats
+    w.Call(View_Choice::Boss_Spawner, Sender_Choice::Peer_1, "Boss_Activate_RPC");
+    w.Well_Formed();
+    w.Int(0);
+    w.Call(View_Choice::Boss_Spawner, Sender_Choice::Peer_2, "Boss_State_RPC");
+    w.Well_Formed();
+    w.Int(1);
+    w.Int(5);
+    w.Call(View_Choice::Boss_Spawner, Sender_Choice::Peer_1, "Give_Prize");
+    w.Well_Formed();
+    w.Int(0);
+    w.Call(View_Choice::Peer_1, Sender_Choice::Peer_1, "Post_Message_RPC");
+    w.Well_Formed();
+    w.Text("Tom");
+    w.Text("hello <b>");
+    w.Int(13);
+    add("boss_and_chat", w);
+  }
   return seeds;
 }
 

@@ -54,7 +54,7 @@ enum class Step : std::uint8_t {
 // Which object a call is on. The unknown ones are never made; their calls
 // wait for them in the bounded queue.
 enum class View_Choice : std::uint8_t {
-  Own, Peer_1, Peer_2, Boss, Room, Unknown_1, Unknown_2, Unknown_3, Score_Handler, Count
+  Own, Peer_1, Peer_2, Boss, Room, Unknown_1, Unknown_2, Unknown_3, Score_Handler, Boss_Spawner, Count
 };
 inline constexpr std::array<std::int32_t, 3> Unknown_Views{4242, 1000001, std::numeric_limits<std::int32_t>::max()};
 
@@ -63,12 +63,13 @@ enum class Sender_Choice : std::uint8_t { Local, Peer_1, Peer_2, None, Unknown, 
 inline constexpr std::int32_t Unknown_Actor = 77;
 
 // The call names the game knows; a method byte past them reads a text.
-inline constexpr std::array<std::string_view, 19> Known_Methods{
+inline constexpr std::array<std::string_view, 23> Known_Methods{
     "Load_Appearance_RPC", "Damage_RPC",        "HP_Refresh",           "HP_Refresh_Safe_Zone",
     "Invulnerable_Change", "Show_Speech_Balloon_RPC", "Emotion_Show",   "Add_Meat_For_Frag",
     "Friend_Add_Request_RPC", "Friend_Add_Request_Response_RPC", "Report_Player_RPC", "Max_Hit_RPC",
     "Update_Player_HP",    "damage_rpc",        "",                     std::string_view("Damage_RPC\0", 11),
-    "Update_Scores_RPC",   "Anounce_Winner",    "Knock_Out_Point_RPC"};
+    "Update_Scores_RPC",   "Anounce_Winner",    "Knock_Out_Point_RPC",  "Post_Message_RPC",
+    "Give_Prize",          "Boss_Activate_RPC", "Boss_State_RPC"};
 
 inline constexpr std::array<std::int64_t, 16> Int_Table{0,
                                                         1,

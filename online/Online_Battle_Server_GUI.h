@@ -1,11 +1,14 @@
 // The interface of the online battle server (players fight a boss together).
-// Besides what every online interface answers it holds the target panel: the
+// Besides what every online interface answers it holds the target panel (the
 // player's controller shows it when the cat picks a target and fills it with
-// the target's name, level and health while the target is near.
+// the target's name, level and health while the target is near), the room's
+// boss spawner, the boss's prize window, and the frag counter, which never
+// falls during a visit and goes to the frags leaderboard.
 #pragma once
 
 #include <string>
 
+#include "engine/Object_Ref.h"
 #include "online/Online_Interface.h"
 
 namespace wh {
@@ -23,8 +26,21 @@ struct Online_Target_Panel {
 
 class Online_Battle_Server_GUI : public Online_Interface {
  public:
+  static constexpr int Label_Frags = 12, Label_Prize_Title = 17, Label_Prize_Coins = 18, Label_Prize_Gems = 19;
+  static constexpr int Frags_Leaderboard = 1;
   Online_Battle_Server_GUI() : Online_Interface(Online_Layout_Indices{}) {}
+  void Start() override;
+
   Online_Target_Panel Target_Panel;
+  Object_Ref Boss_Spawner_Object;
+  int Kept_Frags = 0;
+  void Frags_Sync_Step();
+
+ protected:
+  bool Close_Mode_Window() override;
+
+ private:
+  Routine Frags_Sync_Loop();
 };
 
 }  // namespace wh

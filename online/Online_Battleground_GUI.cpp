@@ -16,6 +16,24 @@ constexpr int Battleground_Quest_Kind = 0;
 
 }  // namespace
 
+void Online_Battleground_GUI::Start() {
+  Online_Interface::Start();
+  Team_Texts[0] = Text(Table::Texts_Interface, 120);
+  Team_Texts[1] = Text(Table::Texts_Interface, 121);
+  // The frag counter's place shows "FRAGS: 0" until a safe zone counts down in it.
+  Set_Label(Index.Healing_Text, Text(Table::Texts_Interface, 114) + "0");
+}
+
+// Closing the result window credits the match and goes back to the camp.
+bool Online_Battleground_GUI::Close_Mode_Window() {
+  if (!Is_Shown(Panel_Mode_Window)) return false;
+  Credit_Reward();
+  Hide_Panel(Panel_HUD);
+  Hide_Panel(Panel_Mode_Window);
+  Button_Return_To_Camp();
+  return true;
+}
+
 void Online_Battleground_GUI::Update_GUI_Team_Scores(int red, int blue, int target) {
   Team_Texts[2] = std::to_string(red);
   Team_Texts[3] = std::to_string(blue);
@@ -37,6 +55,7 @@ void Online_Battleground_GUI::Show_Battle_Result(int winner) {
   const bool won = team == winner;
   const Battle_Reward& reward = won ? Win_Reward : Loss_Reward;
   Set_Label(Label_Result, Text(Table::Texts_Interface, won ? 122 : 123));
+  Open_Reward(Panel_Mode_Window, {true, reward.Coins, reward.Gems, reward.Experience, true});
   Set_Label(Label_Result_Coins, std::to_string(reward.Coins));
   Set_Label(Label_Result_Gems, std::to_string(reward.Gems));
   Set_Label(Label_Result_Exp, std::to_string(reward.Experience));

@@ -17,7 +17,7 @@ namespace wh {
 inline constexpr Online_Layout_Indices Battleground_Indices{
     .Panels = 10, .Labels = 25, .Player_List = 6, .Rules = 7, .Report = 8, .Friend_Request = 9,
     .Add_Friend_Prompt = 20, .Report_Question = 23, .Friend_Question = 24, .Healing_Text = 12, .Cover_Text = 13,
-    .Chat_Toggle = 19, .Chat_Window = 4};
+    .Chat_Toggle = 19, .Chat_Window = 4, .Player_List_Title = 21, .Rules_Text = 22};
 
 class Online_Battleground_GUI : public Online_Interface {
  public:
@@ -45,6 +45,11 @@ class Online_Battleground_GUI : public Online_Interface {
   void Update_GUI_Team_Scores(int red, int blue, int target);
   // The match is over: the result window with this player's win or loss.
   void Show_Battle_Result(int winner);
+  void Start() override;
+
+ protected:
+  bool Is_Battleground() const override { return true; }
+  bool Close_Mode_Window() override;
 };
 
 }  // namespace wh

@@ -1,10 +1,34 @@
 #include "online/Online_Interface.h"
 
+#include <algorithm>
+
+#include "camp/Name_Colors.h"
+#include "camp/Stats_Panel.h"
+#include "camp/Wearer_Look.h"
+#include "core/Manager_Account_Status.h"
+#include "camp/family/Manager_Campfire.h"
+#include "core/Manager_Character.h"
+#include "core/Manager_DB.h"
+#include "core/Manager_Inventory.h"
+#include "core/Manager_Scene.h"
+#include "core/Manager_Settings.h"
+#include "core/Math_Func.h"
+#include "core/Scene_Names.h"
+#include "core/Tags.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Key_Value_Store.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "localisation/Text_Tables.h"
+#include "online/Online_Chat.h"
+#include "online/Online_Mode_Spawner.h"
+#include "online/Player_Controller_MP.h"
 #include "online/Player_Initialization_MP.h"
 #include "platform/rooms/Room_Client.h"
+#include "services/Manager_Achievements.h"
+#include "services/Manager_Ads.h"
+#include "services/Manager_Friends.h"
 
 namespace wh {
 namespace {
@@ -19,6 +43,19 @@ Player_Initialization_MP* Cat_Of_User(Engine& engine, const std::string& user_id
   }
   return nullptr;
 }
+
+const Room_Player* Owner_Of(Engine& engine, const Object_Ref& cat_object) {
+  const Scene_Object* o = cat_object.Get();
+  const auto* cat = o ? o->Get_Component<Player_Initialization_MP>() : nullptr;
+  const Room_Client* client = engine.Service<Room_Client>();
+  return cat && client ? client->Find_Player(cat->Owner) : nullptr;
+}
+
+bool Contains(const std::vector<std::string>& list, const std::string& id) {
+  return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+constexpr float Camp_Wait_S = 0.25f, Advert_Wait_S = 0.5f, After_Advert_Wait_S = 1.25f;  // [Units: s]
 
 }  // namespace
 
@@ -56,10 +93,14 @@ const std::string& Online_Interface::Label(int label) const {
   return label >= 0 && label < static_cast<int>(Labels.size()) ? Labels[static_cast<std::size_t>(label)] : none;
 }
 
+Manager_DB* Online_Interface::Hub() const { return Manager_DB::Find_Hub(Get_Engine()); }
+
 void Online_Interface::Awake() {
-  Record_Messages(*this, Calls,
-                  {"Update_Player_HP", "Update_Food_Bonus_Indicators", "Show_Add_Friend_Button",
-                   "Hide_Add_Friend_Button", "Interstitial_Ad_Close", "Rewarded_Ad_Closed", "On_Disconnected"});
+  Record_Messages(*this, Calls, {"Interstitial_Ad_Close", "Rewarded_Ad_Closed", "On_Disconnected"});
+  Register_Message("Update_Player_HP", [this](const Message_Arg&) { Update_Player_HP(); });
+  Register_Message("Update_Food_Bonus_Indicators", [this](const Message_Arg&) { Update_Food_Bonus_Indicators(); });
+  Register_Message("Interstitial_Ad_Close", [this](const Message_Arg&) { Interstitial_Ad_Close(); });
+  Register_Message("On_Disconnected", [this](const Message_Arg&) { On_Disconnected(); });
   // The local cat's watch names the player it stands next to as "<user id>;<name>".
   Register_Message("Show_Add_Friend_Button", [this](const Message_Arg& a) {
     const std::string data = Arg_String(a);
@@ -67,6 +108,7 @@ void Online_Interface::Awake() {
     const std::size_t split = data.find(';');
     Friend_Request_User_Id = data.substr(0, split);
     Friend_Request_Name = split == std::string::npos ? std::string() : data.substr(split + 1);
+    Set_Label(Index.Add_Friend_Prompt, Text(Table::Texts_Friends, 7) + Friend_Request_Name + Text(Table::Texts_Friends, 8));
     Add_Friend_Button_Shown = true;
   });
   Register_Message("Hide_Add_Friend_Button", [this](const Message_Arg&) {
@@ -74,6 +116,382 @@ void Online_Interface::Awake() {
     Add_Friend_Button_Shown = false;
   });
 }
+
+void Online_Interface::Start() { Start_Routine(Initialize_Online_HUD()); }
+
+Routine Online_Interface::Initialize_Online_HUD() {
+  Set_Label(Label_Loading, Text(Table::Texts_Main_Menu, 0));
+  Set_Label(Label_Chat_Hint, Text(Table::Texts_Interface, 110));
+  Set_Label(Label_Balloon_Hint, Text(Table::Texts_Interface, 111));
+  Set_Label(Label_Return_Title, Text(Table::Texts_Interface, 105));
+  Set_Label(Label_Return_Question, Text(Table::Texts_Interface, 106));
+  Set_Label(Label_Emotions, Text(Table::Texts_Interface, 112));
+  Set_Label(Label_Actions, Text(Table::Texts_Interface, 113));
+  Set_Label(Index.Cover_Text, Text(Table::Texts_Main_Menu, 31));
+  Set_Label(Index.Chat_Toggle, Text(Table::Texts_Interface, 136));
+  Set_Label(Index.Player_List_Title, Text(Table::Texts_Interface, 147));
+  Set_Label(Index.Rules_Text, Text(Table::Texts_Chat, 8));
+  co_await Wait_End_Of_Frame();
+  if (Manager_DB* hub = Hub()) {
+    if (const Manager_Inventory* wallet = hub->Manager_Inventory.Get()) {
+      Value_Texts[Value_Coins] = std::to_string(wallet->Currencies[Manager_Inventory::Coins]);
+      Value_Texts[Value_Gems] = std::to_string(wallet->Currencies[Manager_Inventory::Gems]);
+    }
+    if (const Manager_Character* character = hub->Manager_Character.Get())
+      Value_Texts[Value_VIP] = "VIP\n" + std::to_string(character->VIP_Level);
+  }
+  const Room_Client* client = Get_Engine().Service<Room_Client>();
+  Value_Texts[Value_Players] =
+      Text(Table::Texts_Chat, 6) + std::to_string(client && client->In_Room() ? client->Players().size() : 0);
+  Update_Stats_Panel();
+  Update_Food_Bonus_Indicators();
+  co_await Wait_End_Of_Frame();
+  if (Manager_DB* hub = Hub())
+    if (const Manager_Settings* settings = hub->Manager_Settings.Get()) {
+      Apply_Fixed_Joystick(settings->Fixed_Joystick == Manager_Settings::On);
+      Apply_Parental_Lock(settings->Parental_Lock == Manager_Settings::On);
+    }
+  Apply_Name_Colors();
+}
+
+void Online_Interface::Update_Stats_Panel() {
+  Manager_DB* hub = Hub();
+  const std::optional<Stats_Panel_Values> panel = hub ? Stats_Panel_Of(*hub) : std::nullopt;
+  if (!panel) return;
+  Value_Texts[Value_Name] = panel->Name;
+  Value_Texts[Value_HP] = panel->Health;
+  Value_Texts[Value_Exp] = panel->Experience;
+  Stat_Bars[0] = panel->Health_Fill;
+  Stat_Bars[1] = panel->Experience_Fill;
+}
+
+void Online_Interface::Apply_Name_Colors() {
+  Manager_DB* hub = Hub();
+  if (const std::optional<int> index = hub ? Controlled_Name_Color_Index(*hub) : std::nullopt)
+    Name_Color = Name_Color_Of(*index, Name_Palette::Interface);
+}
+
+void Online_Interface::Update_Player_HP() {
+  const Player_Initialization_MP* cat = Player_Initialization_MP::Local_Cat(Get_Engine());
+  if (!cat) return;
+  Value_Texts[Value_HP] = std::to_string(cat->Current_HP) + std::string(Stats_Value_Separator) + std::to_string(cat->HP_Cap);
+  Stat_Bars[0] = Math_Func::Bar_Fill(cat->Current_HP, cat->HP_Cap);
+}
+
+void Online_Interface::Update_Food_Bonus_Indicators() {
+  Manager_DB* hub = Hub();
+  if (!hub) return;
+  const Manager_Campfire* campfire = hub->Manager_Campfire.Get();
+  for (int k = 0; k < static_cast<int>(Food_Bonus_Icons.size()); ++k)
+    Food_Bonus_Icons[static_cast<std::size_t>(k)] = campfire && campfire->Bonus_Active(k);
+}
+
+void Online_Interface::Apply_Parental_Lock(bool locked) {
+  Chat_Hidden = locked;
+  if (locked) {
+    Chat_Window_Shown = false;
+    Locked_Controls_Shown = false;
+  }
+}
+
+void Online_Interface::Update() {
+  if (Get_Engine().Get_Input().Back_Pressed()) Button_Back();
+  const float dt = static_cast<float>(Time().Delta_Time);
+  for (float* timer : {&Chat_Cooldown, &Bubble_Cooldown, &Emotion_Cooldown, &Action_Cooldown, &Report_Cooldown})
+    if (*timer > 0) *timer -= dt;
+}
+
+// Leaving the scene with a reward window open credits it all the same.
+void Online_Interface::On_Destroy() { Credit_Reward(); }
+
+// --- rewards --------------------------------------------------------------
+
+void Online_Interface::Open_Reward(int panel, Reward reward) {
+  reward.Open = true;
+  Reward_ = reward;
+  Reward_Panel_ = panel;
+  Hide_Panel(Panel_HUD);
+  Show_Panel(panel);
+}
+
+bool Online_Interface::Credit_Reward() {
+  if (!Reward_.Open) return false;
+  const Reward r = Reward_;
+  Reward_ = {};
+  Hide_Panel(Reward_Panel_);
+  Manager_DB* hub = Hub();
+  if (!hub) return true;
+  if (Manager_Inventory* wallet = hub->Manager_Inventory.Get()) {
+    wallet->Currencies[Manager_Inventory::Coins] += r.Coins;
+    wallet->Currencies[Manager_Inventory::Gems] += r.Gems;
+    Value_Texts[Value_Coins] = std::to_string(wallet->Currencies[Manager_Inventory::Coins]);
+    Value_Texts[Value_Gems] = std::to_string(wallet->Currencies[Manager_Inventory::Gems]);
+  }
+  if (r.Experience > 0)
+    if (Manager_Character* character = hub->Manager_Character.Get()) character->EXP_Add_BG(r.Experience);
+  hub->Save_Data(true);
+  if (r.Counts_For_Achievements)
+    if (Manager_Achievements* achievements = hub->Manager_Achievements.Get()) {
+      achievements->Increase_Achievement_Progress(Coins_Achievement, r.Coins);
+      achievements->Increase_Achievement_Progress(Gems_Achievement, r.Gems);
+    }
+  return true;
+}
+
+// --- the back key ---------------------------------------------------------
+
+void Online_Interface::Button_Back() {
+  Calls.Add("Button_Back");
+  if (Is_Shown(Panel_Loading) || Is_Shown(Panel_Cover) || Is_Shown(Index.Rules)) return;
+  const bool disconnect_message = Label(Label_Message) == Text(Table::Texts_Interface, 13);
+  if (!Is_Battleground() && Is_Shown(Panel_Message)) {
+    if (disconnect_message)
+      Button_Return_To_Camp();
+    else
+      Hide_Panel(Panel_Message);
+    return;
+  }
+  if (Is_Shown(Index.Friend_Request) || Friend_Request_Shown) {
+    Button_Friend_Request_Decline();
+    return;
+  }
+  if (Is_Shown(Index.Player_List)) {
+    if (Is_Shown(Index.Report)) {
+      Hide_Panel(Index.Report);
+    } else {
+      Hide_Panel(Index.Player_List);
+      Show_Panel(Panel_HUD);
+    }
+    return;
+  }
+  if (Close_Mode_Window()) return;
+  if (Is_Battleground() && Is_Shown(Panel_Message)) {
+    if (disconnect_message)
+      Button_Return_To_Camp();
+    else
+      Hide_Panel(Panel_Message);
+    return;
+  }
+  if (Is_Shown(Panel_Return))
+    Hide_Panel(Panel_Return);
+  else
+    Show_Panel(Panel_Return);
+}
+
+void Online_Interface::Button_Return_To_Camp() {
+  Show_Panel(Panel_Loading);
+  Hide_Panel(Panel_HUD);
+  Hide_Panel(Panel_Return);
+  Manager_DB* hub = Hub();
+  if (hub) hub->Save_Data(true);
+  const Manager_Ads* ads = hub ? hub->Manager_Ads.Get() : nullptr;
+  if (ads && ads->Interstitial_Due()) {
+    Set_Label(Label_Loading, Text(Table::Texts_Main_Menu, 1));
+    Show_Loading_Ad_Window(Advert_Wait_S);
+    return;
+  }
+  Set_Label(Label_Loading, Text(Table::Texts_Main_Menu, 0));
+  Load_Camp_After(Camp_Wait_S);
+}
+
+void Online_Interface::Show_Loading_Ad_Window(float wait) { Start_Routine(Show_Loading_Ad_Window_Routine(wait)); }
+
+Routine Online_Interface::Show_Loading_Ad_Window_Routine(float wait) {
+  co_await Wait_Seconds(wait);
+  Manager_DB* hub = Hub();
+  if (Manager_Ads* ads = hub ? hub->Manager_Ads.Get() : nullptr)
+    ads->Interstitial_Ad_Show();
+  else
+    Interstitial_Ad_Close();
+}
+
+void Online_Interface::Interstitial_Ad_Close() {
+  Calls.Add("Interstitial_Ad_Close");
+  Set_Label(Label_Loading, Text(Table::Texts_Main_Menu, 0));
+  Load_Camp_After(After_Advert_Wait_S);
+}
+
+void Online_Interface::Load_Camp_After(float wait) {
+  // One way out: a second press on the way is the same way.
+  if (Leaving_) return;
+  Leaving_ = true;
+  Start_Routine(Load_Camp_After_Routine(wait));
+}
+
+Routine Online_Interface::Load_Camp_After_Routine(float wait) {
+  if (Room_Client* client = Get_Engine().Service<Room_Client>(); client && client->Is_Connected()) client->Disconnect();
+  co_await Wait_Seconds(wait);
+  if (Manager_DB* hub = Hub(); hub && hub->Manager_Scene) hub->Manager_Scene->Load_Level_Offline(std::string(Scene_Camp));
+}
+
+void Online_Interface::On_Disconnected() {
+  Calls.Add("On_Disconnected");
+  Credit_Reward();
+  Show_Message(Text(Table::Texts_Interface, 13));
+  Hide_Panel(Panel_HUD);
+  Hide_Panel(Panel_Return);
+}
+
+void Online_Interface::Show_Message(const std::string& text) {
+  Set_Label(Label_Message, text);
+  Show_Panel(Panel_Message);
+}
+
+void Online_Interface::Button_Online_Rules_Accept() {
+  Show_Panel(Panel_HUD);
+  Hide_Panel(Index.Rules);
+  Manager_DB* hub = Hub();
+  if (Manager_Account_Status* status = hub ? hub->Manager_Account_Status.Get() : nullptr)
+    status->Is_Online_Rules_Accepted = true;
+  if (Key_Value_Store* store = Get_Engine().Service<Key_Value_Store>()) store->Set_Int(Online_Mode_Spawner::Rules_Key, 1);
+}
+
+void Online_Interface::Button_Online_Rules_Decline() {
+  Set_Label(Label_Loading, Text(Table::Texts_Main_Menu, 0));
+  Show_Panel(Panel_Loading);
+  Hide_Panel(Panel_HUD);
+  Load_Camp_After(Camp_Wait_S);
+}
+
+// --- emotions and actions -------------------------------------------------
+
+void Online_Interface::Button_Emotions_Panel_Show() {
+  Emotions_Panel_Shown = true;
+  Actions_Panel_Shown = false;
+}
+void Online_Interface::Button_Emotions_Panel_Hide() { Emotions_Panel_Shown = false; }
+void Online_Interface::Button_Actions_Panel_Show() {
+  Emotions_Panel_Shown = false;
+  Actions_Panel_Shown = true;
+}
+void Online_Interface::Button_Actions_Panel_Hide() { Actions_Panel_Shown = false; }
+
+void Online_Interface::Button_Emotion_Show(int emotion) {
+  if (Emotion_Cooldown > 0) return;
+  Player_Initialization_MP* own = Player_Initialization_MP::Local_Cat(Get_Engine());
+  if (!own) return;
+  Emotions_Panel_Shown = false;
+  own->Send_Emote(emotion);
+  Emotion_Cooldown = Get_Engine().Rng().Range_Float(Emotion_Pause_Min_S, Emotion_Pause_Max_S);
+}
+
+void Online_Interface::Button_Action_Show(int action) {
+  Calls.Add("Button_Action_Show " + std::to_string(action));
+  if (Action_Cooldown > 0) return;
+  Actions_Panel_Shown = false;
+  if (Player_Initialization_MP* own = Player_Initialization_MP::Local_Cat(Get_Engine()))
+    if (auto* controller = own->Get_Component<Player_Controller_MP>()) controller->Action_Do(action);
+  Action_Cooldown = Action_Cooldown_S;
+}
+
+// --- chat -----------------------------------------------------------------
+
+void Online_Interface::Button_Chat_Send() {
+  if (Chat_Input.empty() || Chat_Cooldown > 0) return;
+  // A line too long stays in the input for the player to shorten.
+  if (Online_Chat::Characters(Chat_Input) > static_cast<std::size_t>(Online_Chat::Text_Limit)) return;
+  Manager_DB* hub = Hub();
+  if (hub && hub->Account_Status == Manager_Account_Status::Restricted_Status) {
+    Show_Message(Text(Table::Texts_Chat, 11));
+  } else if (const std::optional<int> colour = hub ? Controlled_Name_Color_Index(*hub) : std::nullopt) {
+    const Room_Client* client = Get_Engine().Service<Room_Client>();
+    const Room_Player* me = client ? client->Find_Player(client->Local_Actor()) : nullptr;
+    if (auto* chat = Get_Engine().Find_Component<Online_Chat>(); chat && me)
+      chat->Post_Chat_Message(me->Nickname, Chat_Input, *colour);
+  }
+  Chat_Input.clear();
+  Chat_Cooldown = Chat_Cooldown_S;
+}
+
+void Online_Interface::Button_Chat_Bubble_Send() {
+  if (Bubble_Input.empty() || Bubble_Cooldown > 0) return;
+  if (Online_Chat::Characters(Bubble_Input) > static_cast<std::size_t>(Online_Chat::Text_Limit)) return;
+  Manager_DB* hub = Hub();
+  if (hub && hub->Account_Status == Manager_Account_Status::Restricted_Status) {
+    Show_Message(Text(Table::Texts_Chat, 11));
+  } else {
+    Player_Initialization_MP* own = Player_Initialization_MP::Local_Cat(Get_Engine());
+    if (!own) return;
+    own->Chat_Speech_Balloon(Bubble_Input);
+  }
+  Bubble_Input.clear();
+  Bubble_Cooldown = Bubble_Cooldown_S;
+}
+
+void Online_Interface::Button_Chat_Show_Hide() {
+  Chat_Window_Shown = !Chat_Window_Shown;
+  Set_Label(Index.Chat_Toggle, Text(Table::Texts_Interface, Chat_Window_Shown ? 136 : 137));
+}
+
+// --- the player list ------------------------------------------------------
+
+void Online_Interface::Button_Player_List_Open() {
+  Player_List_Names.fill({});
+  Player_List_Mute_Labels.fill(Text(Table::Texts_Interface, 145));
+  Listed_Players.clear();
+  Manager_DB* hub = Hub();
+  const Manager_Account_Status* status = hub ? hub->Manager_Account_Status.Get() : nullptr;
+  for (Scene_Object* cat : Get_Engine().Find_All_With_Tag(Remote_Player_Tag)) {
+    const std::size_t row = Listed_Players.size();
+    Listed_Players.push_back(Object_Ref(cat));
+    if (row >= Player_List_Names.size()) continue;
+    const Room_Player* owner = Owner_Of(Get_Engine(), Listed_Players.back());
+    Player_List_Names[row] = Text(Table::Texts_Chat, 0) + "- " + (owner ? owner->Nickname : std::string());
+    if (owner && status && Contains(status->Muted_Players, owner->User_Id))
+      Player_List_Mute_Labels[row] = Text(Table::Texts_Interface, 146);
+  }
+  Hide_Panel(Panel_HUD);
+  Show_Panel(Index.Player_List);
+}
+
+void Online_Interface::Button_Player_Mute_Unmute(int slot) {
+  if (slot < 0 || slot >= Player_List_Rows || Player_List_Names[static_cast<std::size_t>(slot)].empty()) return;
+  if (slot >= static_cast<int>(Listed_Players.size())) return;
+  const Room_Player* owner = Owner_Of(Get_Engine(), Listed_Players[static_cast<std::size_t>(slot)]);
+  Manager_DB* hub = Hub();
+  Manager_Account_Status* status = hub ? hub->Manager_Account_Status.Get() : nullptr;
+  if (!owner || !status) return;
+  auto& muted = status->Muted_Players;
+  std::string& label = Player_List_Mute_Labels[static_cast<std::size_t>(slot)];
+  if (Contains(muted, owner->User_Id)) {
+    // A reported player stays muted.
+    if (Contains(status->Reported_Ids, owner->User_Id)) return;
+    muted.erase(std::remove(muted.begin(), muted.end(), owner->User_Id), muted.end());
+    label = Text(Table::Texts_Interface, 145);
+  } else {
+    muted.push_back(owner->User_Id);
+    label = Text(Table::Texts_Interface, 146);
+  }
+}
+
+void Online_Interface::Button_Player_Report(int slot) {
+  if (slot < 0 || slot >= Player_List_Rows || Player_List_Names[static_cast<std::size_t>(slot)].empty()) return;
+  if (slot >= static_cast<int>(Listed_Players.size())) return;
+  const Room_Player* owner = Owner_Of(Get_Engine(), Listed_Players[static_cast<std::size_t>(slot)]);
+  Manager_DB* hub = Hub();
+  const Manager_Account_Status* status = hub ? hub->Manager_Account_Status.Get() : nullptr;
+  if (!owner || (status && Contains(status->Reported_Ids, owner->User_Id))) return;
+  Selected_Player_Slot = slot;
+  Show_Panel(Index.Report);
+  Set_Label(Index.Report_Question, Text(Table::Texts_Chat, 9) + owner->Nickname + " ?");
+}
+
+void Online_Interface::Button_Player_Report_Yes() {
+  if (Report_Cooldown > 0) return;
+  if (Selected_Player_Slot < 0 || Selected_Player_Slot >= static_cast<int>(Listed_Players.size())) return;
+  Scene_Object* cat_object = Listed_Players[static_cast<std::size_t>(Selected_Player_Slot)].Get();
+  auto* cat = cat_object ? cat_object->Get_Component<Player_Initialization_MP>() : nullptr;
+  if (!cat) return;
+  // The built complaint: once per run, the player muted and out of the friends.
+  if (!cat->Send_Report()) return;
+  if (Selected_Player_Slot < Player_List_Rows)
+    Player_List_Mute_Labels[static_cast<std::size_t>(Selected_Player_Slot)] = Text(Table::Texts_Interface, 146);
+  Hide_Panel(Index.Report);
+  Set_Label(Index.Report_Question, {});
+  Report_Cooldown = Report_Cooldown_S;
+}
+
+// --- friends --------------------------------------------------------------
 
 void Online_Interface::Button_Add_Player_To_Friend_List() {
   Calls.Add("Button_Add_Player_To_Friend_List");
@@ -92,29 +510,32 @@ void Online_Interface::Button_Add_Player_To_Friend_List() {
   }
 }
 
-void Online_Interface::Button_Emotion_Show(int emotion) {
-  if (Time().Time < Emotion_Ready_At) return;
-  Player_Initialization_MP* own = Player_Initialization_MP::Local_Cat(Get_Engine());
-  if (!own) return;
-  own->Send_Emote(emotion);
-  Emotion_Ready_At = Time().Time + Get_Engine().Rng().Range_Float(Emotion_Pause_Min_S, Emotion_Pause_Max_S);
+void Online_Interface::Show_Friend_Added(const std::string& name) {
+  Calls.Add("Show_Friend_Added " + name);
+  Show_Message(Text(Table::Texts_Friends, 9) + name + Text(Table::Texts_Friends, 10));
 }
 
-void Online_Interface::Button_Back() {
-  Calls.Add("Button_Back");
-  if (Friend_Request_Shown) Button_Friend_Request_Decline();
+void Online_Interface::Show_No_Friend_Slots() {
+  Calls.Add("Show_No_Friend_Slots");
+  Show_Message(Text(Table::Texts_Friends, 12));
 }
 
-void Online_Interface::Show_Friend_Added(const std::string& name) { Calls.Add("Show_Friend_Added " + name); }
+void Online_Interface::Show_Friend_Already_Added(const std::string& name) {
+  Calls.Add("Show_Friend_Already_Added " + name);
+  Show_Message(Text(Table::Texts_Friends, 9) + name + Text(Table::Texts_Friends, 11));
+}
 
 void Online_Interface::Show_Friend_Request(const std::string& question) {
   Friend_Request_Text = question;
   Friend_Request_Shown = true;
+  Show_Panel(Index.Friend_Request);
+  Set_Label(Index.Friend_Question, question);
 }
 
 void Online_Interface::Hide_Friend_Request() {
   Friend_Request_Shown = false;
   Friend_Request_Text.clear();
+  Hide_Panel(Index.Friend_Request);
 }
 
 void Online_Interface::Button_Friend_Request_Accept() {

@@ -16,7 +16,14 @@
 #include "engine/maps/Map_Builder.h"
 #include "engine/maps/Map_Data.h"
 #include "environment/Scene_Environment.h"
+#include "online/Online_Battle_Server_Boss.h"
 #include "online/Online_Battle_Server_GUI.h"
+#include "online/Online_Chat.h"
+#include "online/Online_Peaceful_Server_Fruit.h"
+#include "online/Online_Safe_Zone_Trigger.h"
+#include "ai/Zev_Body.h"
+#include "engine/physics/Collider.h"
+#include "online/Player_Controller_MP.h"
 #include "online/Online_Battle_Server_Spawner.h"
 #include "online/Online_Battleground_Base_Helper.h"
 #include "online/Online_Battleground_GUI.h"
@@ -50,6 +57,16 @@ void Add_Interface(Scene_Object& gui, Online_Mode mode) {
   }
 }
 
+// The places of the modes' own objects in each map.
+constexpr const char* Boss_Place = "Boss_Spawn";
+constexpr const char* Market_Name = "Fruit_Market";
+constexpr std::string_view Fruit_Prefix = "Fruit_";
+constexpr std::string_view Battle_Zone_Prefix = "Safe_Zone_Battle_";
+constexpr std::string_view Battleground_Zone_Prefix = "Safe_Zone_Battleground_";
+// The boss: a yeti's figure at this scale, and the box it is hit in. [Units: m]
+constexpr float Boss_Scale = 2.2f;
+constexpr Vec3 Boss_Box{1.6f, 2.4f, 1.6f};
+
 // The battleground's base guards, in the order of their places.
 constexpr const char* Base_Guard_Prefix = "Base_Guard_";
 constexpr int Base_Guards = 4;
@@ -60,6 +77,63 @@ std::vector<Online_Spawn_Point> Points_Named(const Map_Data* map, std::string_vi
   for (const Map_Entry* e : map->Of_Kind(Map_Entry_Kind::Spawn))
     if (e->Name.rfind(prefix, 0) == 0) out.push_back({e->Position, e->Rotation()});
   return out;
+}
+
+void Add_Chat(Engine& engine, Online_Mode mode) {
+  Scene_Object& chat = engine.Create_Object("Online_Chat");
+  switch (mode) {
+    case Online_Mode::Peaceful: chat.Add_Component<Online_Peaceful_Server_Chat>(); break;
+    case Online_Mode::Battle: chat.Add_Component<Online_Battle_Server_Chat>(); break;
+    case Online_Mode::Battleground: chat.Add_Component<Online_Battleground_Chat>(); break;
+  }
+}
+
+void Add_Safe_Zones(Engine& engine, const Map_Data& map, Online_Mode mode) {
+  const std::string_view prefix = mode == Online_Mode::Battle ? Battle_Zone_Prefix : Battleground_Zone_Prefix;
+  for (const Map_Entry& e : map.Entries) {
+    if (e.Kind != Map_Entry_Kind::Trigger || e.Name.rfind(prefix, 0) != 0) continue;
+    Scene_Object* zone = engine.Find(e.Name);
+    if (!zone) continue;
+    Online_Safe_Zone_Trigger& trigger = mode == Online_Mode::Battle
+                                            ? static_cast<Online_Safe_Zone_Trigger&>(
+                                                  zone->Add_Component<Online_Battle_Server_Safe_Zone_Trigger>())
+                                            : zone->Add_Component<Online_Battleground_Safe_Zone_Trigger>();
+    trigger.Radius = e.Shape ? e.Shape->Radius : 0;
+  }
+}
+
+void Add_Boss(Engine& engine, const Map_Data& map) {
+  const Map_Entry* place = map.Find(Boss_Place);
+  if (!place) return;
+  Scene_Object& boss = engine.Create_Object("Boss");
+  boss.Set_Tag(std::string(Online_Battle_Server_Boss::Boss_Tag));
+  boss.Set_Layer(Player_Controller_MP::Players_Layer);
+  boss.Set_Position(place->Position);
+  boss.Set_Rotation(place->Rotation());
+  boss.Add_Component<Box_Collider>(Boss_Box, Vec3{0, Boss_Box.y / 2, 0}).Set_Is_Kinematic(true);
+  Add_Zev_Body(boss, Zev_Kind::Yeti);
+  auto& component = boss.Add_Component<Online_Battle_Server_Boss>();
+  for (Scene_Object* child : boss.Children())
+    if (child->Name() == "Body") {
+      child->Set_Local_Scale({Boss_Scale, Boss_Scale, Boss_Scale});
+      component.Body = Object_Ref(child);
+    }
+}
+
+void Add_Fruits(Engine& engine, const Map_Data& map) {
+  Scene_Object* market_object = engine.Find(Market_Name);
+  if (!market_object) return;
+  auto& market = market_object->Add_Component<Online_Peaceful_Server_Fruit_Market>();
+  for (const Map_Entry& e : map.Entries) {
+    if (e.Kind != Map_Entry_Kind::Trigger || e.Name == Market_Name || e.Name.rfind(Fruit_Prefix, 0) != 0) continue;
+    Scene_Object* fruit_object = engine.Find(e.Name);
+    if (!fruit_object) continue;
+    auto& fruit = fruit_object->Add_Component<Online_Peaceful_Server_Fruit>();
+    fruit.Market = &market;
+    // "Fruit_<kind>_<n>": the kind chooses the "+1"'s look.
+    const std::size_t kind_at = Fruit_Prefix.size();
+    fruit.Fruit_Kind = kind_at < e.Name.size() ? e.Name[kind_at] - '0' : 0;
+  }
 }
 
 // One online scene: the map (when it loaded), then the managers a run may
@@ -74,6 +148,13 @@ void Build_Online_Scene(Engine& engine, const Map_Data* map, Online_Mode mode) {
   Scene_Object& gui = engine.Create_Object("GUI");
   gui.Set_Tag(std::string(GUI_Tag));
   Add_Interface(gui, mode);
+
+  Add_Chat(engine, mode);
+  if (map) {
+    if (mode == Online_Mode::Peaceful) Add_Fruits(engine, *map);
+    if (mode == Online_Mode::Battle) Add_Boss(engine, *map);
+    if (mode != Online_Mode::Peaceful) Add_Safe_Zones(engine, *map, mode);
+  }
 
   Scene_Object& spawner_object = engine.Create_Object(Spawner_Name);
   auto& spawner = spawner_object.Add_Component<Online_Cat_Spawner>();

@@ -19,6 +19,8 @@
 #include "localisation/Text_Tables.h"
 #include "online/Manager_Multiplayer.h"
 #include "online/Online_Battleground_Server.h"
+#include "online/Online_Chat.h"
+#include "online/Online_Safe_Zone_Trigger.h"
 #include "online/Online_Respawn_Points.h"
 #include "online/Player_Controller_MP.h"
 #include "platform/Bad_Word_Filter.h"
@@ -336,12 +338,17 @@ void Player_Initialization_MP::Receive_Call(const Remote_Call& call) {
     if (call.Args.size() != 1 || !Is_Int(call.Args[0])) return Refuse(call, "wants one whole number");
     const std::int64_t v = call.Args[0].As_Int();
     if (v != 0 && v != 1) return Refuse(call, "wants 0 (leave) or 1 (enter)");
+    // Invulnerable only where the battle server's safe zones make a cat so.
+    if (v == 1 && !Online_Safe_Zone_Trigger::Holds(Get_Engine(), Object().Position(), true, Zone_Slack))
+      return Refuse(call, "the cat stands in no safe zone");
     Is_Invulnerable = v == 1;
     return;
   }
   if (m == HP_Refresh_Call || m == HP_Refresh_Safe_Zone_Call) {
     if (!from_owner) return Refuse(call, "only the cat's owner sets its health");
     if (call.Args.size() != 1 || !Is_Int(call.Args[0])) return Refuse(call, "wants one whole number");
+    if (m == HP_Refresh_Safe_Zone_Call && !Online_Safe_Zone_Trigger::Holds(Get_Engine(), Object().Position(), false, Zone_Slack))
+      return Refuse(call, "a safe zone's heal for a cat in no safe zone");
     Current_HP = static_cast<int>(std::clamp<std::int64_t>(call.Args[0].As_Int(), 0, std::max(HP_Cap, 0)));
     if (m == HP_Refresh_Safe_Zone_Call) Spawn_Effect(Heal_Effect);
     if (Is_Mine()) Tell_Interface_HP();
@@ -381,6 +388,16 @@ void Player_Initialization_MP::Receive_Call(const Remote_Call& call) {
     if (Is_Mine() && damage > 0) Health_Sync_Due_ = true;
     if (damage > 0 && !Is_Invulnerable)
       if (Room_Client* client = Client(); client && call.Sender == client->Local_Actor()) Note_Own_Hit_On(Owner);
+    return;
+  }
+  if (m == Online_Chat::Message_Call) {
+    // A chat line speaks for its sender's own cat.
+    if (!from_owner) return Refuse(call, "only the cat's owner chats with it");
+    auto* chat = Get_Engine().Find_Component<Online_Chat>();
+    if (!chat) return Refuse(call, "no chat in this scene");
+    const int refused = chat->Refused_Calls;
+    chat->Receive_Call(call);
+    if (chat->Refused_Calls != refused) ++Refused_Calls;
     return;
   }
   if (m == Frag_Call) return Receive_Frag_Reward(call);

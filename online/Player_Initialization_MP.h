@@ -111,6 +111,9 @@ class Player_Initialization_MP : public Component {
   // cat's (damage 8 to 12) critical hit. [Units: health points]
   static constexpr int Default_Max_Hit = 21;
   static constexpr int Max_Hit_Damage = 255;
+  // How far out of a safe zone a cat may stand, as another game last saw
+  // it, and still take the zone's invulnerability or heal. [Units: m]
+  static constexpr float Zone_Slack = 2;
 
   // Emotes: templates "Emotes/Emote_<index>", shown 0.75 above the cat; a
   // cat shows one at most every 3 s, a new one counting once the cooldown is

@@ -151,7 +151,8 @@ TEST_F(Online_Cat_Test, MalformedCallsAreDroppedWithALineAndTheGameGoesOn) {
   EXPECT_EQ(Cat_A->Refused_Calls, refused + static_cast<int>(bad.size()) + 2);
   EXPECT_FALSE(Cat_A->Is_Invulnerable);
   EXPECT_EQ(Cat_A->Current_HP, 120);
-  // The owner's own invulnerability still works afterwards.
+  // The owner's own invulnerability still works afterwards, in a safe zone.
+  Safe_Zone_At(Cat_A->Object().Position());
   A->Client->Call(Cat_A->View, "Invulnerable_Change", Rpc_Target::All_Buffered, {1});
   ASSERT_TRUE(Pump([&] { return A_On_B->Is_Invulnerable; }));
   EXPECT_TRUE(Cat_A->Is_Invulnerable);

@@ -246,7 +246,9 @@ TEST_F(Online_Controller_Battle_Test, AFallenBossClosesThePanelAndIsLetGoInEvery
   }
   Boss_On_A->Boss_HP = Boss_On_B->Boss_HP = 5;
   Controller(*Cat_B).Animation_Event_Attack();
-  ASSERT_TRUE(Pump([&] { return Boss_On_A->Boss_HP == 0 && Boss_On_B->Boss_HP == 0; }));
+  // Fallen, each copy hides and is whole again for its return.
+  ASSERT_TRUE(Pump([&] { return !Boss_On_A->Is_Alive() && !Boss_On_B->Is_Alive(); }));
+  EXPECT_EQ(Boss_On_A->Boss_HP, Online_Battle_Server_Boss::Start_HP);
   for (Online_Game* g : {A, B}) {
     EXPECT_EQ(Controller(g == A ? *Cat_A : *Cat_B).Target.Get(), nullptr);
     EXPECT_FALSE(Panel_Of(*g)->Shown);

@@ -14,6 +14,7 @@
 #include "online/Online_Battleground_GUI.h"
 #include "online/Online_Peaceful_Server_GUI.h"
 #include "online/Online_Respawn_Points.h"
+#include "online/Online_Safe_Zone_Trigger.h"
 #include "online/Player_Initialization_MP.h"
 #include "platform/Alerts.h"
 #include "player/Cat_Model.h"
@@ -56,7 +57,19 @@ class Online_Presence_Test : public Online_Test {
     auto& cat = o.Add_Component<Player_Initialization_MP>();
     cat.View = view;
     cat.Owner = g.Client->Local_Actor();
+    // As the mode's spawner does once the own cat exists.
+    if (Scene_Object* gui = g.Hub()->Scene_GUI.Get())
+      if (auto* online = gui->Get_Component<Online_Interface>()) online->Hide_Panel(Online_Interface::Panel_Cover);
     return cat;
+  }
+  // A battle server's safe zone around a place, in every game: only there
+  // does a cat take invulnerability or a zone's heal.
+  void Safe_Zone_At(Vec3 at, float radius = 3) {
+    for (Online_Game* g : {A, B}) {
+      Scene_Object& zone = g->engine->Create_Object("Safe_Zone");
+      zone.Set_Position(at);
+      zone.Add_Component<Online_Battle_Server_Safe_Zone_Trigger>().Radius = radius;
+    }
   }
   // The copies of the other players' cats, as the mode's spawner makes them.
   void Copy_Remote_Cats(Online_Game& g) {

@@ -118,6 +118,7 @@ TEST_F(Online_Hit_Test, ADodgedHitReadsDodgedForTheTargetAndMissForEverybodyElse
 }
 
 TEST_F(Online_Hit_Test, AnInvulnerableCatShowsNothingAndLosesNothing) {
+  Safe_Zone_At(Cat_A->Object().Position());
   A->Client->Call(Cat_A->View, "Invulnerable_Change", Rpc_Target::All_Buffered, {1});
   ASSERT_TRUE(Pump([&] { return A_On_B->Is_Invulnerable; }));
   B->Client->Call(A_On_B->View, "Damage_RPC", Rpc_Target::All, {50, 3});
@@ -151,6 +152,7 @@ TEST_F(Online_Hit_Test, EachHitKindSpawnsItsEffectAtTheEffectPoint) {
   B_Hits_A(10, 3);
   EXPECT_EQ(spawned, (std::map<std::string, int>{{"Effects/Hit", 1}, {"Effects/Critical", 1}}));
   EXPECT_EQ(made["Effects/Hit"]->Position(), (Vec3{0, 0.4f, 0}));
+  Safe_Zone_At(Cat_A->Object().Position());
   A->Client->Call(Cat_A->View, "HP_Refresh_Safe_Zone", Rpc_Target::All, {1000});
   ASSERT_TRUE(Pump([&] { return spawned["Effects/Heal"] == 1; }));
   EXPECT_EQ(A_On_B->Current_HP, 1000);

@@ -147,7 +147,9 @@ TEST_F(Online_Spawner_Test, EachGameMakesItsOwnCatAndACopyOfTheOtherBuiltAsAnOnl
   // Knocked out on the battle server, the own cat comes back on this map.
   Scene_Object* back = own.Get_Component<Player_Initialization_MP>()->Respawn_Point.Get();
   ASSERT_NE(back, nullptr);
-  EXPECT_EQ(back->Name(), "Respawn_Point");
+  // The map's way back, or the safe zone around it that the cat came in at.
+  EXPECT_TRUE(back->Name() == "Respawn_Point" || back->Name() == "Safe_Zone_Battle_0") << back->Name();
+  EXPECT_LT((back->Position() - (Vec3{-40, 1.8f, -29})).Length_Squared(), 1.0f);
   // The look and name reach the copy, so the other player sees who it is.
   ASSERT_TRUE(Pump([&] { return copy.Get_Component<Player_Initialization_MP>()->Appearance_Received; }));
   EXPECT_EQ(copy.Get_Component<Player_Initialization_MP>()->Player_Name, "Tom");

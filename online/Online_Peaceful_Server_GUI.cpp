@@ -1,0 +1,28 @@
+#include "online/Online_Peaceful_Server_GUI.h"
+
+#include "localisation/Text_Tables.h"
+
+namespace wh {
+
+void Online_Peaceful_Server_GUI::Start() {
+  Online_Interface::Start();
+  Set_Label(Label_Reward_Title, Text(Table::Texts_Quests, 5));
+  Player_List_Mute_Labels.fill(Text(Table::Texts_Interface, 145));
+}
+
+bool Online_Peaceful_Server_GUI::Close_Mode_Window() {
+  if (Is_Shown(Panel_Market_Reward)) {
+    Credit_Reward();
+    Hide_Panel(Panel_Market_Reward);
+    Show_Panel(Panel_HUD);
+    return true;
+  }
+  if (Is_Shown(Panel_Market_Info)) {
+    Hide_Panel(Panel_Market_Info);
+    Show_Panel(Panel_HUD);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace wh
