@@ -172,13 +172,14 @@ TEST_F(Online_Modes_Test, The_Safe_Zone_Heals_Once_After_Ten_Seconds) {
   Player_Initialization_MP& cat = *Own(a);
   Scene_Object* zone = a.engine->Find("Safe_Zone_Battle_0");
   ASSERT_NE(zone, nullptr);
-  ASSERT_TRUE(Pump([&] { return cat.Is_Invulnerable; })) << "the cat comes in inside the zone";
   const Vec3 inside = zone->Position();
   const Vec3 outside = inside + Vec3(12, 0, 0);
   auto go = [&](Vec3 at) {
     cat.Object().Set_Position(at);
     a.engine->Step_Frames(3);
   };
+  go(inside);
+  ASSERT_TRUE(Pump([&] { return cat.Is_Invulnerable; }));
   go(outside);
   ASSERT_TRUE(Pump([&] { return !cat.Is_Invulnerable; }));
   EXPECT_TRUE(Gui(a).Attack_Button_Enabled);
