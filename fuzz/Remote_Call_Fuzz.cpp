@@ -51,6 +51,7 @@
 #include "online/Online_Battle_Server_Boss.h"
 #include "online/Online_Battle_Server_Boss_Spawner.h"
 #include "online/Online_Battleground_Server.h"
+#include "online/Online_Battleground_Spawner.h"
 #include "online/Online_Chat.h"
 #include "online/Online_Cat_Spawner.h"
 #include "online/Online_Interface.h"
@@ -452,6 +453,11 @@ void Start_Game(Game_World& w, const Mode& mode) {
 
   if (mode.Teams[0] >= 0) {
     if (!w.Pump([&] { return Online_Battleground_Server::Current(*w.Game) != nullptr; })) Fail("no score handler");
+    // A walk into the other team's base would send the game home, out of
+    // the room the inputs play in; the guards have tests of their own.
+    if (auto* teams = w.Game->Find_Component<Online_Battleground_Spawner>())
+      for (Object_Ref& guard : teams->Team_Base_Colliders)
+        if (Scene_Object* g = guard.Get()) g->Set_Active(false);
     w.Scores = Online_Battleground_Server::Current(*w.Game);
     // No input reaches the target in its steps; a match won would end the room.
     w.Scores->Target_Score = Online_Battleground_Server::Max_Score;

@@ -56,7 +56,10 @@ Online_Interface* Online_Chat::Interface() const {
 
 void Online_Chat::Start() {
   if (Room_Client* client = Get_Engine().Service<Room_Client>(); client && client->In_Room())
-    for (const Room_Player& p : client->Players()) Players_.insert(p.Actor);
+    for (const Room_Player& p : client->Players()) {
+      Players_[p.Actor] = p.Nickname;
+      User_Ids_[p.Actor] = p.User_Id;
+    }
   Started_ = true;
 }
 
@@ -71,19 +74,18 @@ void Online_Chat::Update() {
                           friends->Friend_Ids.end();
   };
   const Bad_Word_Filter& filter = Game_Bad_Word_Filter(Get_Engine());
-  std::set<Actor_Id> now;
+  std::map<Actor_Id, std::string> now;
+  std::map<Actor_Id, std::string> user_ids;
   for (const Room_Player& p : client->Players()) {
-    now.insert(p.Actor);
+    now[p.Actor] = p.Nickname;
+    user_ids[p.Actor] = p.User_Id;
     if (!Players_.contains(p.Actor) && p.Actor != client->Local_Actor())
       Post_Room_Notice(filter.Censor(p.Nickname), is_friend(p.User_Id) ? Friend_Joined : Joined);
   }
-  for (Actor_Id gone : Players_)
-    if (!now.contains(gone)) {
-      // The player's name is known no more; its cat's name is.
-      const Player_Initialization_MP* cat = Player_Initialization_MP::Cat_Of_Player(Get_Engine(), gone);
-      Post_Room_Notice(cat ? cat->Player_Name : std::string(Player_Initialization_MP::Unknown_Name), Left);
-    }
+  for (const auto& [gone, name] : Players_)
+    if (!now.contains(gone)) Post_Room_Notice(filter.Censor(name), is_friend(User_Ids_[gone]) ? Friend_Left : Left);
   Players_ = std::move(now);
+  User_Ids_ = std::move(user_ids);
 }
 
 void Online_Chat::Post_Chat_Message(const std::string& name, const std::string& text, int colour) {

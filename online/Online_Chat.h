@@ -8,7 +8,7 @@
 #pragma once
 
 #include <deque>
-#include <set>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -61,7 +61,8 @@ class Online_Chat : public Component {
   Routine Send_Chat_Message_Delayed();
   void Add_Line(std::string line, int colour);
   Online_Interface* Interface() const;
-  std::set<Actor_Id> Players_;
+  // The players of the room as last seen, with their names for the leave line.
+  std::map<Actor_Id, std::string> Players_, User_Ids_;
   bool Started_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "online/Online_Driver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -15,7 +16,10 @@
 #include "engine/Key_Value_Store.h"
 #include "engine/driver/Script_Runner.h"
 #include "online/Manager_Multiplayer.h"
+#include "online/Online_Battle_Server_Boss.h"
+#include "online/Online_Battleground_Server.h"
 #include "online/Online_Cat_Spawner.h"
+#include "online/Online_Chat.h"
 #include "online/Online_Interface.h"
 #include "online/Player_Initialization_MP.h"
 #include "platform/rooms/Room_Client.h"
@@ -99,7 +103,8 @@ struct Condition_Shape {
 constexpr Condition_Shape Conditions[] = {
     {"scene", 1, false}, {"players", 1, true}, {"cats", 1, true}, {"cat", 1, false},   {"no_cat", 1, false},
     {"score", 2, true},  {"hp", 2, true},      {"skin", 2, true},   {"match", 1, false}, {"offline", 0, false},
-    {"asked", 0, false}, {"friend", 1, false},
+    {"asked", 0, false}, {"friend", 1, false}, {"chat", 1, false}, {"teams", 2, true}, {"team", 2, true},
+    {"boss", 1, true},   {"shown", 1, true},
 };
 
 std::string Format_Vec(Vec3 v) {
@@ -211,6 +216,35 @@ bool Online_Condition_Holds(Engine& engine, const std::vector<std::string>& w, s
     for (const std::string& name : friends->Friend_Names)
       if (name == w[1]) return true;
     return false;
+  }
+  if (kind == "chat") {
+    const auto* chat = engine.Find_Component<Online_Chat>();
+    why = chat ? "no such line among " + std::to_string(chat->Chat_Lines.size()) : "no chat in this scene";
+    return chat && std::find(chat->Chat_Lines.begin(), chat->Chat_Lines.end(), w[1]) != chat->Chat_Lines.end();
+  }
+  if (kind == "teams") {
+    const Online_Battleground_Server* scores = Online_Battleground_Server::Current(engine);
+    if (!scores) {
+      why = "no score handler of the master";
+      return false;
+    }
+    why = "teams " + std::to_string(scores->Red_Team_Score) + " " + std::to_string(scores->Blue_Team_Score);
+    return scores->Red_Team_Score == std::stoi(w[1]) && scores->Blue_Team_Score == std::stoi(w[2]);
+  }
+  if (kind == "team") {
+    const Room_Player* p = client->In_Room() ? Player_Named(*client, w[1]) : nullptr;
+    why = p ? "team " + std::to_string(Team_Code_Of(p)) : "no player " + w[1] + " in the room";
+    return p && Team_Code_Of(p) == std::stoi(w[2]);
+  }
+  if (kind == "boss") {
+    const auto* boss = engine.Find_Component<Online_Battle_Server_Boss>();
+    why = boss ? "boss " + std::to_string(boss->Boss_HP) + (boss->Is_Alive() ? "" : " (fallen)") : "no boss here";
+    return boss && boss->Boss_HP == std::stoi(w[1]);
+  }
+  if (kind == "shown") {
+    const auto* gui = engine.Find_Component<Online_Interface>();
+    why = "window " + w[1] + " is not shown";
+    return gui && gui->Is_Shown(std::stoi(w[1]));
   }
   if (kind == "match") {
     const std::string match = client->In_Room() ? Match_Text_Of(*client) : std::string();
@@ -346,15 +380,22 @@ void Register_Online_Driver(Script_Runner& runner) {
   // What a player does to the others through the online interface's buttons:
   // show an emote, ask the player next to the cat to become friends (the
   // add-friend button), answer an open friend request, complain about a player.
-  Script_Command_Spec act_spec{1, 2, [](const Script_Command& c) -> std::optional<std::string> {
+  Script_Command_Spec act_spec{1, -1, [](const Script_Command& c) -> std::optional<std::string> {
                                  const std::string& a = c.Args[0];
                                  const bool one = c.Args.size() == 1, two = c.Args.size() == 2;
+                                 if (a == "chat" && c.Args.size() >= 2) return std::nullopt;
+                                 if (a == "list" && one) return std::nullopt;
+                                 if ((a == "mute" || a == "report_row") && two && Is_Number(c.Args[1])) return std::nullopt;
+                                 if (a == "rules" && two && (c.Args[1] == "accept" || c.Args[1] == "decline"))
+                                   return std::nullopt;
                                  if (a == "emote" && two && Is_Number(c.Args[1])) return std::nullopt;
                                  if (a == "befriend" && one) return std::nullopt;
                                  if (a == "answer" && two && (c.Args[1] == "yes" || c.Args[1] == "no"))
                                    return std::nullopt;
                                  if (a == "report" && two) return std::nullopt;
-                                 return std::string("online takes: emote N | befriend | answer yes|no | report NAME");
+                                 return std::string(
+                                     "online takes: emote N | befriend | answer yes|no | report NAME | chat TEXT | list | "
+                                     "mute ROW | report_row ROW | rules accept|decline");
                                }};
   runner.Register_Command("online", act_spec, [&runner, &engine](const Script_Command& c) {
     auto* gui = engine.Find_Component<Online_Interface>();
@@ -380,6 +421,27 @@ void Register_Online_Driver(Script_Runner& runner) {
         gui->Button_Friend_Request_Accept();
       else
         gui->Button_Friend_Request_Decline();
+    } else if (a == "chat") {
+      std::string text;
+      for (std::size_t i = 1; i < c.Args.size(); ++i) text += (i > 1 ? " " : "") + c.Args[i];
+      gui->Chat_Input = text;
+      gui->Button_Chat_Send();
+    } else if (a == "list") {
+      gui->Button_Player_List_Open();
+      for (std::size_t row = 0; row < gui->Player_List_Names.size(); ++row)
+        if (!gui->Player_List_Names[row].empty())
+          runner.Print("player " + std::to_string(row) + ": " + gui->Player_List_Names[row] + " [" +
+                       gui->Player_List_Mute_Labels[row] + "]");
+    } else if (a == "mute") {
+      gui->Button_Player_Mute_Unmute(std::atoi(c.Args[1].c_str()));
+    } else if (a == "report_row") {
+      gui->Button_Player_Report(std::atoi(c.Args[1].c_str()));
+      gui->Button_Player_Report_Yes();
+    } else if (a == "rules") {
+      if (c.Args[1] == "accept")
+        gui->Button_Online_Rules_Accept();
+      else
+        gui->Button_Online_Rules_Decline();
     } else if (a == "report") {
       Player_Initialization_MP* cat = Shown_Cat(engine, c.Args[1]);
       if (!cat || cat->Is_Mine()) {
@@ -387,6 +449,20 @@ void Register_Online_Driver(Script_Runner& runner) {
         return;
       }
       if (!cat->Send_Report()) runner.Print("online: report not sent");
+    }
+  });
+
+  runner.Register_Print("chat", [&runner, &engine](const Script_Command&) {
+    const auto* chat = engine.Find_Component<Online_Chat>();
+    if (!chat) {
+      runner.Print("chat: none");
+      return;
+    }
+    int n = 0;
+    for (const std::string& line : chat->Chat_Lines) {
+      std::string one = line;
+      std::replace(one.begin(), one.end(), '\n', ' ');
+      runner.Print("chat " + std::to_string(n++) + ": " + one);
     }
   });
 

@@ -10,7 +10,8 @@
 //   print online
 //
 // Conditions: `scene NAME`, `players N`, `cats N`, `cat NAME`, `no_cat NAME`,
-// `score NAME N`, `hp NAME N`, `skin NAME N`, `match TEXT`, `offline`.
+// `score NAME N`, `hp NAME N`, `skin NAME N`, `match TEXT`, `offline`,
+// `chat "LINE"`, `teams RED BLUE`, `team NAME N`, `boss HP`, `shown WINDOW`.
 #pragma once
 
 #include <optional>

@@ -15,11 +15,13 @@ Online_Cat_Spawner* Online_Mode_Spawner::Cats() const { return Get_Component<Onl
 
 Room_Client* Online_Mode_Spawner::Client() const { return Get_Engine().Service<Room_Client>(); }
 
+// The scene's own interface: the hub learns of it a little after the scene
+// starts, when the cat may already be there.
 Online_Interface* Online_Mode_Spawner::Interface() const {
   Manager_DB* hub = Hub.Get();
   Scene_Object* gui = hub ? hub->Scene_GUI.Get() : nullptr;
-  if (!gui) gui = Get_Engine().Find_With_Tag("GUI");
-  return gui ? gui->Get_Component<Online_Interface>() : nullptr;
+  if (auto* online = gui ? gui->Get_Component<Online_Interface>() : nullptr) return online;
+  return Get_Engine().Find_Component<Online_Interface>();
 }
 
 int Online_Mode_Spawner::Rules_Panel() const {
