@@ -770,10 +770,15 @@ void Deliver(Game_World& w, const Remote_Call& call, Input_Facts& facts) {
   if (on_cat) Check(lines <= 3, [&] { return what() + ": " + std::to_string(lines) + " log lines for one call"; });
   if (call.View == No_View) Check(lines == 1, [&] { return what() + ": a call on the room left " + std::to_string(lines) + " log lines"; });
   if (call.View == w.Boss_View && !on_cat) {
-    const bool hit = (call.Method == Online_Battle_Server_Boss::Damage_Call ||
-                      call.Method == Online_Battle_Server_Boss::Prize_Call) &&
-                     call.Args.size() == (call.Method == Online_Battle_Server_Boss::Damage_Call ? 2u : 1u) &&
-                     call.Args[0].Get_Type() == Room_Value::Type::Int && call.Args[1].Get_Type() == Room_Value::Type::Int;
+    // A hit or a prize may be taken without a word; anything else leaves one.
+    const auto ints = [&](std::size_t n) {
+      if (call.Args.size() != n) return false;
+      for (const Room_Value& v : call.Args)
+        if (v.Get_Type() != Room_Value::Type::Int) return false;
+      return true;
+    };
+    const bool hit = (call.Method == Online_Battle_Server_Boss::Damage_Call && ints(2)) ||
+                     (call.Method == Online_Battle_Server_Boss::Prize_Call && ints(1));
     Check(lines <= 1 && (hit || lines == 1), [&] { return what() + ": the boss left " + std::to_string(lines) + " log lines"; });
   }
   if (!on_cat && call.View != No_View && call.View != w.Boss_View && (!scores || call.View != scores->View))
