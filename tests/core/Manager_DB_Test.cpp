@@ -91,6 +91,8 @@ TEST_F(The_Hub, DeletingAllProgressTidiesTheMainMenuOnlyWhileItIsShown) {
   ASSERT_TRUE(Load(std::string(Scene_Camp)));
   Scene_Object* camp_gui = Hub()->Scene_GUI.Get();
   ASSERT_NE(camp_gui, nullptr);
+  // The household is placed a step a frame after the camp loads.
+  engine->Step_Frames(60);
   const std::size_t objects = engine->Object_Count();
   Hub()->Delete_All_Progress();
   engine->Step_Frames(2);
