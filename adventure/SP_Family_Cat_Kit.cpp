@@ -13,6 +13,7 @@
 #include "player/Cat_Dresser.h"
 #include "player/Cat_Look.h"
 #include "player/Cat_Model.h"
+#include "player/FloatingText.h"
 #include "player/Free_Look_Camera_Controller.h"
 #include "player/Passive_Skill.h"
 #include "player/Player_Controller_SP.h"
@@ -128,6 +129,16 @@ void SP_Family_Cat_Kit::Take_Control(Scene_Object& cat) {
   Switch(cat.Get_Component<Zev_Companion>(), false);
   Switch(cat.Get_Component<Character_Controller>(), true);
   if (auto* marker = cat.Get_Component<Minimap_Marker>()) marker->Shown = false;
+}
+
+void SP_Family_Cat_Kit::Set_Player_Input(Scene_Object& cat, bool on) {
+  Switch(cat.Get_Component<Player_Controller_SP>(), on);
+}
+
+// The camp's rising texts share one pool, made with the first of them.
+void SP_Family_Cat_Kit::Show_Floating_Text(Engine& engine, int style, Vec3 position, const std::string& text) {
+  if (!FloatingText::Instance(engine)) Add_Floating_Text(engine);
+  FloatingText::Show(engine, style, position, text);
 }
 
 void SP_Family_Cat_Kit::Release_Control(Scene_Object& cat) {

@@ -27,6 +27,8 @@ class SP_Family_Cat_Kit final : public Family_Cat_Kit {
   void Follow_With_Camera(Engine& engine, Scene_Object& cat) override;
   void Track_On_Minimap(Manager_DB& hub, Scene_Object& cat) override;
   bool Add_Next_Passive_Skill(Scene_Object& holder) override;
+  void Set_Player_Input(Scene_Object& cat, bool on) override;
+  void Show_Floating_Text(Engine& engine, int style, Vec3 position, const std::string& text) override;
 };
 
 // A cat with every part a cat template carries: the character collider, the

@@ -19,7 +19,7 @@
 #include "engine/Math.h"
 #include "engine/Object_Ref.h"
 #include "engine/Resources.h"
-#include "player/Attack_Target.h"
+#include "core/Attack_Target.h"
 
 namespace wh {
 

@@ -12,7 +12,7 @@
 #include "engine/audio/Audio_Source.h"
 #include "engine/navigation/Nav_Agent.h"
 #include "engine/physics/Physics_World.h"
-#include "player/Attack_Target.h"
+#include "core/Attack_Target.h"
 #include "player/Controlled_Cat.h"
 
 namespace wh {

@@ -26,7 +26,7 @@
 #include "engine/physics/Character_Controller.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics_World.h"
-#include "player/Attack_Target.h"
+#include "core/Attack_Target.h"
 #include "player/Player_Controller_SP.h"
 #include "player/Player_Initialization_SP.h"
 

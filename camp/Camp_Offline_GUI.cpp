@@ -127,6 +127,7 @@ const std::array<std::string_view, Camp_Offline_GUI::Status_Text_Count> Camp_Off
 
 void Camp_Offline_GUI::Awake() {
   Record_Messages(*this, Calls, {"Disable_Controls"});
+  Register_Daily_Messages();
   // Both refresh the whole stats panel.
   for (const char* name : {"Update_Player_HP", "Update_Player_EXP_And_Level"})
     Register_Message_Void(name, [this, name] {
@@ -883,7 +884,10 @@ void Camp_Offline_GUI::Rewarded_Ad_Closed(const std::string& outcome) {
     if (gems) inventory->Currencies[Manager_Inventory::Gems] += Rewarded_Gems_Amount;
   }
   if (daily)
-    if (Manager_Quests* quests = hub->Manager_Quests.Get()) quests->Quest_Daily_Change(true);
+    if (Manager_Quests* quests = hub->Manager_Quests.Get()) {
+      quests->Quest_Daily_Change(true);
+      Fill_Quest_Window();
+    }
   hub->Save_Data(true);
 }
 

@@ -238,6 +238,50 @@ class Camp_Offline_GUI : public Component {
   static bool Shown(const Object_Ref& o);
   Component_Ref<Manager_DB> Hub_;
   bool Waiting_For_Ad_ = false;
+
+  // --- house, daily rewards, chest, tour and quest window -------------------
+  // (camp/Camp_Offline_House.cpp, camp/Camp_Daily_Rewards.cpp,
+  // camp/Camp_Quest_Window.cpp; their windows are built by
+  // Add_Camp_Daily_Parts.)
+ public:
+  // The builder station's entry: the house window with the progress and
+  // what the next phase needs.
+  void Open_House_Window();
+  // Builds the next phase when every price is held.
+  void Button_House_Build();
+
+  // The cats stand in the camp: the tour begins, or, when it was completed
+  // on an earlier visit, the daily reward or the event notice shows.
+  void Cats_Placed();
+  void Show_Daily_Rewards_And_Event();
+  // The daily reward window with its title, as the chest opens it.
+  void Open_Daily_Reward_Window();
+  void Button_Get_Reward();
+  // The rising texts of amounts another part has paid already.
+  void Quest_Show_Reward(int coins, int gems);
+  void Farm_Show_Reward(int coins, int gems);
+  void Update_Quest_Indicator();
+  void Update_Food_Bonus_Indicators();
+  void Button_Farm_Plant_Seed();
+  void Button_Farm_Reap_Harvest();
+  // The quest giver's entry: the window filled from the quests as they stand.
+  void Open_Quest_Window();
+  void Button_Quest_Change();
+  void Button_Quest_Claim_Reward();
+  void Button_Daily_Quest_Claim_Reward();
+
+ private:
+  void Register_Daily_Messages();
+  void Register_Quest_Window_Messages();
+  void Fill_Quest_Window();
+  void Refresh_Money_Texts();
+  void Fill_House_Labels(int phase);
+  void Set_Status_Text(int index, const std::string& text);
+  void Show_Reward_Text(int style, int amount);
+  void Show_Event_Notice();
+  Routine Show_Currency_Reward(int currency, int style, int status_text, int amount);
+  Routine Show_Seventh_Day_Reward();
+  Routine Show_Coins_And_Gems_Reward(int coins, int gems);
 };
 
 }  // namespace wh

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "camp/Camp_Daily_Rewards.h"
 #include "camp/Camp_Offline_GUI.h"
+#include "camp/Camp_Offline_Guide.h"
 #include "camp/Camp_Station_Triggers.h"
 #include "camp/family/Camp_Family_Scene.h"
 #include "camp/shops/Barbershop_Window.h"
@@ -268,9 +270,11 @@ void Set_Up_Camp_Scene(Engine& e, const Map_Data& map) {
   Set_Up_Camp_Family(e, gui);
   Add_Camp_Services(e, gui);
   Place_Shop_Mannequins(e);
+  Add_Camp_Daily_Parts(e, gui, camp);
 }
 
 void Register_Camp_Scenes(Engine& engine) {
+  Register_Speech_Balloon(engine);
   Map_Builder::Register_Scene(engine, std::string(Scene_Camp), Find_Assets_Folder() + "/" + Camp_Map_File,
                               [](Engine& e, const Map_Data& map) { Set_Up_Camp_Scene(e, map); });
 }

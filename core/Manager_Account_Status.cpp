@@ -124,6 +124,13 @@ Routine Manager_Account_Status::Request_Server_Date(bool again) {
                  result->Response.Body.substr(0, 64) + "\"");
     co_return;
   }
+  // A weekday that is none, or a day before the first, is no date: nothing
+  // daily may be offered on it.
+  if (date->Day_Of_Week < 1 || date->Day_Of_Week > 7 || date->Day_Number < 1) {
+    Log::Warning("Server date: a reply with weekday " + std::to_string(date->Day_Of_Week) + " and day " +
+                 std::to_string(date->Day_Number) + " counts as no date");
+    co_return;
+  }
   Set_Server_Date(*date);
   co_await Next_Frame();
   if (again) {

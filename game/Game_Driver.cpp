@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "adventure/Adventure_Driver.h"
+#include "camp/Camp_Driver.h"
 #include "camp/family/Family_Driver.h"
 #include "camp/services/Camp_Services_Driver.h"
 #include "camp/shops/Shops_Driver.h"
@@ -36,6 +37,7 @@ void Register_Driver(Script_Runner& runner) {
   Register_Camp_Services_Driver(runner);
   Register_Wardrobe_Driver(runner);
   Register_Shops_Driver(runner);
+  Register_Camp_Driver(runner);
 }
 
 }  // namespace wh

@@ -11,7 +11,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Character_Controller.h"
 #include "engine/physics/Physics_World.h"
-#include "player/Attack_Target.h"
+#include "core/Attack_Target.h"
 #include "player/Controlled_Cat.h"
 #include "player/Free_Look_Camera_Controller.h"
 #include "player/Passive_Skill.h"
@@ -172,6 +172,8 @@ std::shared_ptr<const Animator_Controller> Cat_Animator_Controller() {
     c->Parameters = {{std::string(Player_Controller_SP::Move_Speed_Parameter), P::Float, 1},
                      {std::string(Player_Controller_SP::Attack_Speed_Parameter), P::Float, 1},
                      {std::string(Player_Controller_SP::Moving_Parameter), P::Bool, 0},
+                     // The camp tour writes it as it walks the cat (1) and stops it (0).
+                     {"Direction", P::Float, 0},
                      {std::string(Player_Controller_SP::Blend_Parameter), P::Float, 0},
                      {std::string(Player_Controller_SP::Jump_Parameter), P::Bool, 0},
                      {std::string(Player_Controller_SP::Attack_Parameter), P::Trigger, 0},

@@ -11,7 +11,7 @@
 #include "engine/animation/Figure_Pose.h"
 #include "engine/physics/Physics_World.h"
 #include "localisation/Text_Tables.h"
-#include "player/Attack_Target.h"
+#include "core/Attack_Target.h"
 #include "player/Controlled_Cat.h"
 #include "player/FloatingText.h"
 #include "player/Passive_Skill.h"

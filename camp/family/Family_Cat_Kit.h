@@ -53,6 +53,11 @@ class Family_Cat_Kit {
   virtual void Track_On_Minimap(Manager_DB& hub, Scene_Object& cat) = 0;
   // Adds the next of the passive skills the holder lacks; false once it has all.
   virtual bool Add_Next_Passive_Skill(Scene_Object& holder) = 0;
+  // Whether the steered cat reads the player's input (the camp's tour walks
+  // it while off); nothing else of it changes.
+  virtual void Set_Player_Input(Scene_Object& cat, bool on) = 0;
+  // A rising text ("+400" in the coins' style) at a place of the scene.
+  virtual void Show_Floating_Text(Engine& engine, int style, Vec3 position, const std::string& text) = 0;
 };
 
 // The kit of the running game; null when the game provides none (the camp

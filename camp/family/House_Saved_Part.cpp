@@ -3,11 +3,13 @@
 // written back unchanged.
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "camp/family/Manager_Cats_House.h"
 #include "core/Manager_DB.h"
 #include "core/save/Saved_Game.h"
 #include "core/save/Saved_Part.h"
+#include "engine/Log.h"
 
 namespace wh::save {
 namespace {
@@ -28,6 +30,12 @@ class House_Saved_Part final : public Saved_Part {
     Saved_House s;
     auto* h = hub.Manager_Cats_House.Get();
     if (h) s.Parts.assign(h->House_Parts.size(), 0);
+    // A saved list of another length loads what fits: missing parts stay
+    // unbuilt, parts beyond the house are kept for the next save.
+    const std::size_t saved = House_Parts_In(table);
+    if (h && saved != 0 && saved != h->House_Parts.size())
+      Log::Warning("saved house: " + std::to_string(saved) + " parts for a house of " +
+                   std::to_string(h->House_Parts.size()) + "; missing parts count as unbuilt, extra ones are not shown");
     Read_Table(table, s);
     if (h) Copy_Over(s.Parts, h->House_Parts);
     Kept_ = std::move(s);

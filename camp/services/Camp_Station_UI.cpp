@@ -63,9 +63,9 @@ void Set_Station_Label(Camp_Offline_GUI& gui, int label, const std::string& text
 // TODO(#22): the house window's own opening (its progress and amounts) and
 // the rising reward texts are the camp interface's; until they are there the
 // window opens as it is and the wallet shows the new amounts.
-void Open_House_Window(Camp_Offline_GUI& gui) { Open_Window(gui, House_Window); }
+void Open_House_Window(Camp_Offline_GUI& gui) { gui.Open_House_Window(); }
 
-void Farm_Show_Reward(Camp_Offline_GUI& gui, int, int) { gui.Update_Player_Money(); }
+void Farm_Show_Reward(Camp_Offline_GUI& gui, int coins, int gems) { gui.Farm_Show_Reward(coins, gems); }
 
 // The family's spawner knows which of its cats the player steers; a camp
 // without it (a test's) has only the cat tagged as the steered one.

@@ -53,6 +53,7 @@ struct Camp : ::testing::Test, Game_Fixture {
 
   void SetUp() override {
     Start_At_Main_Menu();
+    Store->Set_Int("Is_Guide_Complete", 1);  // no first-visit tour over the windows
     ASSERT_TRUE(Load(std::string(Scene_Camp)));
     Gui = engine->Find_Component<Camp_Offline_GUI>();
     ASSERT_NE(Gui, nullptr);
@@ -251,10 +252,10 @@ TEST_F(Camp, TheStoreBuildsBackKeyTogglesTheExitWindow) {
   EXPECT_TRUE(Gui->Panel_Shown(P::Main_Interface));
 }
 
-// A window built after the interface (a station owner's own interface) is
-// found by its name, and back closes it with the event notice on a weekend.
+// Back closes the daily reward window with the event notice on a weekend.
 TEST_F(Camp, BackFromTheDailyRewardWindowShowsTheWeekendNotice) {
-  Scene_Object& window = engine->Create_Object(std::string(Camp_Offline_GUI::Panel_Names[P::Daily_Reward]));
+  ASSERT_TRUE(Gui->Panels[P::Daily_Reward]);
+  Scene_Object& window = *Gui->Panels[P::Daily_Reward].Get();
   Hub()->Manager_Account_Status->Is_Double_XP = true;
   Gui->Show_Panel(P::Main_Interface, false);
   Gui->Bind();
@@ -301,10 +302,15 @@ TEST_F(Camp, TheStartUpWritesTheLabelsAndTheSkipCaption) {
                  Case{15, "Builder"}, Case{19, "Backpacks\nShop"}})
     EXPECT_EQ(Text_Of(Gui->Station_Labels[static_cast<std::size_t>(c.Label)]), c.Text) << c.Label;
   EXPECT_NE(Text_Of(Gui->Station_Labels[20]).find("\n\n0/8 <sprite=0>"), std::string::npos);
-  EXPECT_EQ(Text_Of(Gui->Panel_Texts[19]), "SKIP") << "the tour is still to come";
   EXPECT_EQ(Text_Of(Gui->Panel_Texts[0]), "Loading level...");
   EXPECT_EQ(Gui->Location_Levels, Camp_Offline_GUI::Location_Level_Table);
   EXPECT_EQ(Gui->Calls.Count("Initialize_Camp_HUD"), 1);
+  // A visit with the tour still to come labels its skip button.
+  Store->Delete_Key("Is_Guide_Complete");
+  ASSERT_TRUE(Load(std::string(Scene_Camp)));
+  engine->Step_Frames(30);
+  Gui = engine->Find_Component<Camp_Offline_GUI>();
+  EXPECT_EQ(Text_Of(Gui->Panel_Texts[19]), "SKIP") << "the tour is still to come";
 }
 
 // Each station of the camp map opens its window for the player's cat only.

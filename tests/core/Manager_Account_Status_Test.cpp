@@ -69,6 +69,11 @@ TEST_F(Account, Daily_Replies_Decide_Reward_Double_Experience_And_The_Daily_Ques
       {"abc;;", 0, false, false, false, -1},       // not a date: failed
       {std::nullopt, 0, false, false, false, -1},  // a failed request changes nothing
       {"6;912", 0, false, false, false, -1},       // too short: failed
+      // A weekday outside 1-7 or a day below 1 is no date: nothing daily.
+      {"0;912;4", 0, false, false, false, -1},
+      {"8;912;4", 0, false, false, false, -1},
+      {"6;0;4", 0, false, false, false, -1},
+      {"7;-3;4", 0, false, false, false, -1},
   };
   for (const Case& c : cases) {
     Status->Server_Day = Status->Server_Day_Of_Week = 0;

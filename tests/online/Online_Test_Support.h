@@ -65,6 +65,7 @@ struct Online_Game : testing_support::Game_Fixture {
   Friend_List_Creator* Rows = nullptr;
   void Enter_Camp() {
     ASSERT_TRUE(Load(std::string(Scene_Camp)));
+    engine->Step_Frames(45);  // the camp's cats are placed and dressed
     Scene_Object* gui = Hub()->Scene_GUI.Get();
     ASSERT_NE(gui, nullptr);
     Panels = &gui->Add_Component<Camp_Panels_Recorder>();

@@ -13,7 +13,7 @@
 #include "engine/effects/Follow_Camera_Rig.h"
 #include "engine/physics/Character_Controller.h"
 #include "engine/physics/Collider.h"
-#include "player/Attack_Target.h"
+#include "core/Attack_Target.h"
 #include "player/FloatingText.h"
 #include "player/Free_Look_Camera_Controller.h"
 #include "player/Passive_Skill.h"

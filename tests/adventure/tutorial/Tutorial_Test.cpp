@@ -25,7 +25,7 @@
 #include "engine/maps/Map_Data.h"
 #include "engine/ui/UI_Image.h"
 #include "engine/ui/Widgets.h"
-#include "player/Attack_Target.h"
+#include "core/Attack_Target.h"
 #include "player/Look_Catalogue.h"
 #include "player/Passive_Skill.h"
 #include "player/Player_Controller_SP.h"

@@ -63,6 +63,9 @@ struct Camp_Services : ::testing::Test, Web_Fixture {
   void Enter_Camp() {
     Hub()->Load_Data_From_Cloud_Continue(save::Write_Saved_Game(Game));
     engine->Step_Frames(30);
+    // No first-visit tour takes the cat, no day's reward window covers the camp.
+    Store->Set_Int("Is_Guide_Complete", 1);
+    Hub()->Manager_Account_Status->Is_Reward_Available = false;
     ASSERT_TRUE(Load(std::string(Scene_Camp)));
     // The household is placed a cat a frame.
     for (int frame = 0; frame < 60 && !Camp_Controlled_Cat(*engine); ++frame) engine->Step_Frames(1);

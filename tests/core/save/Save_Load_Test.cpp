@@ -173,7 +173,7 @@ TEST_F(Save_Game, Family_And_House_Values_Survive_A_Load_And_Save) {
   EXPECT_EQ(family->Get("cats_family_partner_skin")->As_Int(), 7);
   EXPECT_EQ(family->Get("cats_family_kitten_1_eyes")->As_Int(), 5);
   const Json* house = j->Get("house_Data_Table");
-  EXPECT_EQ(house->Size(), 4u);  // he0 to he3; an index past any house is dropped
+  EXPECT_EQ(house->Size(), 14u);  // the house's fourteen parts; an index past any house is dropped
   EXPECT_EQ(house->Get("he3")->As_Int(), 1);
   EXPECT_EQ(house->Get("he1")->As_Int(), 0);
 }

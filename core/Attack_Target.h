@@ -1,6 +1,7 @@
 // What the cat can attack: a component on the target's object (the animals'
-// behaviour model, a boss) that says whether it still lives and takes the
-// cat's hits. The player's attack finds it on the objects its overlap query
+// behaviour model, a boss, the camp's daily chest) that says whether it still
+// lives and takes the cat's hits. It lives with the hub so that the camp's
+// targets, below the player's folder, can be struck too. The player's attack finds it on the objects its overlap query
 // returns; the companions attack the same targets.
 #pragma once
 
