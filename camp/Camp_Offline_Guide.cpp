@@ -25,6 +25,7 @@ namespace {
 constexpr Vec3 Balloon_Offset{0, 0.8f, 0.4f};  // [Units: world units] from the cat, in world axes
 constexpr const char* Balloon_View_Name = "Camp_Speech_Balloon";
 constexpr int Balloon_Sort_Order = 2;
+constexpr int Skip_Caption = 19;  // of the camp's window texts
 constexpr Color Balloon_Text_Colour{0.1f, 0.1f, 0.12f, 1};
 constexpr int Units_Per_Second = 10;  // [Units: 16-bit text units a second shown]
 constexpr int Shortest_Line_S = 2;
@@ -108,9 +109,16 @@ void Camp_Offline_Guide::Show_HUD(bool shown) {
   if (Camp_Offline_GUI* gui = Gui()) gui->Show_Panel(Camp_Panel::Main_Interface, shown);
 }
 
+// The camp labels the button as it starts up, which may come after the
+// tour's first frames.
 void Camp_Offline_Guide::Show_Skip_Button(bool shown) {
-  if (Camp_Offline_GUI* gui = Gui())
-    if (Scene_Object* skip = gui->Hud_Elements[Camp_Hud_Element::Tutorial_Skip].Get()) skip->Set_Active(shown);
+  Camp_Offline_GUI* gui = Gui();
+  if (!gui) return;
+  if (shown) {
+    if (auto* t = gui->Panel_Texts[Skip_Caption].Get() ? gui->Panel_Texts[Skip_Caption]->Get_Component<UI_Text>() : nullptr)
+      if (t->Text.empty()) t->Text = Text(Table::Texts_Interface, 139);
+  }
+  if (Scene_Object* skip = gui->Hud_Elements[Camp_Hud_Element::Tutorial_Skip].Get()) skip->Set_Active(shown);
 }
 
 void Camp_Offline_Guide::Start_Guide() {

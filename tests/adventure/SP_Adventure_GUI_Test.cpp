@@ -101,6 +101,7 @@ struct Adventure : ::testing::Test, Game_Fixture {
 
 // The camp and the adventure write the same panel for the same stats.
 TEST_F(Adventure, The_Stats_Panel_Reads_As_In_The_Camp) {
+  Store->Set_Int("Is_Guide_Complete", 1);  // the camp's panel shown, no first-visit tour
   ASSERT_TRUE(Load("03_Camp_Offline"));
   engine->Step_Frames(2);
   const std::string camp[] = {Text_Of("Text_Name"), Text_Of("Text_Health"), Text_Of("Text_Experience")};

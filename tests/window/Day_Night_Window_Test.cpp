@@ -47,6 +47,7 @@ Picture Camp_At(Gl_Renderer& renderer, double seconds_since_midnight) {
   game.Local_Time->Set(seconds_since_midnight);
   game.Start_At_Main_Menu();
   game.Settings()->Toggle_Day_Night_Cycle("True");
+  game.Store->Set_Int("Is_Guide_Complete", 1);  // the cat stands where it arrives, no tour walks it
   EXPECT_TRUE(game.Load(std::string(Scene_Camp)));
   // The cycle steps every 5 seconds; the sky follows a tenth of a second after the load.
   game.engine->Step_Seconds(5.5);
