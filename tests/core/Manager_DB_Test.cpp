@@ -89,7 +89,6 @@ TEST_F(The_Hub, DeletingAllProgressTidiesTheMainMenuOnlyWhileItIsShown) {
   EXPECT_FALSE(menu->Panel_Shown(Main_Menu::Delete_Question_Panel));
 
   ASSERT_TRUE(Load(std::string(Scene_Camp)));
-  engine->Step_Frames(60);  // the camp's cats are placed and dressed
   Scene_Object* camp_gui = Hub()->Scene_GUI.Get();
   ASSERT_NE(camp_gui, nullptr);
   // The household is placed a step a frame after the camp loads.
