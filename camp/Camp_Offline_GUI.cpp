@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "camp/Camp_Offline_Exchange.h"
 #include "camp/Name_Colors.h"
 #include "camp/Stats_Panel.h"
 #include "camp/family/Manager_Cats_Family.h"
@@ -171,6 +172,7 @@ void Camp_Offline_GUI::Awake() {
   Register_Message_Void("Multiplayer_Station_Entered", [this] { Multiplayer_Station_Entered(); });
   Register_Message("IAP_Station_Entered", [this](const Message_Arg& a) { IAP_Station_Entered(Arg_Int(a)); });
   Register_Message_Void("Currency_Exchange_Station_Entered", [this] { Currency_Exchange_Station_Entered(); });
+  Register_Message("Button_Exchange_Currency", [this](const Message_Arg& a) { Button_Exchange_Currency(Arg_Int(a)); });
   Register_Message_Void("Helper_Station_Entered", [this] { Helper_Station_Entered(); });
 }
 
@@ -419,6 +421,26 @@ void Camp_Offline_GUI::Currency_Exchange_Station_Entered() {
   Bind();
   Show_Panel(Camp_Panel::Exchange, true);
   Show_Sub_Panel(Camp_Sub_Panel::Controls, false);
+}
+
+void Camp_Offline_GUI::Button_Exchange_Currency(int pack) {
+  Bind();
+  Manager_DB* hub = Hub_.Get();
+  Manager_Inventory* inventory = hub ? hub->Manager_Inventory.Get() : nullptr;
+  if (inventory) {
+    switch (Exchange_Currency(*inventory, pack)) {
+      case Exchange_Result::Done:
+        hub->Save_Data(true);
+        break;
+      case Exchange_Result::Too_Few:
+        Show_Sub_Panel(Exchange_Packs[static_cast<std::size_t>(pack)].Notice, true);
+        break;
+      case Exchange_Result::No_Such_Pack:
+        Log::Warning("Button with pack: " + std::to_string(pack) + " not working");
+        break;
+    }
+  }
+  Update_Player_Money();
 }
 
 void Camp_Offline_GUI::Leaderboard_Station_Entered() {

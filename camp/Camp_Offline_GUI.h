@@ -149,6 +149,10 @@ class Camp_Offline_GUI : public Component {
   void IAP_Station_Entered(int currency);
   // The exchange window over the main interface, its controls hidden.
   void Currency_Exchange_Station_Entered();
+  // An exchange window's pack (0 to 5): pays and buys, then saves, or shows
+  // the notice of the short currency; the coin and gem texts are refreshed
+  // either way.
+  void Button_Exchange_Currency(int pack);
   // The leaderboard station: its window while signed in to the game
   // services, else a message that says to sign in.
   void Leaderboard_Station_Entered();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "camp/Camp_Daily_Rewards.h"
+#include "camp/Camp_Offline_Exchange.h"
 #include "camp/Camp_Offline_GUI.h"
 #include "camp/Camp_Offline_Guide.h"
 #include "camp/Camp_Station_Triggers.h"
@@ -267,6 +268,7 @@ void Set_Up_Camp_Scene(Engine& e, const Map_Data& map) {
   // The barbershop shows its looks on the wardrobe's preview cat.
   camp.Barbershop = Object_Ref(Build_Camp_Barbershop(e, gui, window(Camp_Panel::Barbershop), shop.Preview_Cat).Object());
   Build_Camp_Exp_Shop(e, gui, window(Camp_Panel::Exp_Shop));
+  Build_Camp_Exchange(e, gui, window(Camp_Panel::Exchange));
   Set_Up_Camp_Family(e, gui);
   Add_Camp_Services(e, gui);
   Place_Shop_Mannequins(e);
