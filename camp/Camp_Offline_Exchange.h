@@ -29,7 +29,7 @@ enum class Exchange_Result { Done, Too_Few, No_Such_Pack };
 Exchange_Result Exchange_Currency(Manager_Inventory& inventory, int pack);
 
 // The exchange window's six pack buttons, each with what it pays above what
-// it buys (their currencies' icons are the layout's).
+// it buys.
 void Build_Camp_Exchange(Engine& engine, Scene_Object& gui, Scene_Object& window);
 
 }  // namespace wh
