@@ -902,8 +902,8 @@ void Camp_Offline_GUI::Rewarded_Ad_Closed(const std::string& outcome) {
   }
   Show_Message_Panel(Text(Table::Texts_Interface, 67));
   if (Manager_Inventory* inventory = hub->Manager_Inventory.Get()) {
-    if (coins) inventory->Currencies[Manager_Inventory::Coins] += Rewarded_Coins_Amount;
-    if (gems) inventory->Currencies[Manager_Inventory::Gems] += Rewarded_Gems_Amount;
+    if (coins) inventory->Add_Currency(Manager_Inventory::Coins, Rewarded_Coins_Amount);
+    if (gems) inventory->Add_Currency(Manager_Inventory::Gems, Rewarded_Gems_Amount);
   }
   if (daily)
     if (Manager_Quests* quests = hub->Manager_Quests.Get()) {

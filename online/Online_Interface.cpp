@@ -222,8 +222,8 @@ bool Online_Interface::Credit_Reward() {
   Manager_DB* hub = Hub();
   if (!hub) return true;
   if (Manager_Inventory* wallet = hub->Manager_Inventory.Get()) {
-    wallet->Currencies[Manager_Inventory::Coins] += r.Coins;
-    wallet->Currencies[Manager_Inventory::Gems] += r.Gems;
+    wallet->Add_Currency(Manager_Inventory::Coins, r.Coins);
+    wallet->Add_Currency(Manager_Inventory::Gems, r.Gems);
     Value_Texts[Value_Coins] = std::to_string(wallet->Currencies[Manager_Inventory::Coins]);
     Value_Texts[Value_Gems] = std::to_string(wallet->Currencies[Manager_Inventory::Gems]);
   }

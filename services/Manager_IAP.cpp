@@ -156,7 +156,7 @@ bool Manager_IAP::Grant(const Store_Transaction& t, const Pack& pack) {
   if (!hub || !Record_Granted(t.Id)) return false;
   Calls.Add("Grant " + t.Product_Id);
   if (Manager_Inventory* inventory = hub->Manager_Inventory.Get())
-    inventory->Currencies[static_cast<std::size_t>(pack.Currency)] += pack.Amount;
+    inventory->Add_Currency(pack.Currency, pack.Amount);  // held at the 32-bit maximum
   if (Manager_Character* character = hub->Manager_Character.Get()) character->VIP_Level += pack.VIP_Levels;
   hub->Account_Type = Manager_DB::Premium_Account;
   // Bought adverts away: from this purchase on, not only from the next load.

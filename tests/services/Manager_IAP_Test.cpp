@@ -3,6 +3,7 @@
 // store sends again, and how the price table follows the store's answer.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "camp/Camp_Offline_GUI.h"
@@ -104,6 +105,16 @@ TEST_F(IAP, ATransactionIsGrantedOnceHoweverOftenTheStoreSendsIt) {
   engine->Step_Frames(2);
   EXPECT_EQ(Coins(), after_restart);
   EXPECT_EQ(Hub()->Account_Type, "Basic") << "nothing of the repeated transaction was applied";
+}
+
+// A purchase onto a balance near the top of the wallet's range fills it to
+// the 32-bit maximum instead of wrapping into debt.
+TEST_F(IAP, APurchaseOntoAFullWalletStopsAtTheLargestBalance) {
+  Hub()->Manager_Inventory->Currencies[0] = std::numeric_limits<int>::max() - 5;
+  Store_Service->Send(Store_Transaction{State::Purchased, "full-1", "coins_pack_i", ""});
+  engine->Step_Frames(2);
+  EXPECT_EQ(Coins(), std::numeric_limits<int>::max());
+  EXPECT_EQ(Hub()->Account_Type, "Premium");
 }
 
 TEST_F(IAP, ATransactionWithoutAnIdIsRefusedWithOneLogLine) {
