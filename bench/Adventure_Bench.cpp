@@ -6,13 +6,12 @@
 // the slowest frame.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "bench/Frame_Timing.h"
 #include "camp/family/Manager_Cats_Family.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
@@ -90,17 +89,7 @@ void BM_Adventure_Frame(benchmark::State& state) {
   g.Hub->Manager_Scene->Area_Tier = 2;
   g.Load("04_Farm_1_Offline");
   g.engine->Step_Frames(60);  // the family arrives and the animals start wandering
-  std::vector<double> frames;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    g.engine->Step_Frame(Frame);
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    frames.push_back(s);
-    state.SetIterationTime(s);
-  }
-  std::sort(frames.begin(), frames.end());
-  state.counters["median_ms"] = frames[frames.size() / 2] * 1000;
-  state.counters["slowest_ms"] = frames.back() * 1000;
+  Time_Frames(state, *g.engine, Frame);
 }
 BENCHMARK(BM_Adventure_Frame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Frame_Timing.h"
 #include "camp/family/Camp_Offline_Spawner_Family.h"
 #include "camp/family/Manager_Cats_Family.h"
 #include "core/Manager_Character.h"
@@ -114,17 +115,7 @@ void BM_Camp_Family_Frame(benchmark::State& state) {
   int frames_taken = 0;
   g.Enter_Camp(&slowest, &frames_taken);
   g.engine->Step_Frames(90);  // the members set off on their wanders
-  std::vector<double> frames;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    g.engine->Step_Frame(Frame);
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    frames.push_back(s);
-    state.SetIterationTime(s);
-  }
-  std::sort(frames.begin(), frames.end());
-  state.counters["median_ms"] = frames[frames.size() / 2] * 1000;
-  state.counters["slowest_ms"] = frames.back() * 1000;
+  Time_Frames(state, *g.engine, Frame);
   state.SetLabel(state.range(0) != 0 ? "five cats" : "own cat alone");
 }
 BENCHMARK(BM_Camp_Family_Frame)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);

@@ -4,13 +4,11 @@
 // frame.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "bench/Frame_Timing.h"
 #include "camp/Camp_Offline_Guide.h"
 #include "camp/family/Manager_Cats_Family.h"
 #include "core/Manager_Character.h"
@@ -64,17 +62,7 @@ void BM_Camp_Tour_Frame(benchmark::State& state) {
   g.Store->Set_Int(Camp_Offline_Guide::Guide_Key, 0);
   g.Load(std::string(Scene_Camp));
   g.engine->Step_Frames(45);  // the family stands and the tour begins
-  std::vector<double> frames;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    g.engine->Step_Frame(Frame);
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    frames.push_back(s);
-    state.SetIterationTime(s);
-  }
-  std::sort(frames.begin(), frames.end());
-  state.counters["median_ms"] = frames[frames.size() / 2] * 1000;
-  state.counters["slowest_ms"] = frames.back() * 1000;
+  Time_Frames(state, *g.engine, Frame);
 }
 // 50 seconds of the tour's 58: every stop, walk and line.
 BENCHMARK(BM_Camp_Tour_Frame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1500);
