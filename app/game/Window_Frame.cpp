@@ -50,8 +50,10 @@ void Window_Frame::Late_Step(float) {
 }
 
 std::vector<std::uint8_t> Window_Frame::Frame_Pixels(Camera_View* view) {
-  // The back buffer holds nothing after a present; draw the frame again.
-  Refresh_Stale_Layout();
+  // The back buffer holds nothing after a present; draw the frame again,
+  // laid out as the scene is now: a script command since the last frame may
+  // have opened or filled a window.
+  Layout_.Compute(Engine_, float(Window_.Width()), float(Window_.Height()));
   Scene_.Set_Lighting(Lighting_Of(Engine_));
   const Camera_View seen = Scene_View(Engine_);
   if (view) *view = seen;
