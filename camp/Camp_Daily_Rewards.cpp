@@ -87,6 +87,8 @@ constexpr const char* Exclamation_Mark_Sprite = "UI/Exclamation_Mark";
 constexpr int Quest_Station_Label = 10;
 constexpr int Quests_Label = 0, Take_Reward_Label = 1, No_Quest_Line = 2, Completed_Line = 3;
 
+std::string Prize_Text(const Reward_Payment& pay) { return "+" + std::to_string(pay.Amount); }
+
 std::string Day_Mark_Path(int day) {
   const std::string n = std::to_string(day + 1);
   return "Day_" + n + "/Mark_" + n;
@@ -102,6 +104,14 @@ Scene_Object& Build_Daily_Reward_Window(Engine& e, Scene_Object& gui_object, Cam
     Scene_Object& cell = e.Create_Object("Day_" + std::to_string(day + 1), &window);
     cell.Add_Component<UI_Panel>();
     Camp_Label(e, cell, "Text_Day", Text(Table::Texts_Daily_Reward, 2 + day));
+    // What the day pays, as the rising texts will say it; the layout puts
+    // each currency's icon before its number.
+    if (day < Seventh_Day) {
+      Camp_Label(e, cell, "Text_Prize", Prize_Text(Daily_Schedule[static_cast<std::size_t>(day)]));
+    } else {
+      for (std::size_t k = 0; k < Seventh_Day_Payments.size(); ++k)
+        Camp_Label(e, cell, "Text_Prize_" + std::to_string(k + 1), Prize_Text(Seventh_Day_Payments[k]));
+    }
     Camp_Image(e, cell, "Mark_" + std::to_string(day + 1), "UI/Yes").Set_Active(false);
   }
   Camp_Button(e, window, "Button_Get_Reward", gui_object, "Button_Get_Reward", Text(Table::Texts_Daily_Reward, 0));
