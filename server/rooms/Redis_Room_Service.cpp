@@ -1,14 +1,20 @@
 // The lobby on Redis, through hiredis. Keys:
 //   wh:room:NAME            hash: host, version, visible, open, players, max,
 //                           props (the lobby properties, in the room wire
-//                           format), seq (creation order); expires with its lease
+//                           format), idx (the room's match keys, below), seq
+//                           (creation order); expires with its lease
 //   wh:joinable:VERSION     sorted set of the rooms join random may choose, by seq
+//   wh:jp:VERSION:MATCH     the same, for the rooms whose lobby properties
+//                           hold one name and value (MATCH: that pair in the
+//                           wire format, in hex), so that a random join reads
+//                           only rooms that match it
 //   wh:listed:VERSION       sorted set of the visible rooms, by seq
 //   wh:user:ID              "host<US>room" of a connected user; expires with its lease
 //   wh:token:ID             the hash of a user id's sign-in token, for good
 // The sets may name rooms whose lease ran out; readers drop those as they
-// meet them. Writes that must agree with what is there (a room's owner) are
-// small Lua scripts, so two servers never interleave inside one.
+// meet them. Writes that must agree with what is there (a room's owner) and
+// reads that would take several round trips are small Lua scripts, so two
+// servers never interleave inside one and a join random is one round trip.
 #include "server/rooms/Redis_Room_Service.h"
 
 #include <hiredis/hiredis.h>
@@ -38,9 +44,8 @@ using Reply = std::unique_ptr<redisReply, Reply_Free>;
 
 // Separates the host from the room in a presence value.
 constexpr char Presence_Separator = '\x1f';
-// Rooms read from Redis per round trip while looking for a match.
-constexpr std::size_t Match_Batch = 64;
-// Rooms looked at, at most, for one join random.
+// Rooms looked at, at most, for one join random (only rooms that hold one of
+// the expected properties, and are open and not full, are looked at).
 constexpr std::size_t Max_Match_Scan = 2048;
 
 timeval To_Timeval(std::uint32_t ms) { return {static_cast<time_t>(ms / 1000), static_cast<suseconds_t>((ms % 1000) * 1000)}; }
@@ -52,8 +57,10 @@ std::string User_Key(const std::string& id) { return "wh:user:" + id; }
 std::string Token_Key(const std::string& id) { return "wh:token:" + id; }
 
 // Publishes a room. ARGV: name host version visible open players max props
-// lease mode; mode "add" fails when the name is taken, "update" when the room
-// is gone or another host's, "put" (renewal) only when another host has it.
+// lease mode matches; mode "add" fails when the name is taken, "update" when
+// the room is gone or another host's, "put" (renewal) only when another host
+// has it; matches: the room's match keys, separated by spaces. A joinable
+// room is in the sets of all its match keys, and in none once it is not.
 constexpr const char* Put_Room_Script = R"lua(
 local cur = redis.call('HGET', KEYS[1], 'host')
 local mode = ARGV[10]
@@ -62,15 +69,23 @@ if mode == 'update' and cur ~= ARGV[2] then return 0 end
 if mode == 'put' and cur and cur ~= ARGV[2] then return 0 end
 local seq = redis.call('HGET', KEYS[1], 'seq')
 if not seq then seq = redis.call('INCR', 'wh:seq') end
+local old = redis.call('HGET', KEYS[1], 'idx')
 redis.call('HSET', KEYS[1], 'host', ARGV[2], 'version', ARGV[3], 'visible', ARGV[4], 'open', ARGV[5],
-           'players', ARGV[6], 'max', ARGV[7], 'props', ARGV[8], 'seq', seq)
+           'players', ARGV[6], 'max', ARGV[7], 'props', ARGV[8], 'seq', seq, 'idx', ARGV[11])
 redis.call('PEXPIRE', KEYS[1], ARGV[9])
 if ARGV[4] == '1' then redis.call('ZADD', KEYS[3], seq, ARGV[1]) else redis.call('ZREM', KEYS[3], ARGV[1]) end
 local players, max = tonumber(ARGV[6]), tonumber(ARGV[7])
-if ARGV[4] == '1' and ARGV[5] == '1' and (max == 0 or players < max) then
-  redis.call('ZADD', KEYS[2], seq, ARGV[1])
-else
-  redis.call('ZREM', KEYS[2], ARGV[1])
+local joinable = ARGV[4] == '1' and ARGV[5] == '1' and (max == 0 or players < max)
+if joinable then redis.call('ZADD', KEYS[2], seq, ARGV[1]) else redis.call('ZREM', KEYS[2], ARGV[1]) end
+local prefix = 'wh:jp:' .. ARGV[3] .. ':'
+local now = ' ' .. ARGV[11] .. ' '
+if old then
+  for m in string.gmatch(old, '%S+') do
+    if not joinable or not string.find(now, ' ' .. m .. ' ', 1, true) then redis.call('ZREM', prefix .. m, ARGV[1]) end
+  end
+end
+if joinable then
+  for m in string.gmatch(ARGV[11], '%S+') do redis.call('ZADD', prefix .. m, seq, ARGV[1]) end
 end
 return 1
 )lua";
@@ -78,11 +93,66 @@ return 1
 // Removes a room if this host holds it. ARGV: name host.
 constexpr const char* Remove_Room_Script = R"lua(
 if redis.call('HGET', KEYS[1], 'host') == ARGV[2] then
+  local version, idx = unpack(redis.call('HMGET', KEYS[1], 'version', 'idx'))
+  if version and idx then
+    for m in string.gmatch(idx, '%S+') do redis.call('ZREM', 'wh:jp:' .. version .. ':' .. m, ARGV[1]) end
+  end
   redis.call('DEL', KEYS[1])
   redis.call('ZREM', KEYS[2], ARGV[1])
   redis.call('ZREM', KEYS[3], ARGV[1])
 end
 return 1
+)lua";
+
+// The oldest room join random may choose: its name and the fields of
+// Room_Fields, or nil. KEYS[1]: the joinable set
+// of the version. ARGV: version, expected player limit (0: any), host (empty:
+// any), rooms to look at, at most, then the match keys of the expected
+// properties. Only the smallest set of those match keys is read, so a room
+// met there already holds one expected property; the others, its limit and
+// that it is still open and not full are checked on its hash. Names whose
+// room is gone leave the set on the way.
+constexpr const char* Find_Random_Script = R"lua(
+local set = KEYS[1]
+if #ARGV > 4 then
+  local fewest = nil
+  for i = 5, #ARGV do
+    local key = 'wh:jp:' .. ARGV[1] .. ':' .. ARGV[i]
+    local n = redis.call('ZCARD', key)
+    if fewest == nil or n < fewest then fewest, set = n, key end
+  end
+end
+local want_max, host, limit = tonumber(ARGV[2]), ARGV[3], tonumber(ARGV[4])
+local start, looked = 0, 0
+while looked < limit do
+  local names = redis.call('ZRANGE', set, start, start + 63)
+  local gone = 0
+  for _, name in ipairs(names) do
+    looked = looked + 1
+    local f = redis.call('HMGET', 'wh:room:' .. name, 'host', 'version', 'visible', 'open', 'players', 'max', 'props', 'idx')
+    if not f[1] then
+      redis.call('ZREM', set, name)
+      gone = gone + 1
+    else
+      local players, max = tonumber(f[5]), tonumber(f[6])
+      local ok = f[3] == '1' and f[4] == '1' and (max == 0 or players < max) and
+                 (want_max == 0 or max == want_max) and (host == '' or f[1] == host)
+      if ok and #ARGV > 4 then
+        local own = ' ' .. (f[8] or '') .. ' '
+        for i = 5, #ARGV do
+          if not string.find(own, ' ' .. ARGV[i] .. ' ', 1, true) then
+            ok = false
+            break
+          end
+        end
+      end
+      if ok then return {name, f[1], f[2], f[3], f[4], f[5], f[6], f[7]} end
+    end
+  end
+  if #names < 64 then return false end
+  start = start + 64 - gone
+end
+return false
 )lua";
 
 // Removes a presence if it is this host's. ARGV: host followed by the separator.
@@ -203,22 +273,48 @@ Room_Properties Decode_Props(const std::string& bytes) {
   return props ? props->Props : Room_Properties{};
 }
 
+// The match key of one lobby property: the property alone in the wire
+// format, in hex (a key part with no spaces or colons). Values that compare
+// equal must make one key: the zeros of both signs are one number.
+std::string Match_Key(const std::string& name, const Room_Value& value) {
+  Room_Value v = value;
+  if (v.Get_Type() == Room_Value::Type::Double && v.As_Double() == 0.0) v = 0.0;
+  const std::string bytes = Encode_Props({{name, v}});
+  static constexpr char Hex[] = "0123456789abcdef";
+  std::string hex;
+  hex.reserve(bytes.size() * 2);
+  for (unsigned char b : bytes) {
+    hex += Hex[b >> 4];
+    hex += Hex[b & 15];
+  }
+  return hex;
+}
+std::string Match_Keys(const Room_Properties& props) {
+  std::string keys;
+  for (const auto& [name, value] : props) keys += (keys.empty() ? "" : " ") + Match_Key(name, value);
+  return keys;
+}
+
 // The fields of a room hash that readers ask for, in this order.
 const Args Room_Fields = {"host", "version", "visible", "open", "players", "max", "props"};
 
-std::optional<Room_Directory_Entry> Entry_From(const std::string& name, const redisReply* r) {
-  if (!r || r->type != REDIS_REPLY_ARRAY || r->elements != Room_Fields.size() || r->element[0]->type == REDIS_REPLY_NIL)
-    return std::nullopt;
+// A room from its fields (Room_Fields, in order); empty when it is gone.
+std::optional<Room_Directory_Entry> Entry_From(const std::string& name, redisReply* const* f, std::size_t n) {
+  if (n != Room_Fields.size() || f[0]->type == REDIS_REPLY_NIL) return std::nullopt;
   Room_Directory_Entry e;
   e.Listing.Name = name;
-  e.Host = Text_Of(r->element[0]);
-  e.Game_Version = Text_Of(r->element[1]);
-  e.Visible = Text_Of(r->element[2]) == "1";
-  e.Listing.Open = Text_Of(r->element[3]) == "1";
-  e.Listing.Players = std::atoi(Text_Of(r->element[4]).c_str());
-  e.Listing.Max_Players = std::atoi(Text_Of(r->element[5]).c_str());
-  e.Listing.Lobby_Properties = Decode_Props(Text_Of(r->element[6]));
+  e.Host = Text_Of(f[0]);
+  e.Game_Version = Text_Of(f[1]);
+  e.Visible = Text_Of(f[2]) == "1";
+  e.Listing.Open = Text_Of(f[3]) == "1";
+  e.Listing.Players = std::atoi(Text_Of(f[4]).c_str());
+  e.Listing.Max_Players = std::atoi(Text_Of(f[5]).c_str());
+  e.Listing.Lobby_Properties = Decode_Props(Text_Of(f[6]));
   return e;
+}
+std::optional<Room_Directory_Entry> Entry_From(const std::string& name, const redisReply* r) {
+  if (!r || r->type != REDIS_REPLY_ARRAY) return std::nullopt;
+  return Entry_From(name, r->element, r->elements);
 }
 
 Args Hmget(const std::string& name) {
@@ -285,13 +381,16 @@ class Redis_Directory final : public Room_Directory {
 
   std::optional<std::string> Find_Random(const std::string& version, const Room_Properties& expected,
                                          std::int32_t expected_max, const std::string& host) const override {
-    for (std::size_t start = 0; start < Max_Match_Scan; start += Match_Batch) {
-      const std::vector<std::string> names = Range(Joinable_Key(version), start, Match_Batch);
-      for (const auto& e : Entries(version, names, true))
-        if (e && Room_Matches(*e, version, expected, expected_max, host)) return e->Listing.Name;
-      if (names.size() < Match_Batch) break;
-    }
-    return std::nullopt;
+    Args args = {"EVAL", Find_Random_Script, "1", Joinable_Key(version), version, std::to_string(expected_max), host,
+                 std::to_string(Max_Match_Scan)};
+    for (const auto& [name, value] : expected) args.push_back(Match_Key(name, value));
+    Reply r = Link_->Command(args);
+    if (!r || r->type != REDIS_REPLY_ARRAY || r->elements != Room_Fields.size() + 1) return std::nullopt;
+    // The script compared the properties by their encoding; the one rule of
+    // every directory has the last word.
+    const auto entry = Entry_From(Text_Of(r->element[0]), r->element + 1, Room_Fields.size());
+    if (!entry || !Room_Matches(*entry, version, expected, expected_max, host)) return std::nullopt;
+    return entry->Listing.Name;
   }
   std::vector<Room_Listing> List_Rooms(const std::string& version, std::size_t max) const override {
     std::vector<Room_Listing> out;
@@ -358,7 +457,8 @@ class Redis_Directory final : public Room_Directory {
             std::to_string(e.Listing.Max_Players),
             Encode_Props(e.Listing.Lobby_Properties),
             std::to_string(Config_.Lease_Ms),
-            mode};
+            mode,
+            Match_Keys(e.Listing.Lobby_Properties)};
   }
   // Presences carry which process wrote them, so that one process never
   // removes a presence another wrote since (the player moved servers).

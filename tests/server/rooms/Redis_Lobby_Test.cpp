@@ -230,6 +230,95 @@ TEST_F(Redis_Lobby_Test, Without_Redis_Lobby_Operations_Are_Refused_Rooms_Go_On_
   ASSERT_TRUE(Pump([&] { return again.Heard.Joined == 1 && owner.Client.Players().size() == 3; }));
 }
 
+// Join random over many rooms: the same answers from the lobby on Redis as
+// from the one in memory, while rooms fill, empty, change their visible
+// properties, close, leave and lapse.
+TEST_F(Redis_Lobby_Test, Join_Random_Picks_The_Oldest_Matching_Room_As_Rooms_Change) {
+  std::string error;
+  Redis_Lobby shared = Make_Redis_Lobby(Lobby_Config(), error);
+  ASSERT_TRUE(shared.Directory) << error;
+  std::shared_ptr<Room_Directory> local = Make_Local_Room_Directory();
+  const auto room = [](const std::string& name, Room_Properties props, std::int32_t players = 1, std::int32_t max = 4,
+                       const std::string& host = "a:1") {
+    Room_Directory_Entry e;
+    e.Listing = {name, players, max, true, std::move(props)};
+    e.Game_Version = Test_Game_Version;
+    e.Host = host;
+    return e;
+  };
+  const std::vector<Room_Directory_Entry> rooms = {
+      room("beach-en", {{"match", "beach|1"}, {"mode", 2}}),
+      room("beach-any", {{"match", "beach|0"}}),
+      room("beach-en-2", {{"match", "beach|1"}, {"mode", 3}}, 1, 10, "b:2"),
+      room("forest-en", {{"match", "forest|1"}, {"mode", 2}}),
+      room("number", {{"match", 1}}),
+      room("zero", {{"level", -0.0}}),
+  };
+  for (const auto& directory : {shared.Directory, local})
+    for (const auto& r : rooms) ASSERT_TRUE(directory->Add_Room(r)) << r.Listing.Name;
+
+  struct Case {
+    Room_Properties Expected;
+    std::int32_t Max = 0;
+    std::string Host, Want;  // Want empty: no match
+  };
+  const auto ask = [&](const std::vector<Case>& cases, const char* when) {
+    for (const Case& c : cases)
+      for (const auto& directory : {shared.Directory, local}) {
+        const auto found = directory->Find_Random(Test_Game_Version, c.Expected, c.Max, c.Host);
+        std::string expected;
+        for (const auto& [k, v] : c.Expected) expected += " " + k + "=" + v.Describe();
+        EXPECT_EQ(found.value_or(""), c.Want) << when << ":" << expected << " max " << c.Max << " host " << c.Host
+                                              << (directory == local ? ", in memory" : ", on Redis");
+      }
+  };
+  ask({{{}, 0, "", "beach-en"},
+       {{{"match", "beach|1"}}, 0, "", "beach-en"},
+       {{{"match", "beach|1"}}, 10, "", "beach-en-2"},
+       {{{"match", "beach|1"}, {"mode", 3}}, 0, "", "beach-en-2"},
+       {{{"mode", 3}, {"match", "beach|1"}}, 0, "", "beach-en-2"},
+       {{{"match", "beach|1"}}, 0, "b:2", "beach-en-2"},
+       {{{"match", "beach|1"}, {"mode", 2}}, 0, "b:2", ""},
+       {{{"match", "beach|0"}}, 0, "", "beach-any"},
+       {{{"match", "snow|1"}}, 0, "", ""},
+       {{{"match", "1"}}, 0, "", ""},  // a text is not the number
+       {{{"match", 1}}, 0, "", "number"},
+       {{{"level", 0.0}}, 0, "", "zero"},
+       {{{"match", "forest|1"}, {"mode", 3}}, 0, "", ""}},
+      "as made");
+
+  // The oldest fills up, the forest room shows other properties, the room
+  // for any language closes, and the number room goes.
+  for (const auto& directory : {shared.Directory, local}) {
+    directory->Update_Room(room("beach-en", {{"match", "beach|1"}, {"mode", 2}}, 4, 4));
+    directory->Update_Room(room("forest-en", {{"match", "beach|1"}, {"mode", 3}}));
+    Room_Directory_Entry closed = room("beach-any", {{"match", "beach|0"}});
+    closed.Listing.Open = false;
+    directory->Update_Room(closed);
+    directory->Remove_Room("number");
+  }
+  ask({{{{"match", "beach|1"}}, 0, "", "beach-en-2"},
+       {{{"match", "beach|1"}, {"mode", 3}}, 4, "", "forest-en"},
+       {{{"match", "forest|1"}}, 0, "", ""},
+       {{{"match", "beach|0"}}, 0, "", ""},
+       {{{"match", 1}}, 0, "", ""}},
+      "after the changes");
+
+  // A player leaves the oldest: it is chosen first again.
+  for (const auto& directory : {shared.Directory, local})
+    directory->Update_Room(room("beach-en", {{"match", "beach|1"}, {"mode", 2}}, 3, 4));
+  ask({{{{"match", "beach|1"}}, 0, "", "beach-en"}}, "after a player left");
+
+  // The rooms on Redis lapse with their owner's lease: this directory stops
+  // renewing when it goes.
+  shared = {};
+  Redis_Lobby other = Make_Redis_Lobby(Lobby_Config(), error);
+  ASSERT_TRUE(other.Directory) << error;
+  ASSERT_TRUE(Pump([&] { return !other.Directory->Find_Room("beach-en"); }, 3.0));
+  EXPECT_FALSE(other.Directory->Find_Random(Test_Game_Version, {{"match", "beach|1"}}, 0, ""));
+  EXPECT_FALSE(other.Directory->Find_Random(Test_Game_Version, {}, 0, ""));
+}
+
 TEST(Redis_Lobby, An_Unreachable_Redis_Or_A_Bad_Address_Is_Said_So) {
   std::string error;
   Redis_Lobby_Config config;
