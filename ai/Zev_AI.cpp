@@ -19,9 +19,6 @@ namespace {
 constexpr float Gait_Slow = 0.0f, Gait_Walk = 0.5f, Gait_Run = 1.0f;
 constexpr float Idle_Variants[3] = {0.0f, 0.5f, 1.0f};
 
-// Stopped (or never started) agents count as arrived.
-bool Arrived(const Nav_Agent& agent) { return agent.Remaining_Distance() <= agent.Stopping_Distance; }
-
 }  // namespace
 
 void Zev_AI::Awake() {
@@ -104,12 +101,7 @@ void Zev_AI::Update() {
   Nav_Agent* agent = Agent.Get();
   if (agent) {
     if (agent->Has_Path()) {
-      if (Arrived(*agent) && !Is_Chasing && !Is_Returning && Is_Wandering) {
-        if (Idle_Or_Wander_Draw())
-          NPC_Set_Idle();
-        else
-          NPC_Set_Wander();
-      }
+      if (Arrived(*agent) && !Is_Chasing && !Is_Returning && Is_Wandering) Idle_Or_Wander(Get_Engine().Rng());
     } else if (!Is_Chasing && !Is_Returning) {
       NPC_Set_Wander();
     } else if (Is_Chasing) {
@@ -131,8 +123,6 @@ void Zev_AI::Update() {
   if (agent && Is_Returning && Arrived(*agent)) NPC_Set_Returned_To_Start_Position();
 }
 
-bool Zev_AI::Idle_Or_Wander_Draw() { return Get_Engine().Rng().Range_Float(1.0f, 100.0f) <= Idle_Chance; }
-
 // --- movement states -----------------------------------------------------------
 
 void Zev_AI::NPC_Set_Idle() {
@@ -140,49 +130,27 @@ void Zev_AI::NPC_Set_Idle() {
   Is_Wandering = false;
   if (Walking_) Write_Walking(false);
   Write_Idle(Idle_Variants[Get_Engine().Rng().Range_Int(0, 3)]);
-  // Idle timers are never cancelled; each one decides again when it ends.
-  Start_Routine(Idle_Timer(Get_Engine().Rng().Range_Float(Idle_Wait_Min, Idle_Wait_Max)));
+  Start_Routine(Idle_Timer(Get_Engine(), Draw_Idle_Wait(Get_Engine().Rng(), false)));
 }
 
-Routine Zev_AI::Idle_Timer(float wait) {
-  co_await Wait_Seconds(wait);
-  if (Is_Wandering || Is_Chasing || Is_Dead || Is_Fleeing) co_return;
-  if (Idle_Or_Wander_Draw())
-    NPC_Set_Idle();
-  else
-    NPC_Set_Wander();
-}
+bool Zev_AI::Still_Idle() const { return !Is_Wandering && !Is_Chasing && !Is_Dead && !Is_Fleeing; }
 
 void Zev_AI::NPC_Set_Wander() {
   if (Is_Dead || Is_Chasing) return;
-  // A partial or invalid path is tried again at once with a new gait and
-  // point, a few times; then a later frame's check asks again.
-  for (int attempt = 0; attempt < Wander_Attempts_Per_Call; ++attempt)
-    if (Wander_Once() != Wander_Result::Unreachable) return;
+  Wander_Legs(Get_Engine(), Agent.Get(), -Object().Up(), static_cast<std::uint32_t>(Ground_Layer_Mask));
 }
 
-Zev_AI::Wander_Result Zev_AI::Wander_Once() {
-  ++Wander_Tries_;
+void Zev_AI::Begin_Wander_Leg() {
   Is_Wandering = true;
   Write_Walking(true);
   Write_Attacking(false);
-  switch (Get_Engine().Rng().Range_Int(0, 3)) {
-    case 0: Set_Gait(Gait_Slow, Speed_Slow); break;
-    case 1: Set_Gait(Gait_Walk, Speed_Walk); break;
-    default: Set_Gait(Gait_Run, Speed_Run); break;
-  }
-  Vec3 from = Home_Position + Random_Inside_Unit_Sphere(Get_Engine().Rng()) * static_cast<float>(Wander_Radius) +
-              Vec3(0, Wander_Lift, 0);
-  Vec3 ground;
-  if (!Drop_To_Ground(Get_Engine(), from, -Object().Up(), Wander_Ray_Length,
-                      static_cast<std::uint32_t>(Ground_Layer_Mask), &ground))
-    return Wander_Result::No_Ground;
-  Nav_Agent* agent = Agent.Get();
-  if (!agent) return Wander_Result::No_Ground;
-  if (agent->Path_Status_To(ground) != Nav_Path_Status::Complete) return Wander_Result::Unreachable;
-  agent->Set_Destination(ground);
-  return Wander_Result::Walking;
 }
+
+Wander_Gaits Zev_AI::Gaits() const {
+  return {{{Gait_Slow, Speed_Slow}, {Gait_Walk, Speed_Walk}, {Gait_Run, Speed_Run}}};
+}
+
+Vec3 Zev_AI::Wander_Ray_Start(Random& rng) { return Wander_Ray_Start_Round(rng, Home_Position, Wander_Radius); }
 
 void Zev_AI::NPC_Set_Start_Chasing() {
   Scene_Object* cat = Target.Get();

@@ -19,6 +19,7 @@
 #include "engine/Math.h"
 #include "engine/Object_Ref.h"
 #include "engine/Resources.h"
+#include "ai/Zev_Wander.h"
 #include "core/Attack_Target.h"
 
 namespace wh {
@@ -29,7 +30,7 @@ class Manager_DB;
 class Nav_Agent;
 struct Animator_Controller;
 
-class Zev_AI : public Attack_Target {
+class Zev_AI : public Attack_Target, public Wanderer {
  public:
   // --- tuning -------------------------------------------------------------
   static constexpr double Sense_Period = 0.5;          // [Units: s]
@@ -39,8 +40,6 @@ class Zev_AI : public Attack_Target {
   static constexpr float Flee_Distance = 30.0f;       // [Units: world units]
   static constexpr float Flee_Spread = 3.0f;          // [Units: world units]
   static constexpr float Flee_Done_Squared = 100.0f;  // 10 units from the cat
-  static constexpr float Idle_Wait_Min = 2.0f, Idle_Wait_Max = 8.0f;  // [Units: s]
-  static constexpr float Idle_Chance = 50.0f;  // a draw in [1, 100] at most this idles
   static constexpr double Despawn_Delay = 2.0;        // [Units: s]
   static constexpr float Vanish_Lift = 0.4f;          // [Units: world units]
   static constexpr int Ground_Layer = 9, Player_Layer = 10;
@@ -102,8 +101,8 @@ class Zev_AI : public Attack_Target {
   void Update() override;
 
   // --- movement ---------------------------------------------------------------
-  void NPC_Set_Idle();
-  void NPC_Set_Wander();
+  void NPC_Set_Idle() override;
+  void NPC_Set_Wander() override;
   void NPC_Set_Start_Chasing();
   void NPC_Set_Stop_Chasing() override;
   void NPC_Set_Start_Flee();
@@ -127,14 +126,14 @@ class Zev_AI : public Attack_Target {
   bool Attacking() const { return Attacking_; }
   bool Dead_Shown() const { return Dead_Shown_; }
   float Attack_Variant() const { return Attack_Variant_; }
-  // Wander points tried so far (each try draws a gait and a point).
-  int Wander_Tries() const { return Wander_Tries_; }
 
  private:
-  enum class Wander_Result { Walking, No_Ground, Unreachable };
-  Wander_Result Wander_Once();
+  void Begin_Wander_Leg() override;
+  Wander_Gaits Gaits() const override;
+  void Set_Gait(float blend, float speed) override;
+  Vec3 Wander_Ray_Start(Random& rng) override;
+  bool Still_Idle() const override;
   Routine Sense_Player_Loop();
-  Routine Idle_Timer(float wait);
   Routine Despawn_After_Death(double wait);
   Routine Show_Reward_Text(double delay, int style, const int* amount);
   void Die();
@@ -142,9 +141,7 @@ class Zev_AI : public Attack_Target {
   void Roll_Drop(const std::array<int, 3>& chances, int currency, int* into, double text_delay, int text_style);
   void Apply_Enemy_Panel_Rule();
   void Run_Home();
-  void Set_Gait(float blend, float speed);
   void Set_Run_Gait_If_Not();
-  bool Idle_Or_Wander_Draw();
   void Spawn_Effect(const std::string& effect, Vec3 position, Quat rotation);
   void Play_Clip(const Sound_Asset& clip);
   std::string Current_Scene() const;
@@ -160,7 +157,6 @@ class Zev_AI : public Attack_Target {
   int Walking_Id_ = 0, Gait_Id_ = 0, Idle_Id_ = 0, Attacking_Id_ = 0, Dead_Id_ = 0, Attack_Variant_Id_ = 0;
   bool Walking_ = false, Attacking_ = false, Dead_Shown_ = false;
   float Gait_Blend_ = 0, Idle_Variant_ = 0, Attack_Variant_ = 0;
-  int Wander_Tries_ = 0;
 };
 
 // The animals' shared state machine: idle (three variants), walking (three

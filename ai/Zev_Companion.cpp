@@ -24,8 +24,6 @@ constexpr float Kitten_Grown_Walk_Speed = 0.9f, Kitten_Grown_Run_Speed = 3.5f;
 // Controlled-character numbers whose damage the family manager holds.
 constexpr int Partner_Character = 1, First_Kitten_Character = 2, Kitten_Slots = 3;
 
-bool Arrived(const Nav_Agent& agent) { return agent.Remaining_Distance() <= agent.Stopping_Distance; }
-
 }  // namespace
 
 void Zev_Companion::Awake() {
@@ -71,10 +69,7 @@ void Zev_Companion::Follow_Step(Scene_Object& cat, Nav_Agent& agent) {
         Is_Chasing = false;
         NPC_Set_Idle();
       } else if (!Is_Returning && Is_Wandering) {
-        if (Idle_Or_Wander_Draw())
-          NPC_Set_Idle();
-        else
-          NPC_Set_Wander();
+        Idle_Or_Wander(Get_Engine().Rng());
       }
     }
   } else if (!Is_Chasing && !Is_Returning) {
@@ -91,15 +86,8 @@ void Zev_Companion::Home_Step(Nav_Agent& agent) {
     NPC_Set_Wander();
     return;
   }
-  if (Arrived(agent) && Is_Wandering) {
-    if (Idle_Or_Wander_Draw())
-      NPC_Set_Idle();
-    else
-      NPC_Set_Wander();
-  }
+  if (Arrived(agent) && Is_Wandering) Idle_Or_Wander(Get_Engine().Rng());
 }
-
-bool Zev_Companion::Idle_Or_Wander_Draw() { return Get_Engine().Rng().Range_Float(1.0f, 100.0f) <= Idle_Chance; }
 
 void Zev_Companion::Run_Back_To_Player() {
   if (!Is_Returning) {
@@ -145,56 +133,36 @@ void Zev_Companion::NPC_Set_Idle() {
   if (Is_Chasing || Is_Returning) return;
   Is_Wandering = false;
   Write_Walking(false);
-  Random& rng = Get_Engine().Rng();
-  float wait = Traits_.Whole_Second_Idle ? static_cast<float>(rng.Range_Int(Idle_Wait_Min, Idle_Wait_Max))
-                                         : rng.Range_Float(static_cast<float>(Idle_Wait_Min),
-                                                           static_cast<float>(Idle_Wait_Max));
-  // Never cancelled: an older timer that ends still makes its test.
-  Start_Routine(Companion_Idle_Timer(wait));
+  Start_Routine(Idle_Timer(Get_Engine(), Draw_Idle_Wait(Get_Engine().Rng(), Traits_.Whole_Second_Idle)));
 }
 
-Routine Zev_Companion::Companion_Idle_Timer(float wait) {
-  co_await Wait_Seconds(wait);
-  if (Is_Wandering || Is_Chasing) co_return;
-  if (Idle_Or_Wander_Draw())
-    NPC_Set_Idle();
-  else
-    NPC_Set_Wander();
-}
+// Fleeing and death are the animals' own; a companion's idle ends with a
+// wander leg or a fight.
+bool Zev_Companion::Still_Idle() const { return !Is_Wandering && !Is_Chasing; }
 
 void Zev_Companion::NPC_Set_Wander() {
   if (Is_Chasing || Is_Returning) return;
-  // A few points in a row at most; a later frame's check asks again.
-  for (int attempt = 0; attempt < Wander_Attempts_Per_Call; ++attempt)
-    if (Wander_Once() != Wander_Result::Unreachable) return;
+  Wander_Legs(Get_Engine(), Agent.Get(), -Object().Up(), static_cast<std::uint32_t>(Ground_Layer_Mask));
 }
 
-Zev_Companion::Wander_Result Zev_Companion::Wander_Once() {
-  ++Wander_Tries_;
+void Zev_Companion::Begin_Wander_Leg() {
   Is_Wandering = true;
   Write_Walking(true);
   Clear_Attack();
-  int gait = Get_Engine().Rng().Range_Int(0, 3);
+}
+
+// A companion has two blends: its slow gait is drawn with the walking blend.
+Wander_Gaits Zev_Companion::Gaits() const {
   if (Traits_.Fixed_Gaits)
-    Set_Gait(gait == 2 ? Gait_Run : Gait_Walk, gait == 2 ? Kitten_Grown_Run_Speed : Kitten_Grown_Walk_Speed);
-  else
-    Set_Gait(gait == 2 ? Gait_Run : Gait_Walk, gait == 0 ? Speed_Slow : (gait == 1 ? Speed_Walk : Speed_Run));
-  Vec3 from;  // with no one to follow and no home: the world origin, unraised
-  if (Scene_Object* cat = Follow_Target.Get())
-    from = cat->Position() + Random_Inside_Unit_Sphere(Get_Engine().Rng()) * static_cast<float>(Wander_Radius) +
-           Vec3(0, Wander_Lift, 0);
-  else if (Wander_At_Home)
-    from = Home_Position + Random_Inside_Unit_Sphere(Get_Engine().Rng()) * static_cast<float>(Wander_Radius) +
-           Vec3(0, Wander_Lift, 0);
-  Vec3 ground;
-  if (!Drop_To_Ground(Get_Engine(), from, -Object().Up(), Wander_Ray_Length,
-                      static_cast<std::uint32_t>(Ground_Layer_Mask), &ground))
-    return Wander_Result::No_Ground;
-  Nav_Agent* agent = Agent.Get();
-  if (!agent) return Wander_Result::No_Ground;
-  if (agent->Path_Status_To(ground) != Nav_Path_Status::Complete) return Wander_Result::Unreachable;
-  agent->Set_Destination(ground);
-  return Wander_Result::Walking;
+    return {{{Gait_Walk, Kitten_Grown_Walk_Speed}, {Gait_Walk, Kitten_Grown_Walk_Speed},
+             {Gait_Run, Kitten_Grown_Run_Speed}}};
+  return {{{Gait_Walk, Speed_Slow}, {Gait_Walk, Speed_Walk}, {Gait_Run, Speed_Run}}};
+}
+
+Vec3 Zev_Companion::Wander_Ray_Start(Random& rng) {
+  if (Scene_Object* cat = Follow_Target.Get()) return Wander_Ray_Start_Round(rng, cat->Position(), Wander_Radius);
+  if (Wander_At_Home) return Wander_Ray_Start_Round(rng, Home_Position, Wander_Radius);
+  return {};  // with no one to follow and no home: the world origin, unraised
 }
 
 void Zev_Companion::NPC_Set_Returned_To_Player() {

@@ -14,6 +14,7 @@
 #include "engine/Math.h"
 #include "engine/Object_Ref.h"
 #include "engine/Resources.h"
+#include "ai/Zev_Wander.h"
 
 namespace wh {
 
@@ -22,14 +23,12 @@ class Audio_Source;
 class Manager_DB;
 class Nav_Agent;
 
-class Zev_Companion : public Component {
+class Zev_Companion : public Component, public Wanderer {
  public:
   static constexpr int Ground_Layer = 9;
   static constexpr float Chase_Speed = 4.6f;           // [Units: world units per second]
   static constexpr float Bite_Reach_Squared = 1.2f;
   static constexpr float Attack_Cooldown_Min = 0.75f, Attack_Cooldown_Max = 1.0f;  // [Units: s]
-  static constexpr float Idle_Chance = 50.0f;  // a draw in [1, 100] at most this idles
-  static constexpr int Idle_Wait_Min = 2, Idle_Wait_Max = 8;  // [Units: s]
 
   // The fixed texts the animation set-up shares.
   static constexpr std::string_view Walking_Parameter = "Is_Walking";
@@ -58,8 +57,8 @@ class Zev_Companion : public Component {
   void Start() override;
   void Update() override;
 
-  void NPC_Set_Idle();
-  void NPC_Set_Wander();
+  void NPC_Set_Idle() override;
+  void NPC_Set_Wander() override;
   void NPC_Set_Start_Chasing();
   void NPC_Set_Returned_To_Player();
   void Run_Back_To_Player();
@@ -71,7 +70,6 @@ class Zev_Companion : public Component {
   float Gait_Blend() const { return Gait_Blend_; }
   // Attack triggers fired so far.
   int Attacks_Started() const { return Attacks_Started_; }
-  int Wander_Tries() const { return Wander_Tries_; }
 
  protected:
   // What sets one kind of companion apart.
@@ -89,13 +87,13 @@ class Zev_Companion : public Component {
   virtual void Bite_Range(int* lowest, int* highest) const = 0;
 
  private:
-  enum class Wander_Result { Walking, No_Ground, Unreachable };
-  Wander_Result Wander_Once();
-  Routine Companion_Idle_Timer(float wait);
-  bool Idle_Or_Wander_Draw();
+  void Begin_Wander_Leg() override;
+  Wander_Gaits Gaits() const override;
+  void Set_Gait(float blend, float speed) override;
+  Vec3 Wander_Ray_Start(Random& rng) override;
+  bool Still_Idle() const override;
   void Follow_Step(Scene_Object& cat, Nav_Agent& agent);
   void Home_Step(Nav_Agent& agent);
-  void Set_Gait(float blend, float speed);
   void Write_Walking(bool on);
   void Write_Gait(float blend);
   void Fire_Attack();
@@ -106,7 +104,6 @@ class Zev_Companion : public Component {
   bool Walking_ = false;
   float Gait_Blend_ = 0;
   int Attacks_Started_ = 0;
-  int Wander_Tries_ = 0;
 };
 
 // The partner, and the player's own cat while the player steers another
