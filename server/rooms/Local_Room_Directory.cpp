@@ -21,6 +21,76 @@ bool Room_Matches(const Room_Directory_Entry& e, const std::string& version, con
   return true;
 }
 
+void Lobby_Answers::Post(std::function<void()> answer) {
+  std::unique_lock lock(Mutex_);
+  if (Closed_) {
+    lock.unlock();  // the answer's captures go outside the lock
+    return;
+  }
+  Waiting_.push_back(std::move(answer));
+}
+
+void Lobby_Answers::Run() {
+  std::vector<std::function<void()>> ready;
+  {
+    std::lock_guard lock(Mutex_);
+    if (Waiting_.empty()) return;
+    ready.swap(Waiting_);
+  }
+  for (auto& answer : ready) answer();
+}
+
+void Lobby_Answers::Close() {
+  std::vector<std::function<void()>> dropped;
+  std::lock_guard lock(Mutex_);
+  Closed_ = true;
+  dropped.swap(Waiting_);
+}
+
+// The directory in memory answers at once; a lookup counts as failed when
+// the directory was away before or after it.
+void Room_Directory::Ask_Room(const std::string& name, const Lobby_Answers_Ptr&,
+                              Lobby_Reply<std::optional<Room_Directory_Entry>> reply) const {
+  const bool up = Available();
+  auto entry = Find_Room(name);
+  reply(up && Available(), std::move(entry));
+}
+void Room_Directory::Ask_Random(const std::string& version, const Room_Properties& expected, std::int32_t expected_max,
+                                const std::string& host, const Lobby_Answers_Ptr&,
+                                Lobby_Reply<std::optional<Room_Directory_Entry>> reply) const {
+  const bool up = Available();
+  const auto name = Find_Random(version, expected, expected_max, host);
+  auto entry = name ? Find_Room(*name) : std::nullopt;
+  reply(up && Available(), std::move(entry));
+}
+void Room_Directory::Ask_Add_Room(const Room_Directory_Entry& entry, const Lobby_Answers_Ptr&, Lobby_Reply<bool> reply) {
+  const bool up = Available();
+  const bool added = Add_Room(entry);
+  reply(up && Available(), added);
+}
+void Room_Directory::Ask_Rooms(const std::string& version, std::size_t max, const Lobby_Answers_Ptr&,
+                               Lobby_Reply<std::vector<Room_Listing>> reply) const {
+  const bool up = Available();
+  auto rooms = List_Rooms(version, max);
+  reply(up && Available(), std::move(rooms));
+}
+void Room_Directory::Ask_Presence(const std::vector<std::string>& user_ids, const Lobby_Answers_Ptr&,
+                                  Lobby_Reply<std::vector<Friend_Presence>> reply) const {
+  const bool up = Available();
+  auto presence = Presence(user_ids);
+  reply(up && Available(), std::move(presence));
+}
+void Identity_Store::Ask_Claim(const std::string& user_id, const std::string& new_hash, const Lobby_Answers_Ptr&,
+                               Lobby_Reply<Claim> reply) {
+  Claim claim;
+  bool up = Available();
+  claim.Known_Hash = Token_Hash(user_id);
+  if (!claim.Known_Hash) claim.Registered = Register(user_id, new_hash);
+  // A registration refused because the store went away is no claim by another.
+  up = up && Available();
+  reply(up, std::move(claim));
+}
+
 namespace {
 
 class Local_Room_Directory final : public Room_Directory {

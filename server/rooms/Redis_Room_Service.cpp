@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <functional>
+#include <future>
 #include <map>
 #include <cstdio>
 #include <mutex>
@@ -162,68 +164,149 @@ if v and string.sub(v, 1, #ARGV[1]) == ARGV[1] then redis.call('DEL', KEYS[1]) e
 return 1
 )lua";
 
-// One connection, shared by the directory, the identity store and the
-// renewal thread. A failed command marks it down; Reconnect brings it back.
+// Commands sent together at most, in one write and one read of the replies.
+constexpr std::size_t Max_Pipeline = 4096;
+
+// The one connection of a process to the lobby, shared by the directory, the
+// identity store and the renewal thread, and owned by a thread of its own:
+// callers queue commands, and the link sends all that waited since its last
+// round trip together (one write, then the replies in order). A server never
+// waits on Redis; it is handed its answers (see Lobby_Answers). A failed
+// command marks the link down; Reconnect brings it back.
 class Redis_Link {
  public:
+  using Replies = std::vector<Reply>;  // one per command; empty when the link failed
+  using Done = std::function<void(Replies&)>;
+
   explicit Redis_Link(Redis_Lobby_Config config) : Config_(std::move(config)) {}
   ~Redis_Link() {
+    {
+      std::lock_guard lock(Queue_Mutex_);
+      Stopping_ = true;
+    }
+    Wake_.notify_one();
+    if (Worker_.joinable()) Worker_.join();
     if (Ctx_) redisFree(Ctx_);
   }
 
+  // At start-up: connects, then starts the link's thread.
   bool Connect(std::string& error) {
-    std::lock_guard lock(Mutex_);
-    return Connect_Locked(error);
+    const bool up = Connect_Now(error);
+    Worker_ = std::thread([this] { Work(); });
+    return up;
   }
   bool Up() const { return Up_.load(); }
   std::string Where() const { return Config_.Host + ":" + std::to_string(Config_.Port); }
 
-  Reply Command(const Args& args) {
-    std::lock_guard lock(Mutex_);
-    if (!Ctx_) return nullptr;
-    std::vector<const char*> argv;
-    std::vector<std::size_t> lens;
-    for (const auto& a : args) {
-      argv.push_back(a.data());
-      lens.push_back(a.size());
-    }
-    Reply r(static_cast<redisReply*>(redisCommandArgv(Ctx_, static_cast<int>(args.size()), argv.data(), lens.data())));
-    if (!r) Lost_Locked();
-    else if (r->type == REDIS_REPLY_ERROR)
-      Log::Error("rooms: the lobby refused " + args.front() + ": " + std::string(r->str, r->len));
-    return r;
+  // Queues commands to go after everything queued before; `done`, when
+  // given, gets their replies on the link's thread and must be quick.
+  void Submit(std::vector<Args> commands, Done done = {}) { Push({std::move(commands), std::move(done), false}); }
+  // The same, for a caller that waits for the replies.
+  std::future<Replies> Send(std::vector<Args> commands) {
+    auto promise = std::make_shared<std::promise<Replies>>();
+    std::future<Replies> replies = promise->get_future();
+    Submit(std::move(commands), [promise](Replies& r) { promise->set_value(std::move(r)); });
+    return replies;
   }
-
-  // Several commands in one round trip; empty when the link failed.
-  std::vector<Reply> Pipeline(const std::vector<Args>& commands) {
-    std::lock_guard lock(Mutex_);
-    std::vector<Reply> out;
-    if (!Ctx_ || commands.empty()) return out;
-    for (const Args& args : commands) {
-      std::vector<const char*> argv;
-      std::vector<std::size_t> lens;
-      for (const auto& a : args) {
-        argv.push_back(a.data());
-        lens.push_back(a.size());
-      }
-      if (redisAppendCommandArgv(Ctx_, static_cast<int>(args.size()), argv.data(), lens.data()) != REDIS_OK) {
-        Lost_Locked();
-        return {};
-      }
-    }
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-      void* raw = nullptr;
-      if (redisGetReply(Ctx_, &raw) != REDIS_OK || !raw) {
-        Lost_Locked();
-        return {};
-      }
-      out.emplace_back(static_cast<redisReply*>(raw));
-    }
-    return out;
+  Replies Pipeline(std::vector<Args> commands) {
+    if (commands.empty()) return {};
+    return Send(std::move(commands)).get();
+  }
+  Reply Command(Args args) {
+    Replies r = Pipeline({std::move(args)});
+    return r.empty() ? nullptr : std::move(r.front());
+  }
+  // Connects again when the link is down; whether it is up. Waits.
+  bool Reconnect() {
+    auto promise = std::make_shared<std::promise<Replies>>();
+    std::future<Replies> done = promise->get_future();
+    Push({{}, [promise](Replies& r) { promise->set_value(std::move(r)); }, true});
+    done.wait();
+    return Up();
   }
 
  private:
-  bool Connect_Locked(std::string& error) {
+  struct Request {
+    std::vector<Args> Commands;
+    Done On_Done;
+    bool Reconnect = false;
+  };
+  void Push(Request r) {
+    {
+      std::lock_guard lock(Queue_Mutex_);
+      Queue_.push_back(std::move(r));
+    }
+    Wake_.notify_one();
+  }
+
+  void Work() {
+    std::vector<Request> batch;
+    while (true) {
+      {
+        std::unique_lock lock(Queue_Mutex_);
+        Wake_.wait(lock, [this] { return Stopping_ || !Queue_.empty(); });
+        // What is queued still goes when stopping: a server's last removals.
+        if (Queue_.empty()) return;
+        batch.swap(Queue_);
+      }
+      for (std::size_t i = 0; i < batch.size();) {
+        if (batch[i].Reconnect) {
+          std::string error;
+          if (!Ctx_ && !Connect_Now(error)) Log::Debug("rooms: " + error);
+          Replies none;
+          batch[i++].On_Done(none);
+          continue;
+        }
+        std::size_t end = i, commands = 0;
+        while (end < batch.size() && !batch[end].Reconnect && (end == i || commands + batch[end].Commands.size() <= Max_Pipeline))
+          commands += batch[end++].Commands.size();
+        Round_Trip(batch, i, end);
+        i = end;
+      }
+      batch.clear();
+    }
+  }
+
+  // Sends the commands of batch[from, to) at once and hands each request its replies.
+  void Round_Trip(std::vector<Request>& batch, std::size_t from, std::size_t to) {
+    bool ok = Ctx_ != nullptr;
+    std::vector<const char*> argv;
+    std::vector<std::size_t> lens;
+    for (std::size_t k = from; ok && k < to; ++k)
+      for (const Args& args : batch[k].Commands) {
+        argv.clear();
+        lens.clear();
+        for (const auto& a : args) {
+          argv.push_back(a.data());
+          lens.push_back(a.size());
+        }
+        if (redisAppendCommandArgv(Ctx_, static_cast<int>(args.size()), argv.data(), lens.data()) != REDIS_OK) {
+          Lost();
+          ok = false;
+          break;
+        }
+      }
+    for (std::size_t k = from; k < to; ++k) {
+      Replies replies;
+      for (std::size_t n = 0; ok && n < batch[k].Commands.size(); ++n) {
+        void* raw = nullptr;
+        if (redisGetReply(Ctx_, &raw) != REDIS_OK || !raw) {
+          Lost();
+          ok = false;
+          break;
+        }
+        replies.emplace_back(static_cast<redisReply*>(raw));
+        if (replies.back()->type == REDIS_REPLY_ERROR)
+          Log::Error("rooms: the lobby refused " + batch[k].Commands[n].front() + ": " +
+                     std::string(replies.back()->str, replies.back()->len));
+      }
+      if (!ok) replies.clear();
+      if (batch[k].On_Done) batch[k].On_Done(replies);
+    }
+  }
+
+  // On the link's thread, or before it starts.
+  bool Connect_Now(std::string& error) {
     if (Ctx_) redisFree(Ctx_);
     Ctx_ = redisConnectWithTimeout(Config_.Host.c_str(), Config_.Port, To_Timeval(Config_.Command_Timeout_Ms));
     if (!Ctx_ || Ctx_->err) {
@@ -246,7 +329,7 @@ class Redis_Link {
     Up_ = true;
     return true;
   }
-  void Lost_Locked() {
+  void Lost() {
     if (Up_.exchange(false))
       Log::Error("rooms: lost the lobby at " + Where() + ": " + (Ctx_ ? Ctx_->errstr : "") +
                  "; lobby operations are refused until it is back");
@@ -255,10 +338,19 @@ class Redis_Link {
   }
 
   Redis_Lobby_Config Config_;
-  std::mutex Mutex_;
-  redisContext* Ctx_ = nullptr;
+  redisContext* Ctx_ = nullptr;  // the link's thread's alone once it runs
   std::atomic<bool> Up_{false};
+  std::mutex Queue_Mutex_;
+  std::condition_variable Wake_;
+  std::vector<Request> Queue_;
+  bool Stopping_ = false;
+  std::thread Worker_;
 };
+
+// Whether a request was answered: the link held and no command failed.
+bool Answered(const Redis_Link::Replies& r) {
+  return !r.empty() && std::none_of(r.begin(), r.end(), [](const Reply& x) { return x->type == REDIS_REPLY_ERROR; });
+}
 
 bool Is_Int(const Reply& r, long long value) { return r && r->type == REDIS_REPLY_INTEGER && r->integer == value; }
 std::string Text_Of(const redisReply* r) {
@@ -331,6 +423,54 @@ std::string Random_Owner() {
   return buf;
 }
 
+// The visible rooms of a version, oldest first: name and the fields of
+// Room_Fields for each, at most ARGV[1] rooms. KEYS[1]: the listed set.
+// Names whose room is gone leave the set on the way.
+constexpr const char* List_Rooms_Script = R"lua(
+local max, out, start = tonumber(ARGV[1]), {}, 0
+while #out < max * 8 do
+  local names = redis.call('ZRANGE', KEYS[1], start, start + 63)
+  local gone = 0
+  for _, name in ipairs(names) do
+    local f = redis.call('HMGET', 'wh:room:' .. name, 'host', 'version', 'visible', 'open', 'players', 'max', 'props')
+    if not f[1] then
+      redis.call('ZREM', KEYS[1], name)
+      gone = gone + 1
+    elseif #out < max * 8 then
+      table.insert(out, name)
+      for i = 1, 7 do table.insert(out, f[i]) end
+    end
+  end
+  if #names < 64 then break end
+  start = start + 64 - gone
+end
+return out
+)lua";
+
+// A sign-in: the token hash of KEYS[1] as {0, hash}, or else {1} once ARGV[1]
+// is registered as its hash.
+constexpr const char* Claim_Script = R"lua(
+local known = redis.call('GET', KEYS[1])
+if known then return {0, known} end
+redis.call('SET', KEYS[1], ARGV[1])
+return {1}
+)lua";
+
+std::vector<Room_Listing> Listings_From(const redisReply* r) {
+  std::vector<Room_Listing> out;
+  if (!r || r->type != REDIS_REPLY_ARRAY) return out;
+  const std::size_t width = Room_Fields.size() + 1;
+  for (std::size_t i = 0; i + width <= r->elements; i += width)
+    if (auto e = Entry_From(Text_Of(r->element[i]), r->element + i + 1, Room_Fields.size())) out.push_back(e->Listing);
+  return out;
+}
+
+// Hands an answer to the server that asked, on its own thread.
+template <class T>
+void Answer(const Lobby_Answers_Ptr& answers, Lobby_Reply<T> reply, bool ok, T value) {
+  answers->Post([reply = std::move(reply), ok, value = std::move(value)]() mutable { reply(ok, std::move(value)); });
+}
+
 class Redis_Directory final : public Room_Directory {
  public:
   Redis_Directory(std::shared_ptr<Redis_Link> link, Redis_Lobby_Config config)
@@ -344,103 +484,120 @@ class Redis_Directory final : public Room_Directory {
     }
     Stop_Signal_.notify_all();
     Renewer_.join();
+    // Requests still queued may answer into this directory (a room added).
+    Link_->Pipeline({{"PING"}});
   }
 
   bool Add_Room(const Room_Directory_Entry& entry) override {
-    if (!Is_Int(Link_->Command(Put_Args(entry, "add")), 1)) return false;
-    std::lock_guard lock(Owned_Mutex_);
-    Owned_Rooms_[entry.Listing.Name] = entry;
-    return true;
-  }
-  void Update_Room(const Room_Directory_Entry& entry) override {
+    std::future<Redis_Link::Replies> r;
     {
       std::lock_guard lock(Owned_Mutex_);
-      auto it = Owned_Rooms_.find(entry.Listing.Name);
-      if (it == Owned_Rooms_.end()) return;
-      it->second = entry;
+      r = Link_->Send({Put_Args(entry, "add")});
     }
-    Link_->Command(Put_Args(entry, "update"));
+    const Redis_Link::Replies replies = r.get();
+    return Added(entry, replies);
+  }
+  void Ask_Add_Room(const Room_Directory_Entry& entry, const Lobby_Answers_Ptr& answers, Lobby_Reply<bool> reply) override {
+    std::lock_guard lock(Owned_Mutex_);
+    Link_->Submit({Put_Args(entry, "add")}, [this, entry, answers, reply = std::move(reply)](Redis_Link::Replies& r) {
+      const bool added = Added(entry, r);
+      Answer(answers, reply, Answered(r), added);
+    });
+  }
+  // Writes go without waiting, in the order they are made (a room's renewal
+  // never overtakes its removal: both are queued under Owned_Mutex_).
+  void Update_Room(const Room_Directory_Entry& entry) override {
+    std::lock_guard lock(Owned_Mutex_);
+    auto it = Owned_Rooms_.find(entry.Listing.Name);
+    if (it == Owned_Rooms_.end()) return;
+    it->second = entry;
+    Link_->Submit({Put_Args(entry, "update")});
   }
   void Remove_Room(const std::string& name) override {
-    std::string version, host;
-    {
-      std::lock_guard lock(Owned_Mutex_);
-      auto it = Owned_Rooms_.find(name);
-      if (it == Owned_Rooms_.end()) return;
-      version = it->second.Game_Version;
-      host = it->second.Host;
-      Owned_Rooms_.erase(it);
-    }
-    Link_->Command({"EVAL", Remove_Room_Script, "3", Room_Key(name), Joinable_Key(version), Listed_Key(version), name, host});
+    std::lock_guard lock(Owned_Mutex_);
+    auto it = Owned_Rooms_.find(name);
+    if (it == Owned_Rooms_.end()) return;
+    const std::string version = it->second.Game_Version, host = it->second.Host;
+    Owned_Rooms_.erase(it);
+    Link_->Submit(
+        {{"EVAL", Remove_Room_Script, "3", Room_Key(name), Joinable_Key(version), Listed_Key(version), name, host}});
   }
   bool Has_Room(const std::string& name) const override { return Find_Room(name).has_value(); }
   std::optional<Room_Directory_Entry> Find_Room(const std::string& name) const override {
     Reply r = Link_->Command(Hmget(name));
     return Entry_From(name, r.get());
   }
+  void Ask_Room(const std::string& name, const Lobby_Answers_Ptr& answers,
+                Lobby_Reply<std::optional<Room_Directory_Entry>> reply) const override {
+    Link_->Submit({Hmget(name)}, [name, answers, reply = std::move(reply)](Redis_Link::Replies& r) {
+      Answer(answers, reply, Answered(r), r.empty() ? std::nullopt : Entry_From(name, r[0].get()));
+    });
+  }
 
   std::optional<std::string> Find_Random(const std::string& version, const Room_Properties& expected,
                                          std::int32_t expected_max, const std::string& host) const override {
-    Args args = {"EVAL", Find_Random_Script, "1", Joinable_Key(version), version, std::to_string(expected_max), host,
-                 std::to_string(Max_Match_Scan)};
-    for (const auto& [name, value] : expected) args.push_back(Match_Key(name, value));
-    Reply r = Link_->Command(args);
-    if (!r || r->type != REDIS_REPLY_ARRAY || r->elements != Room_Fields.size() + 1) return std::nullopt;
-    // The script compared the properties by their encoding; the one rule of
-    // every directory has the last word.
-    const auto entry = Entry_From(Text_Of(r->element[0]), r->element + 1, Room_Fields.size());
-    if (!entry || !Room_Matches(*entry, version, expected, expected_max, host)) return std::nullopt;
-    return entry->Listing.Name;
+    Reply r = Link_->Command(Find_Random_Args(version, expected, expected_max, host));
+    const auto entry = Random_Entry(r.get(), version, expected, expected_max, host);
+    return entry ? std::optional(entry->Listing.Name) : std::nullopt;
   }
-  std::vector<Room_Listing> List_Rooms(const std::string& version, std::size_t max) const override {
-    std::vector<Room_Listing> out;
-    for (const auto& e : Entries(version, Range(Listed_Key(version), 0, max), false))
-      if (e) out.push_back(e->Listing);
-    return out;
-  }
-  std::string Unique_Room_Name() override {
-    Reply r = Link_->Command({"INCR", "wh:name_seq"});
-    if (r && r->type == REDIS_REPLY_INTEGER) return "room-" + std::to_string(r->integer);
-    // The lobby is away; a name nobody else will make, which Add_Room then
-    // checks once it is back.
-    return "room-" + Link_->Where() + "-" + std::to_string(++Local_Names_);
+  void Ask_Random(const std::string& version, const Room_Properties& expected, std::int32_t expected_max,
+                  const std::string& host, const Lobby_Answers_Ptr& answers,
+                  Lobby_Reply<std::optional<Room_Directory_Entry>> reply) const override {
+    Link_->Submit({Find_Random_Args(version, expected, expected_max, host)},
+                  [version, expected, expected_max, host, answers, reply = std::move(reply)](Redis_Link::Replies& r) {
+                    Answer(answers, reply, Answered(r),
+                           r.empty() ? std::nullopt : Random_Entry(r[0].get(), version, expected, expected_max, host));
+                  });
   }
 
+  std::vector<Room_Listing> List_Rooms(const std::string& version, std::size_t max) const override {
+    if (max == 0) return {};
+    Reply r = Link_->Command(List_Args(version, max));
+    return Listings_From(r.get());
+  }
+  void Ask_Rooms(const std::string& version, std::size_t max, const Lobby_Answers_Ptr& answers,
+                 Lobby_Reply<std::vector<Room_Listing>> reply) const override {
+    if (max == 0) return reply(Available(), {});
+    Link_->Submit({List_Args(version, max)}, [answers, reply = std::move(reply)](Redis_Link::Replies& r) {
+      Answer(answers, reply, Answered(r), r.empty() ? std::vector<Room_Listing>{} : Listings_From(r[0].get()));
+    });
+  }
+  // Made here, with no round trip: this process's owner tag keeps it apart
+  // from every other server's names, and Add_Room still checks it.
+  std::string Unique_Room_Name() override { return "room-" + Owner_ + "-" + std::to_string(++Local_Names_); }
+
   void Set_Online(const std::string& user_id, const std::string& room) override {
-    {
-      std::lock_guard lock(Owned_Mutex_);
-      Owned_Users_[user_id] = room;
-    }
-    Link_->Command(Presence_Args(user_id, room));
+    std::lock_guard lock(Owned_Mutex_);
+    Owned_Users_[user_id] = room;
+    Link_->Submit({Presence_Args(user_id, room)});
   }
   void Set_Offline(const std::string& user_id) override {
-    {
-      std::lock_guard lock(Owned_Mutex_);
-      if (!Owned_Users_.erase(user_id)) return;
-    }
-    Link_->Command({"EVAL", Remove_User_Script, "1", User_Key(user_id), Host_Prefix()});
+    std::lock_guard lock(Owned_Mutex_);
+    if (!Owned_Users_.erase(user_id)) return;
+    Link_->Submit({{"EVAL", Remove_User_Script, "1", User_Key(user_id), Host_Prefix()}});
   }
   std::vector<Friend_Presence> Presence(const std::vector<std::string>& user_ids) const override {
-    std::vector<Friend_Presence> out;
-    for (const auto& id : user_ids) out.push_back({id, false, ""});
-    if (user_ids.empty()) return out;
-    Args mget = {"MGET"};
-    for (const auto& id : user_ids) mget.push_back(User_Key(id));
-    Reply r = Link_->Command(mget);
-    if (!r || r->type != REDIS_REPLY_ARRAY || r->elements != user_ids.size()) return out;
-    for (std::size_t i = 0; i < user_ids.size(); ++i) {
-      if (r->element[i]->type != REDIS_REPLY_STRING) continue;
-      const std::string v = Text_Of(r->element[i]);
-      const auto sep = v.find(Presence_Separator);
-      out[i].Online = true;
-      out[i].Room = sep == std::string::npos ? std::string() : v.substr(sep + 1);
-    }
-    return out;
+    if (user_ids.empty()) return {};
+    Reply r = Link_->Command(Presence_Query(user_ids));
+    return Presence_From(user_ids, r.get());
+  }
+  void Ask_Presence(const std::vector<std::string>& user_ids, const Lobby_Answers_Ptr& answers,
+                    Lobby_Reply<std::vector<Friend_Presence>> reply) const override {
+    if (user_ids.empty()) return reply(Available(), {});
+    Link_->Submit({Presence_Query(user_ids)}, [user_ids, answers, reply = std::move(reply)](Redis_Link::Replies& r) {
+      Answer(answers, reply, Answered(r), Presence_From(user_ids, r.empty() ? nullptr : r[0].get()));
+    });
   }
 
   bool Available() const override { return Link_->Up(); }
 
  private:
+  bool Added(const Room_Directory_Entry& entry, const Redis_Link::Replies& r) {
+    if (r.empty() || !Is_Int(r[0], 1)) return false;
+    std::lock_guard lock(Owned_Mutex_);
+    Owned_Rooms_[entry.Listing.Name] = entry;
+    return true;
+  }
   Args Put_Args(const Room_Directory_Entry& e, const char* mode) const {
     return {"EVAL",
             Put_Room_Script,
@@ -460,36 +617,50 @@ class Redis_Directory final : public Room_Directory {
             mode,
             Match_Keys(e.Listing.Lobby_Properties)};
   }
+  static Args Find_Random_Args(const std::string& version, const Room_Properties& expected, std::int32_t expected_max,
+                               const std::string& host) {
+    Args args = {"EVAL", Find_Random_Script, "1", Joinable_Key(version), version, std::to_string(expected_max), host,
+                 std::to_string(Max_Match_Scan)};
+    for (const auto& [name, value] : expected) args.push_back(Match_Key(name, value));
+    return args;
+  }
+  // The script compared the properties by their encoding; the one rule of
+  // every directory has the last word.
+  static std::optional<Room_Directory_Entry> Random_Entry(const redisReply* r, const std::string& version,
+                                                          const Room_Properties& expected, std::int32_t expected_max,
+                                                          const std::string& host) {
+    if (!r || r->type != REDIS_REPLY_ARRAY || r->elements != Room_Fields.size() + 1) return std::nullopt;
+    auto entry = Entry_From(Text_Of(r->element[0]), r->element + 1, Room_Fields.size());
+    if (!entry || !Room_Matches(*entry, version, expected, expected_max, host)) return std::nullopt;
+    return entry;
+  }
+  static Args List_Args(const std::string& version, std::size_t max) {
+    return {"EVAL", List_Rooms_Script, "1", Listed_Key(version), std::to_string(max)};
+  }
+  static Args Presence_Query(const std::vector<std::string>& user_ids) {
+    Args mget = {"MGET"};
+    for (const auto& id : user_ids) mget.push_back(User_Key(id));
+    return mget;
+  }
+  static std::vector<Friend_Presence> Presence_From(const std::vector<std::string>& user_ids, const redisReply* r) {
+    std::vector<Friend_Presence> out;
+    for (const auto& id : user_ids) out.push_back({id, false, ""});
+    if (!r || r->type != REDIS_REPLY_ARRAY || r->elements != user_ids.size()) return out;
+    for (std::size_t i = 0; i < user_ids.size(); ++i) {
+      if (r->element[i]->type != REDIS_REPLY_STRING) continue;
+      const std::string v = Text_Of(r->element[i]);
+      const auto sep = v.find(Presence_Separator);
+      out[i].Online = true;
+      out[i].Room = sep == std::string::npos ? std::string() : v.substr(sep + 1);
+    }
+    return out;
+  }
+
   // Presences carry which process wrote them, so that one process never
   // removes a presence another wrote since (the player moved servers).
   std::string Host_Prefix() const { return Owner_ + Presence_Separator; }
   Args Presence_Args(const std::string& user_id, const std::string& room) const {
     return {"SET", User_Key(user_id), Host_Prefix() + room, "PX", std::to_string(Config_.Lease_Ms)};
-  }
-
-  std::vector<std::string> Range(const std::string& key, std::size_t start, std::size_t count) const {
-    std::vector<std::string> names;
-    if (count == 0) return names;
-    Reply r = Link_->Command({"ZRANGE", key, std::to_string(start), std::to_string(start + count - 1)});
-    if (!r || r->type != REDIS_REPLY_ARRAY) return names;
-    for (std::size_t i = 0; i < r->elements; ++i) names.push_back(Text_Of(r->element[i]));
-    return names;
-  }
-  // The entries of the named rooms, in one round trip; rooms whose lease ran
-  // out leave the sets on the way.
-  std::vector<std::optional<Room_Directory_Entry>> Entries(const std::string& version,
-                                                           const std::vector<std::string>& names, bool joinable) const {
-    std::vector<Args> commands;
-    for (const auto& n : names) commands.push_back(Hmget(n));
-    std::vector<Reply> replies = Link_->Pipeline(commands);
-    std::vector<std::optional<Room_Directory_Entry>> out;
-    std::vector<Args> gone;
-    for (std::size_t i = 0; i < replies.size(); ++i) {
-      out.push_back(Entry_From(names[i], replies[i].get()));
-      if (!out.back()) gone.push_back({"ZREM", joinable ? Joinable_Key(version) : Listed_Key(version), names[i]});
-    }
-    Link_->Pipeline(gone);
-    return out;
   }
 
   void Renew_Loop() {
@@ -505,26 +676,23 @@ class Redis_Directory final : public Room_Directory {
   // forgotten it all).
   void Renew() {
     const bool was_up = Link_->Up();
-    if (!was_up) {
-      std::string error;
-      if (!Link_->Connect(error)) return;
-    }
+    if (!was_up && !Link_->Reconnect()) return;
     std::vector<Args> commands;
+    std::size_t rooms = 0, users = 0;
+    std::future<Redis_Link::Replies> done;
     {
       std::lock_guard lock(Owned_Mutex_);
       for (const auto& [name, entry] : Owned_Rooms_) commands.push_back(Put_Args(entry, "put"));
+      for (const auto& [id, room] : Owned_Users_) commands.push_back(Presence_Args(id, room));
+      rooms = Owned_Rooms_.size();
+      users = Owned_Users_.size();
+      if (commands.empty()) return;
+      done = Link_->Send(std::move(commands));
     }
-    const std::size_t rooms = commands.size();
-    std::map<std::string, std::string> users;
-    {
-      std::lock_guard lock(Owned_Mutex_);
-      users = Owned_Users_;
-    }
-    for (const auto& [id, room] : users) commands.push_back(Presence_Args(id, room));
-    Link_->Pipeline(commands);
+    done.wait();
     if (!was_up && Link_->Up())
       Log::Info("rooms: the lobby at " + Link_->Where() + " is back; " + std::to_string(rooms) + " room(s) and " +
-                std::to_string(users.size()) + " player(s) published again");
+                std::to_string(users) + " player(s) published again");
   }
   std::shared_ptr<Redis_Link> Link_;
   Redis_Lobby_Config Config_;
@@ -550,6 +718,19 @@ class Redis_Identity_Store final : public Identity_Store {
   bool Register(const std::string& user_id, const std::string& token_hash) override {
     Reply r = Link_->Command({"SET", Token_Key(user_id), token_hash, "NX"});
     return r && r->type == REDIS_REPLY_STATUS;
+  }
+  void Ask_Claim(const std::string& user_id, const std::string& new_hash, const Lobby_Answers_Ptr& answers,
+                 Lobby_Reply<Claim> reply) override {
+    Link_->Submit({{"EVAL", Claim_Script, "1", Token_Key(user_id), new_hash}},
+                  [answers, reply = std::move(reply)](Redis_Link::Replies& r) {
+                    Claim claim;
+                    const redisReply* a = r.empty() ? nullptr : r[0].get();
+                    const bool ok = Answered(r) && a->type == REDIS_REPLY_ARRAY && a->elements >= 1 &&
+                                    a->element[0]->type == REDIS_REPLY_INTEGER;
+                    if (ok && a->element[0]->integer == 1) claim.Registered = true;
+                    else if (ok && a->elements == 2) claim.Known_Hash = Text_Of(a->element[1]);
+                    Answer(answers, reply, ok, std::move(claim));
+                  });
   }
   bool Available() const override { return Link_->Up(); }
 

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +16,32 @@
 #include "platform/rooms/Room_Types.h"
 
 namespace wh {
+
+// Where the lobby's answers wait for the server that asked. A shared lobby
+// answers on a thread of its own; each server runs what came back on its own
+// thread when it steps, so that no question holds a server's loop while the
+// store behind the lobby answers. Once closed (its server stopped), answers
+// that come are dropped.
+class Lobby_Answers {
+ public:
+  // From any thread.
+  void Post(std::function<void()> answer);
+  // Runs what came back, in order; on the owner's thread only.
+  void Run();
+  void Close();
+
+ private:
+  std::mutex Mutex_;
+  std::vector<std::function<void()>> Waiting_;
+  bool Closed_ = false;
+};
+
+// One answer of the lobby. `ok` is false when the lobby could not be reached
+// for it: the client is then told the service is unavailable, never "no
+// rooms" from a lookup that failed.
+template <class T>
+using Lobby_Reply = std::function<void(bool ok, T value)>;
+using Lobby_Answers_Ptr = std::shared_ptr<Lobby_Answers>;
 
 // What the directory knows of one room.
 struct Room_Directory_Entry {
@@ -59,6 +87,22 @@ class Room_Directory {
   // False while a shared directory cannot be reached: lobby operations are
   // then refused rather than answered from nothing. One in memory always is.
   virtual bool Available() const { return true; }
+
+  // The questions a server asks while it serves, answered through `answers`.
+  // A directory in memory answers at once, before these return; a shared one
+  // later, so the server's loop goes on meanwhile. Join random answers with
+  // the room's entry (which server holds it).
+  virtual void Ask_Room(const std::string& name, const Lobby_Answers_Ptr& answers,
+                        Lobby_Reply<std::optional<Room_Directory_Entry>> reply) const;
+  virtual void Ask_Random(const std::string& game_version, const Room_Properties& expected,
+                          std::int32_t expected_max_players, const std::string& host, const Lobby_Answers_Ptr& answers,
+                          Lobby_Reply<std::optional<Room_Directory_Entry>> reply) const;
+  // True when the name was free and is now this room's.
+  virtual void Ask_Add_Room(const Room_Directory_Entry& entry, const Lobby_Answers_Ptr& answers, Lobby_Reply<bool> reply);
+  virtual void Ask_Rooms(const std::string& game_version, std::size_t max, const Lobby_Answers_Ptr& answers,
+                         Lobby_Reply<std::vector<Room_Listing>> reply) const;
+  virtual void Ask_Presence(const std::vector<std::string>& user_ids, const Lobby_Answers_Ptr& answers,
+                            Lobby_Reply<std::vector<Friend_Presence>> reply) const;
 };
 
 // Whether a room is one join random may choose: visible, open, not full, of
@@ -84,6 +128,15 @@ class Identity_Store {
   virtual bool Register(const std::string& user_id, const std::string& token_hash) = 0;
   // As for the directory: false while a shared store cannot be reached.
   virtual bool Available() const { return true; }
+
+  // A sign-in in one question, answered as the directory's are: the hash the
+  // user id has, or else its registration now with `new_hash`.
+  struct Claim {
+    std::optional<std::string> Known_Hash;  // registered before, with this
+    bool Registered = false;                // registered now; neither: by another connect meanwhile
+  };
+  virtual void Ask_Claim(const std::string& user_id, const std::string& new_hash, const Lobby_Answers_Ptr& answers,
+                         Lobby_Reply<Claim> reply);
 };
 
 std::unique_ptr<Identity_Store> Make_Memory_Identity_Store();

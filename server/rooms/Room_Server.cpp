@@ -15,7 +15,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <map>
+#include <set>
 #include <unordered_map>
 
 #include "engine/Log.h"
@@ -131,6 +133,10 @@ struct Client {
   // What the current tick has for this client: reliable messages and object
   // states, each a bundle of encoded messages back to back.
   std::string Reliable_Out, State_Out;
+  // While the lobby answers one of its operations, its later reliable
+  // messages wait here, so that they are handled in the order they came.
+  bool Lobby_Waiting = false;
+  std::deque<std::pair<Message, std::uint8_t>> Parked;
 
   std::string Who() const {
     return "client " + std::to_string(Id) + (User_Id.empty() ? std::string() : " (" + User_Id + ")");
@@ -264,6 +270,10 @@ struct Room_Server::Impl {
   std::unordered_map<std::string, Client*> By_User;
   std::unordered_map<std::string, std::unique_ptr<Server_Room>> Rooms;
   Room_Server_Stats Stats;
+  // The lobby's answers to this server's questions, run on its own thread.
+  Lobby_Answers_Ptr Answers;
+  std::size_t Rooms_Being_Made = 0;   // created, waiting for the lobby to take the name
+  std::size_t Lobby_Pushes_Waiting = 0;
   bool Lobby_Dirty = false;
   Clock::time_point Last_Lobby_Push, Last_Housekeeping;
   Clock::time_point Now;
@@ -513,25 +523,28 @@ struct Room_Server::Impl {
     }
     if (!Identities->Available())
       return Refuse(c, Disconnect_Cause::Service_Unavailable, "sign-in cannot be checked just now");
-    std::string new_token;
-    const auto known = Identities->Token_Hash(m.User_Id);
-    if (!known) {
-      unsigned char raw[Token_Bytes];
-      randombytes_buf(raw, sizeof raw);
-      new_token = To_Hex(raw, sizeof raw);
-      if (!Identities->Register(m.User_Id, Token_Hash(new_token))) {
-        c.User_Id = m.User_Id;
-        if (!Identities->Available())
-          return Refuse(c, Disconnect_Cause::Service_Unavailable, "sign-in cannot be checked just now");
-        return Refuse(c, Disconnect_Cause::Refused_Identity, "user id " + m.User_Id + " was registered just now");
-      }
-    } else if (m.Token.empty() || !Same_Secret(*known, Token_Hash(m.Token))) {
+    // The token this user id gets if it is new; the store keeps its hash.
+    unsigned char raw[Token_Bytes];
+    randombytes_buf(raw, sizeof raw);
+    const std::string new_token = To_Hex(raw, sizeof raw);
+    Identities->Ask_Claim(m.User_Id, Token_Hash(new_token), Answers,
+                          For_Client<Identity_Store::Claim>(c, [this, m, new_token](Client& c, bool ok, Identity_Store::Claim& claim) {
+                            Finish_Hello(c, m, ok && claim.Registered ? new_token : std::string(), ok, claim);
+                          }));
+  }
+  void Finish_Hello(Client& c, const Msg_Hello& m, const std::string& new_token, bool ok, const Identity_Store::Claim& claim) {
+    if (!ok) return Refuse(c, Disconnect_Cause::Service_Unavailable, "sign-in cannot be checked just now");
+    if (!claim.Known_Hash && !claim.Registered) {
+      c.User_Id = m.User_Id;
+      return Refuse(c, Disconnect_Cause::Refused_Identity, "user id " + m.User_Id + " was registered just now");
+    }
+    if (claim.Known_Hash && (m.Token.empty() || !Same_Secret(*claim.Known_Hash, Token_Hash(m.Token)))) {
       c.User_Id = m.User_Id;
       return Refuse(c, Disconnect_Cause::Refused_Identity, "user id " + m.User_Id + " belongs to another player");
     }
     // The same player connecting again (a crash, a second device): the newer
     // connection wins.
-    if (auto it = By_User.find(m.User_Id); it != By_User.end()) Kick(*it->second, "signed in again elsewhere");
+    if (auto it = By_User.find(m.User_Id); it != By_User.end() && it->second != &c) Kick(*it->second, "signed in again elsewhere");
     c.State = Signed_In;
     c.User_Id = m.User_Id;
     c.Nickname = m.Nickname.empty() ? m.User_Id : m.Nickname;
@@ -540,6 +553,39 @@ struct Room_Server::Impl {
     Directory->Set_Online(c.User_Id, "");
     Log::Info("rooms: " + c.Who() + " signed in as " + c.Nickname + (new_token.empty() ? "" : " (new user id)"));
     Send(c, Msg_Welcome{new_token});
+  }
+
+  // ------------------------------------------------------------ asking the lobby
+
+  Client* Find_Client(std::uint32_t id) {
+    auto it = Clients.find(id);
+    return it == Clients.end() || it->second->Closing ? nullptr : it->second.get();
+  }
+  // The reply to a question the lobby answers for a client: `then` runs with
+  // the client if it is still here, and the messages it sent meanwhile follow.
+  template <class T>
+  Lobby_Reply<T> For_Client(Client& c, std::function<void(Client&, bool, T&)> then) {
+    c.Lobby_Waiting = true;
+    return [this, id = c.Id, then = std::move(then)](bool ok, T value) {
+      Client* c = Find_Client(id);
+      if (!c) return;
+      c->Lobby_Waiting = false;
+      then(*c, ok, value);
+      Lobby_Answered(*c);
+    };
+  }
+  // The answer goes at once rather than at the next tick (a player waits on
+  // each lobby operation), then what waited behind it is handled.
+  void Lobby_Answered(Client& c) {
+    if (Ticking() && !c.Closing) Flush(c);
+    while (!c.Lobby_Waiting && !c.Closing && !c.Parked.empty()) {
+      auto [message, channel] = std::move(c.Parked.front());
+      c.Parked.pop_front();
+      Dispatch(c, message, channel);
+    }
+  }
+  void Lobby_Refuse(Client& c) {
+    Refuse(c, Disconnect_Cause::Service_Unavailable, "the lobby cannot be reached just now");
   }
 
   // ------------------------------------------------------------ lobby
@@ -555,40 +601,51 @@ struct Room_Server::Impl {
   bool Can_Send_Elsewhere() const { return !Host_Name.empty() && Host_Name.rfind("0.0.0.0:", 0) != 0; }
 
   // A directory that was lost during a lookup answers with nothing, which
-  // must not reach the client as "no rooms": each answer is checked after.
+  // must not reach the client as "no rooms": each answer says whether it held.
   void On_Join_Lobby(Client& c, Msg_Join_Lobby&) {
     if (Lobby_Unavailable(c)) return;
-    Msg_Room_List list{Directory->List_Rooms(c.Game_Version, Limits().Max_Listed_Rooms)};
-    if (Lobby_Unavailable(c)) return;
-    c.In_Lobby = true;
-    Send(c, Msg_Lobby_Joined{});
-    Send(c, list);
+    Directory->Ask_Rooms(c.Game_Version, Limits().Max_Listed_Rooms, Answers,
+                         For_Client<std::vector<Room_Listing>>(c, [this](Client& c, bool ok, std::vector<Room_Listing>& rooms) {
+                           if (!ok) return Lobby_Refuse(c);
+                           c.In_Lobby = true;
+                           Send(c, Msg_Lobby_Joined{});
+                           Send(c, Msg_Room_List{std::move(rooms)});
+                         }));
   }
   void On_Leave_Lobby(Client& c, Msg_Leave_Lobby&) { c.In_Lobby = false; }
   void On_Get_Room_List(Client& c, Msg_Get_Room_List&) {
     if (Lobby_Unavailable(c)) return;
-    Msg_Room_List list{Directory->List_Rooms(c.Game_Version, Limits().Max_Listed_Rooms)};
-    if (!Lobby_Unavailable(c)) Send(c, list);
+    Directory->Ask_Rooms(c.Game_Version, Limits().Max_Listed_Rooms, Answers,
+                         For_Client<std::vector<Room_Listing>>(c, [this](Client& c, bool ok, std::vector<Room_Listing>& rooms) {
+                           if (!ok) return Lobby_Refuse(c);
+                           Send(c, Msg_Room_List{std::move(rooms)});
+                         }));
   }
   void On_Find_Friends(Client& c, Msg_Find_Friends& m) {
     if (Lobby_Unavailable(c)) return;
-    Msg_Friends_Result result{Directory->Presence(m.User_Ids)};
-    if (!Lobby_Unavailable(c)) Send(c, result);
+    Directory->Ask_Presence(m.User_Ids, Answers,
+                            For_Client<std::vector<Friend_Presence>>(c, [this](Client& c, bool ok, std::vector<Friend_Presence>& found) {
+                              if (!ok) return Lobby_Refuse(c);
+                              Send(c, Msg_Friends_Result{std::move(found)});
+                            }));
   }
 
+  // The room list again for the lobby's members, one question per game version.
   void Push_Lobby() {
     Lobby_Dirty = false;
     Last_Lobby_Push = Now;
-    std::map<std::string, std::string> per_version;  // encoded once per game version
-    for (auto& [id, c] : Clients) {
-      if (!c->In_Lobby || c->Closing) continue;
-      auto it = per_version.find(c->Game_Version);
-      if (it == per_version.end())
-        it = per_version
-                 .emplace(c->Game_Version,
-                          Encode(Msg_Room_List{Directory->List_Rooms(c->Game_Version, Limits().Max_Listed_Rooms)}))
-                 .first;
-      Send_Bytes(*c, it->second);
+    std::set<std::string> versions;
+    for (auto& [id, c] : Clients)
+      if (c->In_Lobby && !c->Closing) versions.insert(c->Game_Version);
+    for (const std::string& version : versions) {
+      ++Lobby_Pushes_Waiting;
+      Directory->Ask_Rooms(version, Limits().Max_Listed_Rooms, Answers, [this, version](bool ok, std::vector<Room_Listing> rooms) {
+        --Lobby_Pushes_Waiting;
+        if (!ok) return;
+        const std::string bytes = Encode(Msg_Room_List{std::move(rooms)});  // encoded once for all of them
+        for (auto& [id, c] : Clients)
+          if (c->In_Lobby && !c->Closing && c->Game_Version == version) Send_Bytes(*c, bytes);
+      });
     }
   }
 
@@ -619,7 +676,7 @@ struct Room_Server::Impl {
     if (Lobby_Unavailable(c)) return;
     // The bound is on this server's rooms, which it holds in memory; other
     // servers sharing the directory count their own.
-    if (Rooms.size() >= Limits().Max_Rooms)
+    if (Rooms.size() + Rooms_Being_Made >= Limits().Max_Rooms)
       return Join_Failed(c, Join_Failure::Too_Many_Rooms, "the server has no room for more rooms");
     if (name.empty()) name = Directory->Unique_Room_Name();
     Room_Properties props = Without_Nulls(options.Properties);
@@ -628,7 +685,8 @@ struct Room_Server::Impl {
       return Join_Failed(c, Join_Failure::Invalid, "too many room properties");
     if (!Player_Props_Fit(player_props))
       return Join_Failed(c, Join_Failure::Invalid, "too many player properties");
-    auto room = std::make_unique<Server_Room>();
+    if (Rooms.count(name)) return Join_Failed(c, Join_Failure::Name_Taken, "a room named " + name + " exists");
+    auto room = std::make_shared<Server_Room>();
     room->Name = name;
     room->Game_Version = c.Game_Version;
     room->Max_Players = options.Max_Players <= 0 ? Limits().Max_Players_Per_Room
@@ -637,29 +695,53 @@ struct Room_Server::Impl {
     room->Visible = options.Visible;
     room->Props = std::move(props);
     room->Lobby_Props = options.Lobby_Properties;
-    if (Rooms.count(name) || !Directory->Add_Room(Entry_Of(*room))) {
-      if (Lobby_Unavailable(c)) return;
-      return Join_Failed(c, Join_Failure::Name_Taken, "a room named " + name + " exists");
-    }
-    Server_Room& r = *room;
-    Rooms.emplace(name, std::move(room));
-    Log::Info("rooms: " + c.Who() + " created room " + name);
-    Enter(c, r, player_props);
+    // The room is made once the lobby has given it its name.
+    ++Rooms_Being_Made;
+    c.Lobby_Waiting = true;
+    Directory->Ask_Add_Room(Entry_Of(*room), Answers, [this, id = c.Id, room, player_props](bool ok, bool added) {
+      --Rooms_Being_Made;
+      Client* c = Find_Client(id);
+      const bool made_here = Rooms.count(room->Name) != 0;  // by another client meanwhile
+      // A name the lobby gave to a room nobody will play in goes back.
+      if (added && !made_here && (!c || !ok)) Directory->Remove_Room(room->Name);
+      if (!c) return;
+      c->Lobby_Waiting = false;
+      if (!ok) {
+        Lobby_Refuse(*c);
+      } else if (!added || made_here) {
+        Join_Failed(*c, Join_Failure::Name_Taken, "a room named " + room->Name + " exists");
+      } else {
+        std::string name = room->Name;
+        Server_Room& r = *Rooms.emplace(std::move(name), std::make_unique<Server_Room>(std::move(*room))).first->second;
+        Log::Info("rooms: " + c->Who() + " created room " + r.Name);
+        Enter(*c, r, player_props);
+      }
+      Lobby_Answered(*c);
+    });
   }
 
   void On_Join_Room(Client& c, Msg_Join_Room& m) { Join_Room(c, m.Name, m.Player_Props); }
 
   void Join_Room(Client& c, const std::string& name, const Room_Properties& player_props) {
     if (c.State == In_Room) return Join_Failed(c, Join_Failure::Already_In_Room, "already in a room");
+    if (Rooms.count(name)) return Join_Here(c, name, player_props);
+    if (Lobby_Unavailable(c)) return;
+    if (!Can_Send_Elsewhere()) return Join_Here(c, name, player_props);
+    // Held by another server of the service: the client goes there.
+    Directory->Ask_Room(
+        name, Answers,
+        For_Client<std::optional<Room_Directory_Entry>>(
+            c, [this, name, player_props](Client& c, bool ok, std::optional<Room_Directory_Entry>& entry) {
+              if (!ok) return Lobby_Refuse(c);
+              if (entry && entry->Host != Host_Name && entry->Game_Version == c.Game_Version && !Rooms.count(name))
+                return Send(c, Msg_Join_Elsewhere{entry->Host, name});
+              Join_Here(c, name, player_props);
+            }));
+  }
+  // A room of this server, as it is now.
+  void Join_Here(Client& c, const std::string& name, const Room_Properties& player_props) {
+    if (c.State == In_Room) return Join_Failed(c, Join_Failure::Already_In_Room, "already in a room");
     auto it = Rooms.find(name);
-    if (it == Rooms.end()) {
-      if (Lobby_Unavailable(c)) return;
-      // Held by another server of the service: the client goes there.
-      const auto entry = Can_Send_Elsewhere() ? Directory->Find_Room(name) : std::nullopt;
-      if (Lobby_Unavailable(c)) return;
-      if (entry && entry->Host != Host_Name && entry->Game_Version == c.Game_Version)
-        return Send(c, Msg_Join_Elsewhere{entry->Host, name});
-    }
     if (it == Rooms.end() || it->second->Game_Version != c.Game_Version)
       return Join_Failed(c, Join_Failure::Not_Found, "no room named " + name);
     Server_Room& room = *it->second;
@@ -676,11 +758,25 @@ struct Room_Server::Impl {
     if (Lobby_Unavailable(c)) return;
     // Rooms of every server when clients can be sent on, else this one's.
     const std::string only_host = Can_Send_Elsewhere() ? std::string() : Host_Name;
-    const auto name = Directory->Find_Random(c.Game_Version, m.Expected, m.Expected_Max_Players, only_host);
-    if (Lobby_Unavailable(c)) return;
-    if (name && (Rooms.count(*name) || only_host.empty())) return Join_Room(c, *name, m.Player_Props);
-    if (m.Create_If_None) return Create_Room(c, "", m.Options, m.Player_Props);
-    Join_Failed(c, Join_Failure::No_Match, "no open room matches");
+    Directory->Ask_Random(
+        c.Game_Version, m.Expected, m.Expected_Max_Players, only_host, Answers,
+        For_Client<std::optional<Room_Directory_Entry>>(
+            c, [this, m](Client& c, bool ok, std::optional<Room_Directory_Entry>& entry) {
+              if (!ok) return Lobby_Refuse(c);
+              if (entry) {
+                const std::string& name = entry->Listing.Name;
+                auto it = Rooms.find(name);
+                // A room of this server that filled or closed since the lobby
+                // saw it counts as no match.
+                if (it != Rooms.end() && it->second->Open &&
+                    static_cast<std::int32_t>(it->second->Members.size()) < it->second->Max_Players)
+                  return Join_Here(c, name, m.Player_Props);
+                if (it == Rooms.end() && entry->Host != Host_Name && Can_Send_Elsewhere())
+                  return Send(c, Msg_Join_Elsewhere{entry->Host, name});
+              }
+              if (m.Create_If_None) return Create_Room(c, "", m.Options, m.Player_Props);
+              Join_Failed(c, Join_Failure::No_Match, "no open room matches");
+            }));
   }
 
   void Enter(Client& c, Server_Room& room, const Room_Properties& player_props) {
@@ -948,6 +1044,15 @@ struct Room_Server::Impl {
     Message message;
     const Decode_Result r = Decode(packet.data, packet.dataLength, Limits(), message);
     if (!r.Ok) return Bad(c, r.Error);
+    if (c.Lobby_Waiting && channel == Reliable_Channel) {
+      if (c.Parked.size() >= Limits().Message_Burst) return Bad(c, "too many messages while the lobby answers");
+      c.Parked.emplace_back(std::move(message), channel);
+      return;
+    }
+    Dispatch(c, message, channel);
+  }
+
+  void Dispatch(Client& c, Message& message, std::uint8_t channel) {
     const Kind kind = Kind_Of(message);
     const Rule* rule = Is_Client_Kind(kind) ? Find_Rule(kind) : nullptr;
     if (!rule) return Bad(c, std::string("a client may not send ") + Kind_Name(kind));
@@ -962,7 +1067,7 @@ struct Room_Server::Impl {
       return Bad(c, std::string(Kind_Name(kind)) + when);
     }
     rule->Handle(*this, c, message);
-    if (rule->Answer_At_Once && Ticking() && !c.Closing) Flush(c);
+    if (rule->Answer_At_Once && Ticking() && !c.Closing && !c.Lobby_Waiting) Flush(c);
   }
 
   // ------------------------------------------------------------ connections
@@ -1083,6 +1188,8 @@ bool Room_Server::Start(const Room_Server_Config& config) {
   }
   if (!Init_Libraries()) return false;
   s.Config = config;
+  s.Answers = std::make_shared<Lobby_Answers>();
+  s.Rooms_Being_Made = s.Lobby_Pushes_Waiting = 0;
   ENetAddress address{};
   if (config.Address.empty() || config.Address == "0.0.0.0")
     address.host = ENET_HOST_ANY;
@@ -1158,8 +1265,9 @@ void Room_Server::Step(std::uint32_t wait_ms) {
     if (r == 0) r = enet_host_service(s.Host, &ev, 0);
   }
   s.Now = Clock::now();
+  s.Answers->Run();
   if (Seconds_Between(s.Last_Housekeeping, s.Now) >= Housekeeping_Interval_Seconds) s.Housekeeping();
-  if (s.Lobby_Dirty && Seconds_Between(s.Last_Lobby_Push, s.Now) >= Lobby_Push_Interval_Seconds) s.Push_Lobby();
+  if (s.Lobby_Dirty && s.Lobby_Pushes_Waiting == 0 && Seconds_Between(s.Last_Lobby_Push, s.Now) >= Lobby_Push_Interval_Seconds) s.Push_Lobby();
   if (!s.Ticking()) return enet_host_flush(s.Host);
   if (s.Now < s.Next_Tick) return;
   s.Tick();
@@ -1173,6 +1281,8 @@ void Room_Server::Step(std::uint32_t wait_ms) {
 void Room_Server::Stop() {
   Impl& s = *Impl_;
   if (!s.Host) return;
+  // Answers still on their way are for clients that are going now.
+  s.Answers->Close();
   for (auto& [id, c] : s.Clients) {
     if (!c->Closing) {
       s.Leave_Current_Room(*c, false);

@@ -67,6 +67,9 @@ class Redis_Process {
     }
     return false;
   }
+  // Holds it still, as a Redis that is slow to answer: connections stay open.
+  void Pause() { kill(Pid_, SIGSTOP); }
+  void Resume() { kill(Pid_, SIGCONT); }
   void Kill() {
     if (Pid_ <= 0) return;
     kill(Pid_, SIGKILL);
@@ -97,9 +100,9 @@ class Redis_Lobby_Test : public Room_Group_Test {
   Redis_Lobby_Config Lobby_Config() const {
     Redis_Lobby_Config c;
     c.Port = Redis->Port();
-    c.Lease_Ms = 600;
+    c.Lease_Ms = Lease_Ms;
     c.Renew_Ms = 150;
-    c.Command_Timeout_Ms = 300;
+    c.Command_Timeout_Ms = Command_Timeout_Ms;
     return c;
   }
   // A server as another process would run it: a lobby connection of its own.
@@ -117,6 +120,7 @@ class Redis_Lobby_Test : public Room_Group_Test {
     return c;
   }
 
+  std::uint32_t Lease_Ms = 600, Command_Timeout_Ms = 300;
   testing_support::Scratch_Dir Dir;
   std::unique_ptr<Redis_Process> Redis;
   std::vector<Redis_Lobby> Lobbies;
@@ -317,6 +321,71 @@ TEST_F(Redis_Lobby_Test, Join_Random_Picks_The_Oldest_Matching_Room_As_Rooms_Cha
   ASSERT_TRUE(Pump([&] { return !other.Directory->Find_Room("beach-en"); }, 3.0));
   EXPECT_FALSE(other.Directory->Find_Random(Test_Game_Version, {{"match", "beach|1"}}, 0, ""));
   EXPECT_FALSE(other.Directory->Find_Random(Test_Game_Version, {}, 0, ""));
+}
+
+// A lobby that is slow to answer keeps only the player who asked it waiting:
+// the server's loop goes on relaying for the rooms in play meanwhile.
+TEST_F(Redis_Lobby_Test, A_Slow_Lobby_Holds_Up_Only_The_Player_Waiting_On_It) {
+  // Generous, so that only the pause below decides when the lobby answers.
+  Lease_Ms = Command_Timeout_Ms = 60000;
+  Room_Server& a = Server_On_Lobby();
+  Test_Client& owner = In_Room_On(a, "cat-a", "den");
+  Test_Client& guest = Connected_On(a, "cat-g");
+  ASSERT_TRUE(guest.Client.Join_Room("den"));
+  ASSERT_TRUE(Pump([&] { return guest.Heard.Joined == 1; }));
+  Test_Client& asker = Connected_On(a, "cat-w");
+
+  Redis->Pause();
+  ASSERT_TRUE(asker.Client.Join_Random({{"mode", "race"}}));
+  for (std::size_t i = 1; i <= 3; ++i) {
+    ASSERT_TRUE(owner.Client.Call(No_View, "Meow", Rpc_Target::Others, {static_cast<int>(i)}));
+    ASSERT_TRUE(Pump([&] { return guest.Heard.Calls.size() == i; })) << "the room stalled behind the lobby";
+  }
+  EXPECT_EQ(asker.Heard.Joined, 0);
+  EXPECT_TRUE(asker.Heard.Join_Failures.empty());
+  EXPECT_TRUE(asker.Heard.Disconnects.empty());
+
+  Redis->Resume();
+  ASSERT_TRUE(Pump([&] { return asker.Heard.Joined == 1; }, 10.0));
+  EXPECT_EQ(asker.Client.Room_Name(), "den");
+}
+
+// What a client sends while the lobby answers its sign-in or its join waits
+// for the answer and is then handled in the order it came.
+TEST_F(Redis_Lobby_Test, Messages_Behind_A_Lobby_Operation_Keep_Their_Order) {
+  Room_Server& a = Server_On_Lobby();
+  Raw_Peer raw(a.Port());
+  ASSERT_TRUE(Pump([&] {
+    raw.Step();
+    return raw.Connected;
+  }));
+  const View_Id view = View_Ids_Per_Actor + 1;  // the first of actor 1's block
+  raw.Send(Msg_Hello{Room_Protocol_Version, Test_Game_Version, "cat-r", "cat-r", ""});
+  raw.Send(Msg_Create_Room{"den", {}, {}});
+  raw.Send(Msg_Rpc{No_View, "Meow", Rpc_Target::All_Via_Server, No_Actor, {1}});
+  raw.Send(Msg_Find_Friends{{"cat-r", "cat-nobody"}});
+  raw.Send(Msg_Instantiate{{view, No_Actor, "Cat", {}, {}, {}}});
+  raw.Send(Msg_Rpc{view, "Purr", Rpc_Target::All_Via_Server, No_Actor, {2}});
+  raw.Step();
+  const auto kinds = [&] {
+    std::vector<Kind> out;
+    for (const Message& m : raw.Received)
+      if (const Kind k = Kind_Of(m); k != Kind::Player_Props_Changed && k != Kind::Room_Props_Changed) out.push_back(k);
+    return out;
+  };
+  ASSERT_TRUE(Pump([&] {
+    raw.Step();
+    return kinds().size() >= 5 || raw.Disconnected;
+  })) << "heard " << kinds().size() << " messages";
+  EXPECT_FALSE(raw.Disconnected);
+  EXPECT_EQ(kinds(), (std::vector<Kind>{Kind::Welcome, Kind::Joined_Room, Kind::Rpc_Relay, Kind::Friends_Result,
+                                        Kind::Rpc_Relay}));
+  const auto* friends = raw.Last<Msg_Friends_Result>();
+  ASSERT_TRUE(friends);
+  ASSERT_EQ(friends->Friends.size(), 2u);
+  EXPECT_TRUE(friends->Friends[0].Online);
+  EXPECT_EQ(friends->Friends[0].Room, "den");
+  EXPECT_EQ(raw.Last<Msg_Rpc_Relay>()->Method, "Purr");
 }
 
 TEST(Redis_Lobby, An_Unreachable_Redis_Or_A_Bad_Address_Is_Said_So) {
