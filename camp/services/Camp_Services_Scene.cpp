@@ -71,16 +71,22 @@ UI_Text& Button(Engine& e, Scene_Object& parent, const std::string& name, Scene_
   return Label(e, o, "Text", caption);
 }
 
+// One of the bed volumes on `o`, acting on bed `bed` of the farm.
+template <class Bed_Trigger>
+void Watch_Bed(Scene_Object& o, int bed, Camp_Offline_GUI& camp, Camp_Offline_Farm& farm) {
+  auto& trigger = o.Add_Component<Bed_Trigger>();
+  trigger.Bed_Index = bed;
+  trigger.Camp_GUI = &camp;
+  trigger.Farm = &farm;
+}
+
 void Add_Garden(Engine& e, Scene_Object& gui, Camp_Offline_GUI& camp, Camp_Offline_Farm& farm) {
   for (int bed = 0; bed < Camp_Offline_Farm::Bed_Count; ++bed) {
     const std::string n = std::to_string(bed);
     Scene_Object* empty = Station(e, "Farm_Bed_" + n);
     if (!empty) continue;
     const auto b = static_cast<std::size_t>(bed);
-    auto& plant = empty->Add_Component<Trigger_Camp_Offline_Farm_Slot>();
-    plant.Bed_Index = bed;
-    plant.Camp_GUI = &camp;
-    plant.Farm = &farm;
+    Watch_Bed<Trigger_Camp_Offline_Farm_Slot>(*empty, bed, camp, farm);
     farm.Empty_Beds[b] = *empty;
 
     Scene_Object& growing = e.Create_Object("Farm_Plant_Growing_" + n);
@@ -96,10 +102,7 @@ void Add_Garden(Engine& e, Scene_Object& gui, Camp_Offline_GUI& camp, Camp_Offli
     fruit.Set_Local_Position({0, Plant_Size.y / 2, 0});
     fruit.Add_Component<Shape_Renderer>(Shape_Kind::Sphere, Fruit_Size, Fruit_Colour);
     ripe.Add_Component<Collider>(Collider_Geometry::Box(Harvest_Volume)).Set_Is_Trigger(true);
-    auto& harvest = ripe.Add_Component<Trigger_Camp_Offline_Farm_Harvest>();
-    harvest.Bed_Index = bed;
-    harvest.Camp_GUI = &camp;
-    harvest.Farm = &farm;
+    Watch_Bed<Trigger_Camp_Offline_Farm_Harvest>(ripe, bed, camp, farm);
     ripe.Set_Active(false);
     farm.Ripe_Plants[b] = ripe;
   }

@@ -10,9 +10,20 @@
 #include "localisation/Text_Tables.h"
 
 namespace wh {
+
+struct Farm_Bed_Trigger::Offer {
+  int Button;                         // the heads-up button shown on the bed
+  int Label;                          // its caption in the interface texts
+  const char* Volume;                 // the volume's kind, as the log names it
+  int Camp_Offline_Farm::*Chosen_Bed;  // the bed the button then acts on
+};
+
 namespace {
 
 constexpr int Plant_Label = 151, Reap_Label = 152;
+
+const Farm_Bed_Trigger::Offer Plant_Offer{Camp_Station_UI::Plant_Button, Plant_Label, "plant", &Camp_Offline_Farm::Bed_To_Plant};
+const Farm_Bed_Trigger::Offer Reap_Offer{Camp_Station_UI::Reap_Button, Reap_Label, "harvest", &Camp_Offline_Farm::Bed_To_Reap};
 
 // A bed the farm does not have points the buttons nowhere: said once per volume.
 bool Known_Bed(int bed, bool& reported, const char* what) {
@@ -25,30 +36,20 @@ bool Known_Bed(int bed, bool& reported, const char* what) {
 
 }  // namespace
 
-void Trigger_Camp_Offline_Farm_Slot::On_Trigger_Enter(Scene_Object& other) {
+Trigger_Camp_Offline_Farm_Slot::Trigger_Camp_Offline_Farm_Slot() : Farm_Bed_Trigger(Plant_Offer) {}
+Trigger_Camp_Offline_Farm_Harvest::Trigger_Camp_Offline_Farm_Harvest() : Farm_Bed_Trigger(Reap_Offer) {}
+
+void Farm_Bed_Trigger::On_Trigger_Enter(Scene_Object& other) {
   Camp_Offline_GUI* gui = Camp_GUI.Get();
   Camp_Offline_Farm* farm = Farm.Get();
-  if (!Is_Local_Player(other) || !gui || !farm || !Known_Bed(Bed_Index, Reported_, "plant")) return;
-  farm->Bed_To_Plant = Bed_Index;
-  Camp_Station_UI::Show_Hud_Button(*gui, Camp_Station_UI::Plant_Button, true, Text(Table::Texts_Interface, Plant_Label));
+  if (!Is_Local_Player(other) || !gui || !farm || !Known_Bed(Bed_Index, Reported_, Offer_.Volume)) return;
+  farm->*Offer_.Chosen_Bed = Bed_Index;
+  Camp_Station_UI::Show_Hud_Button(*gui, Offer_.Button, true, Text(Table::Texts_Interface, Offer_.Label));
 }
 
-void Trigger_Camp_Offline_Farm_Slot::On_Trigger_Exit(Scene_Object& other) {
+void Farm_Bed_Trigger::On_Trigger_Exit(Scene_Object& other) {
   if (Camp_Offline_GUI* gui = Camp_GUI.Get(); gui && Is_Local_Player(other))
-    Camp_Station_UI::Show_Hud_Button(*gui, Camp_Station_UI::Plant_Button, false);
-}
-
-void Trigger_Camp_Offline_Farm_Harvest::On_Trigger_Enter(Scene_Object& other) {
-  Camp_Offline_GUI* gui = Camp_GUI.Get();
-  Camp_Offline_Farm* farm = Farm.Get();
-  if (!Is_Local_Player(other) || !gui || !farm || !Known_Bed(Bed_Index, Reported_, "harvest")) return;
-  farm->Bed_To_Reap = Bed_Index;
-  Camp_Station_UI::Show_Hud_Button(*gui, Camp_Station_UI::Reap_Button, true, Text(Table::Texts_Interface, Reap_Label));
-}
-
-void Trigger_Camp_Offline_Farm_Harvest::On_Trigger_Exit(Scene_Object& other) {
-  if (Camp_Offline_GUI* gui = Camp_GUI.Get(); gui && Is_Local_Player(other))
-    Camp_Station_UI::Show_Hud_Button(*gui, Camp_Station_UI::Reap_Button, false);
+    Camp_Station_UI::Show_Hud_Button(*gui, Offer_.Button, false);
 }
 
 }  // namespace wh
