@@ -5,6 +5,7 @@
 #include <string>
 
 #include "camp/Camp_Cats.h"
+#include "camp/Camp_Fixture.h"
 #include "camp/Camp_Offline_Daily_Chest.h"
 #include "camp/Camp_Offline_GUI.h"
 #include "camp/Camp_Offline_Guide.h"
@@ -12,7 +13,6 @@
 #include "camp/Camp_Quest_Window.h"
 #include "camp/family/Manager_Cats_Family.h"
 #include "camp/family/Manager_Cats_House.h"
-#include "core/Game_Fixture.h"
 #include "core/Manager_Account_Status.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_Inventory.h"
@@ -28,11 +28,7 @@
 namespace wh {
 namespace {
 
-using testing_support::Game_Fixture;
-
-struct Camp_Day : ::testing::Test, Game_Fixture {
-  Camp_Offline_GUI* Gui = nullptr;
-
+struct Camp_Day : testing_support::Camp_Fixture {
   // The game at the main menu; the day and the tour as a test sets them
   // before the camp is entered.
   void SetUp() override {
@@ -42,12 +38,9 @@ struct Camp_Day : ::testing::Test, Game_Fixture {
     Account()->Is_Reward_Available = false;
   }
   void Enter_Camp(bool guide_done = true) {
-    Store->Set_Int(Camp_Offline_Guide::Guide_Key, guide_done ? 1 : 0);
-    ASSERT_TRUE(Load(std::string(Scene_Camp)));
-    engine->Step_Frames(45);  // the cats are placed and dressed, one step a frame
-    Gui = engine->Find_Component<Camp_Offline_GUI>();
-    ASSERT_NE(Gui, nullptr);
+    Load_Camp({.Tour_Made = guide_done, .Frames = Settle_Frames});
   }
+  static constexpr int Settle_Frames = 45;  // the cats are placed and dressed, one step a frame
   Manager_Account_Status* Account() const { return Hub()->Manager_Account_Status.Get(); }
   Manager_Inventory* Inventory() const { return Hub()->Manager_Inventory.Get(); }
   Manager_Cats_House* House() const { return Hub()->Manager_Cats_House.Get(); }
@@ -221,9 +214,7 @@ TEST_F(Camp_Day, The_Seventh_Day_Pays_Six_Times_In_Its_Rhythm) {
   Gui->Button_Back();
   Account()->Server_Day = 901;
   Account()->Is_Reward_Available = true;
-  ASSERT_TRUE(Load(std::string(Scene_Camp)));
-  engine->Step_Frames(45);
-  Gui = engine->Find_Component<Camp_Offline_GUI>();
+  Load_Camp({.Frames = Settle_Frames});
   EXPECT_TRUE(Shown(Gui->Panels[Camp_Panel::Daily_Reward]));
   EXPECT_EQ(Account()->Daily_Reward_Day, 0);
   for (int day = 0; day < 7; ++day) EXPECT_FALSE(Mark_Shown(day)) << day;
@@ -431,7 +422,7 @@ TEST_F(Camp_Day, A_Missing_Walk_Point_Goes_Straight_To_The_Reward_And_Stores_Not
   auto* guide = engine->Find_Component<Camp_Offline_Guide>();
   ASSERT_NE(guide, nullptr);
   guide->Walk_Points[2].Reset();
-  engine->Step_Frames(45);
+  engine->Step_Frames(Settle_Frames);
   Gui = engine->Find_Component<Camp_Offline_GUI>();
   EXPECT_TRUE(Shown(Gui->Panels[Camp_Panel::Daily_Reward]));
   EXPECT_TRUE(Shown(Gui->Panels[Camp_Panel::Main_Interface]) || Shown(Gui->Panels[Camp_Panel::Daily_Reward]));

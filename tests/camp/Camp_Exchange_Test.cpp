@@ -9,7 +9,7 @@
 
 #include "camp/Camp_Offline_Exchange.h"
 #include "camp/Camp_Offline_GUI.h"
-#include "core/Game_Fixture.h"
+#include "camp/Camp_Fixture.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Inventory.h"
 #include "core/Scene_Names.h"
@@ -20,19 +20,13 @@
 namespace wh {
 namespace {
 
-using testing_support::Game_Fixture;
 namespace S = Camp_Sub_Panel;
 constexpr int Max = std::numeric_limits<std::int32_t>::max();
 
-struct Exchange : ::testing::Test, Game_Fixture {
-  Camp_Offline_GUI* Gui = nullptr;
-
+struct Exchange : testing_support::Camp_Fixture {
   void SetUp() override {
     Start_At_Main_Menu();
-    ASSERT_TRUE(Load(std::string(Scene_Camp)));
-    Gui = engine->Find_Component<Camp_Offline_GUI>();
-    ASSERT_NE(Gui, nullptr);
-    engine->Step_Frames(30);
+    ASSERT_NO_FATAL_FAILURE(Load_Camp({.Frames = 30}));
     Gui->Currency_Exchange_Station_Entered();
   }
   Manager_Inventory& Inventory() { return *Hub()->Manager_Inventory.Get(); }
@@ -41,10 +35,6 @@ struct Exchange : ::testing::Test, Game_Fixture {
     Inventory().Currencies[Manager_Inventory::Gems] = gems;
     Gui->Show_Sub_Panel(S::Coins_Notice, false);
     Gui->Show_Sub_Panel(S::Gems_Notice, false);
-  }
-  std::string Text_Of(const Object_Ref& label) {
-    const auto* t = label ? label->Get_Component<UI_Text>() : nullptr;
-    return t ? t->Text : "<no text>";
   }
 };
 

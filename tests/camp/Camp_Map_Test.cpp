@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "camp/Camp_Fixture.h"
 #include "camp/Camp_Scenes.h"
 #include "camp/family/Camp_Offline_Spawner_Family.h"
 #include "core/Assets_Folder.h"
-#include "core/Game_Fixture.h"
 #include "core/Scene_Names.h"
 #include "engine/Scene_Object.h"
 #include "engine/maps/Map_Data.h"
@@ -18,8 +18,6 @@
 
 namespace wh {
 namespace {
-
-using testing_support::Game_Fixture;
 
 Map_Data Camp_Map() {
   std::string error;
@@ -61,7 +59,7 @@ TEST(Camp_Map_File, EveryStationIsAVolumeAndEveryPointIsPlaced) {
   EXPECT_EQ(spawn->Kind, Map_Entry_Kind::Spawn);
 }
 
-struct Camp_Tour_Ground : ::testing::Test, Game_Fixture {};
+struct Camp_Tour_Ground : testing_support::Camp_Fixture {};
 
 // Each leg is sampled every 0.2 units with a ball of a cat's size at a cat's
 // height: it touches nothing solid and no station's volume (walking through
@@ -69,10 +67,9 @@ struct Camp_Tour_Ground : ::testing::Test, Game_Fixture {};
 // it lies the camp's ground. The cats standing at the spawn are no part of it.
 TEST_F(Camp_Tour_Ground, EveryLegOfTheTourCrossesOpenWalkableGround) {
   Start_At_Main_Menu();
-  ASSERT_TRUE(Load(std::string(Scene_Camp)));
+  ASSERT_NO_FATAL_FAILURE(Load_Camp({.Frames = 30}));
   const Map_Data map = Camp_Map();
   // The cats standing at the spawn step aside.
-  engine->Step_Frames(30);
   if (Scene_Object* cat = Camp_Controlled_Cat(*engine)) cat->Set_Active(false);
   Physics_World& physics = Physics_World::Of(*engine);
   physics.Sync_Transforms();

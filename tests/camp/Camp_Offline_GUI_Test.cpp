@@ -11,6 +11,7 @@
 #include "camp/Camp_Scenes.h"
 #include "camp/Camp_Station_Triggers.h"
 #include "camp/family/Manager_Cats_Family.h"
+#include "camp/Camp_Fixture.h"
 #include "core/Game_Fixture.h"
 #include "core/Manager_Account_Status.h"
 #include "core/Manager_Character.h"
@@ -48,23 +49,13 @@ TEST(Online_Location, CodesGiveTheirSceneAndRoomSize) {
   EXPECT_EQ(Camp_Offline_GUI::Room_Size_For_Location(77), 16);
 }
 
-struct Camp : ::testing::Test, Game_Fixture {
-  Camp_Offline_GUI* Gui = nullptr;
-
+struct Camp : testing_support::Camp_Fixture {
   void SetUp() override {
     Start_At_Main_Menu();
-    Store->Set_Int("Is_Guide_Complete", 1);  // no first-visit tour over the windows
-    ASSERT_TRUE(Load(std::string(Scene_Camp)));
-    Gui = engine->Find_Component<Camp_Offline_GUI>();
-    ASSERT_NE(Gui, nullptr);
-    engine->Step_Frames(30);  // the heads-up display's start-up and the household's arrival
+    Load_Camp({.Tour_Made = true, .Frames = 30});
   }
   void Set_Level(int level) { Hub()->Manager_Character->Level = level; }
   Manager_Ads& Ads() { return *Hub()->Manager_Ads.Get(); }
-  std::string Text_Of(const Object_Ref& label) {
-    const auto* t = label ? label->Get_Component<UI_Text>() : nullptr;
-    return t ? t->Text : "<no text>";
-  }
   std::string Message() { return Text_Of(Gui->Panel_Texts[15]); }
   bool Loading_Started() { return engine->Is_Loading() || engine->Active_Scene() != Scene_Camp; }
   // Steps until the camp starts to load another scene; the seconds it took.
@@ -307,9 +298,7 @@ TEST_F(Camp, TheStartUpWritesTheLabelsAndTheSkipCaption) {
   EXPECT_EQ(Gui->Calls.Count("Initialize_Camp_HUD"), 1);
   // A visit with the tour still to come labels its skip button.
   Store->Delete_Key("Is_Guide_Complete");
-  ASSERT_TRUE(Load(std::string(Scene_Camp)));
-  engine->Step_Frames(30);
-  Gui = engine->Find_Component<Camp_Offline_GUI>();
+  Load_Camp({.Frames = 30});
   EXPECT_EQ(Text_Of(Gui->Panel_Texts[19]), "SKIP") << "the tour is still to come";
 }
 

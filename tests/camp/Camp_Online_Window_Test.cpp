@@ -6,7 +6,7 @@
 
 #include "camp/Camp_Offline_GUI.h"
 #include "camp/family/Manager_Cats_Family.h"
-#include "core/Game_Fixture.h"
+#include "camp/Camp_Fixture.h"
 #include "core/Manager_Character.h"
 #include "core/Scene_Names.h"
 #include "engine/ui/Widgets.h"
@@ -16,8 +16,6 @@
 
 namespace wh {
 namespace {
-
-using testing_support::Game_Fixture;
 
 TEST(Online_Location, EachCodeNamesItsSceneAndRoomSize) {
   struct Case {
@@ -36,51 +34,48 @@ TEST(Online_Location, EachCodeNamesItsSceneAndRoomSize) {
   }
 }
 
-struct Camp_Online_Window : ::testing::Test, Game_Fixture {
+struct Camp_Online_Window : testing_support::Camp_Fixture {
   void SetUp() override {
     Start_At_Main_Menu();
-    ASSERT_TRUE(Load(std::string(Scene_Camp)));
-    Camp = engine->Find_Component<Camp_Offline_GUI>();
-    ASSERT_NE(Camp, nullptr);
+    Load_Camp();
     Hub()->Manager_Character->Level = 3;
   }
   bool Shown(const char* path) const {
-    Scene_Object* o = Camp->Object().Find_Child(path);
+    Scene_Object* o = Gui->Object().Find_Child(path);
     return o && o->Active_In_Hierarchy();
   }
   Scene_Object* Row(int slot) const {
-    return Camp->Object().Find_Child("Online_Window/Friend_List/Friend_Rows/Friend_Row_" + std::to_string(slot));
+    return Gui->Object().Find_Child("Online_Window/Friend_List/Friend_Rows/Friend_Row_" + std::to_string(slot));
   }
   static UI_Button* Button(Scene_Object* row, const char* name) {
     Scene_Object* o = row ? row->Find_Child(name) : nullptr;
     return o ? o->Get_Component<UI_Button>() : nullptr;
   }
   Friend_List_Creator& Rows() const {
-    return *Camp->Object().Find_Child("Online_Window/Friend_List/Friend_Rows")->Get_Component<Friend_List_Creator>();
+    return *Gui->Object().Find_Child("Online_Window/Friend_List/Friend_Rows")->Get_Component<Friend_List_Creator>();
   }
-  Camp_Offline_GUI* Camp = nullptr;
 };
 
 TEST_F(Camp_Online_Window, TheOwnCatNeedsLevelThreeAPartnerOrKittenGoesAtAnyLevel) {
   Hub()->Manager_Character->Level = 2;
-  Camp->Button_Online_Open();
+  Gui->Button_Online_Open();
   EXPECT_TRUE(Shown("Message"));
-  EXPECT_EQ(Camp->Object().Find_Child("Message/Text_Message")->Get_Component<UI_Text>()->Text, "Level required : 3+");
+  EXPECT_EQ(Gui->Object().Find_Child("Message/Text_Message")->Get_Component<UI_Text>()->Text, "Level required : 3+");
   EXPECT_FALSE(Shown("Online_Window"));
 
-  Camp->Button_Back();
+  Gui->Button_Back();
   EXPECT_FALSE(Shown("Message"));
   Hub()->Manager_Cats_Family->Controlled_Character = 1;
-  Camp->Button_Online_Open();
+  Gui->Button_Online_Open();
   EXPECT_TRUE(Shown("Online_Window/Mode_List"));
   EXPECT_FALSE(Shown("Main_Interface"));
 }
 
 TEST_F(Camp_Online_Window, TheLanguageChoiceComesFromTheStoreAndIsStoredByTheModeButtons) {
   // First visit: any language, and that is stored.
-  Camp->Button_Online_Open();
-  auto* any = Camp->Toggle_Any_Language->Get_Component<UI_Toggle>();
-  auto* own = Camp->Toggle_Own_Language->Get_Component<UI_Toggle>();
+  Gui->Button_Online_Open();
+  auto* any = Gui->Toggle_Any_Language->Get_Component<UI_Toggle>();
+  auto* own = Gui->Toggle_Own_Language->Get_Component<UI_Toggle>();
   EXPECT_TRUE(any->Is_On);
   EXPECT_FALSE(own->Is_On);
   EXPECT_EQ(Store->Get_Int("Preferred_Language", -1), 0);
@@ -92,7 +87,7 @@ TEST_F(Camp_Online_Window, TheLanguageChoiceComesFromTheStoreAndIsStoredByTheMod
   EXPECT_FALSE(own->Is_On);
   ASSERT_TRUE(any->Set_By_Player(false));
   EXPECT_TRUE(own->Is_On);
-  Camp->Button_Online_Mode(1);
+  Gui->Button_Online_Mode(1);
   EXPECT_EQ(Store->Get_Int("Preferred_Language", -1), 1);
   EXPECT_TRUE(Shown("Online_Window/Battle_Maps"));
   EXPECT_FALSE(Shown("Online_Window/Mode_List"));
@@ -102,19 +97,19 @@ TEST_F(Camp_Online_Window, TheLanguageChoiceComesFromTheStoreAndIsStoredByTheMod
   engine->Get_Input().Tap("back");
   engine->Step_Frames(1);
   EXPECT_TRUE(Shown("Online_Window/Mode_List"));
-  Camp->Button_Back();
+  Gui->Button_Back();
   EXPECT_FALSE(Shown("Online_Window"));
   EXPECT_TRUE(Shown("Main_Interface"));
-  Camp->Button_Online_Open();
+  Gui->Button_Online_Open();
   EXPECT_FALSE(any->Is_On);
   EXPECT_TRUE(own->Is_On);
 }
 
 TEST_F(Camp_Online_Window, AMapButtonShowsTheLoadingWindowAndGoesOnlineAfterTheDelay) {
   Hub()->Manager_Ads->Ads_Removed = true;
-  Camp->Button_Online_Open();
-  Camp->Button_Online_Mode(2);
-  UI_Button* beach = Camp->Object().Find_Child("Online_Window/Battleground_Maps/Button_Map_94")->Get_Component<UI_Button>();
+  Gui->Button_Online_Open();
+  Gui->Button_Online_Mode(2);
+  UI_Button* beach = Gui->Object().Find_Child("Online_Window/Battleground_Maps/Button_Map_94")->Get_Component<UI_Button>();
   ASSERT_TRUE(beach->Click());
   EXPECT_TRUE(Shown("Loading"));
   EXPECT_EQ(Scenes()->Area_Tier, 0) << "online codes have no area tier";
@@ -128,7 +123,7 @@ TEST_F(Camp_Online_Window, AMapButtonShowsTheLoadingWindowAndGoesOnlineAfterTheD
   EXPECT_FALSE(Shown("Loading"));
   Hub()->Scene_GUI->Send_Message("Show_Message_Panel", std::string("Something went wrong..."));
   EXPECT_TRUE(Shown("Message"));
-  EXPECT_EQ(Camp->Object().Find_Child("Message/Text_Message")->Get_Component<UI_Text>()->Text,
+  EXPECT_EQ(Gui->Object().Find_Child("Message/Text_Message")->Get_Component<UI_Text>()->Text,
             "Something went wrong...");
 }
 
@@ -154,8 +149,8 @@ TEST_F(Camp_Online_Window, AnInterstitialThatIsDueComesBeforeTheOnlineLoad) {
     ads.Interstitial_Countdown = c.Countdown;
     ads.Calls.Clear();
     Scenes()->Online_Scene_Name.clear();
-    Camp->Button_Load_Level(81);
-    EXPECT_EQ(Camp->Object().Find_Child("Loading/Text_Loading")->Get_Component<UI_Text>()->Text, c.First_Text) << c.What;
+    Gui->Button_Load_Level(81);
+    EXPECT_EQ(Gui->Object().Find_Child("Loading/Text_Loading")->Get_Component<UI_Text>()->Text, c.First_Text) << c.What;
     engine->Step_Seconds(c.Not_Yet);
     EXPECT_EQ(Scenes()->Online_Scene_Name, "") << c.What;
     engine->Step_Seconds(c.Loaded - c.Not_Yet);
@@ -170,17 +165,17 @@ TEST_F(Camp_Online_Window, AnInterstitialThatIsDueComesBeforeTheOnlineLoad) {
 }
 
 TEST_F(Camp_Online_Window, TheBackKeyIsIgnoredWhileTheLoadingWindowIsUp) {
-  Camp->Button_Online_Open();
-  Camp->Button_Friend_List_Open();
+  Gui->Button_Online_Open();
+  Gui->Button_Friend_List_Open();
   EXPECT_TRUE(Shown("Loading"));
-  EXPECT_EQ(Camp->Object().Find_Child("Loading/Text_Loading")->Get_Component<UI_Text>()->Text, "Loading friend list...");
-  Camp->Button_Back();
+  EXPECT_EQ(Gui->Object().Find_Child("Loading/Text_Loading")->Get_Component<UI_Text>()->Text, "Loading friend list...");
+  Gui->Button_Back();
   EXPECT_TRUE(Shown("Loading"));
   EXPECT_TRUE(Shown("Online_Window"));
 }
 
 TEST_F(Camp_Online_Window, FriendRowsShowTheirStateAndOnlyTheButtonsThatApply) {
-  Camp->Button_Online_Open();
+  Gui->Button_Online_Open();
   Friend_List_Creator& rows = Rows();
   rows.Button_Create("id-1", "Kit", 1, 0);
   rows.Button_Create("id-2", "<b>Rex</b>", 2, 1);
@@ -209,7 +204,7 @@ TEST_F(Camp_Online_Window, FriendRowsShowTheirStateAndOnlyTheButtonsThatApply) {
     EXPECT_EQ(remove && remove->Usable(), c.Delete) << c.Slot;
   }
   // Leaving the list empties it; the next visit builds it anew.
-  Camp->Button_Back();
+  Gui->Button_Back();
   engine->Step_Frames(1);
   EXPECT_TRUE(rows.Friend_Rows.empty());
   EXPECT_EQ(Row(0), nullptr);
@@ -217,13 +212,13 @@ TEST_F(Camp_Online_Window, FriendRowsShowTheirStateAndOnlyTheButtonsThatApply) {
 }
 
 TEST_F(Camp_Online_Window, JoiningAFriendGoesThroughTheLoadingPathWithItsSlot) {
-  Camp->Button_Online_Open();
+  Gui->Button_Online_Open();
   Rows().Button_Create("id-1", "Kit", 1, 0);
   Rows().Button_Create("id-2", "Rex", 1, 1);
   Hub()->Scene_GUI->Send_Message("Show_Friend_List_Panel");
   ASSERT_TRUE(Button(Row(1), "Button_Join")->Click());
-  EXPECT_EQ(Camp->Chosen_Friend, 1);
-  EXPECT_EQ(Camp->Chosen_Location, Camp_Offline_GUI::Friend_Code);
+  EXPECT_EQ(Gui->Chosen_Friend, 1);
+  EXPECT_EQ(Gui->Chosen_Location, Camp_Offline_GUI::Friend_Code);
   EXPECT_TRUE(Shown("Loading"));
 }
 
@@ -232,7 +227,7 @@ TEST_F(Camp_Online_Window, DeletingAFriendRemovesOnlyThatFriendAndKeepsTheListsP
   friends.Friend_Ids = {"id-1", "id-2", "id-3"};
   friends.Friend_Names = {"Kit", "Kit", "Rex"};
   friends.Update_Friend_List();
-  Camp->Button_Online_Open();
+  Gui->Button_Online_Open();
   for (std::size_t slot = 0; slot < 3; ++slot)
     Rows().Button_Create(friends.Slot_Ids[slot], friends.Slot_Names[slot], 2, static_cast<int>(slot));
   Hub()->Scene_GUI->Send_Message("Show_Friend_List_Panel");

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "camp/Camp_Fixture.h"
 #include "camp/Camp_Offline_GUI.h"
 #include "camp/Name_Colors.h"
 #include "camp/family/Manager_Cats_Family.h"
@@ -14,7 +15,6 @@
 #include "camp/shops/Camp_Offline_Shop.h"
 #include "camp/shops/Camp_Offline_Shop_Exp.h"
 #include "camp/shops/Wardrobe_Stalls.h"
-#include "core/Game_Fixture.h"
 #include "core/Item_Stats.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_Inventory.h"
@@ -27,23 +27,15 @@
 namespace wh {
 namespace {
 
-using testing_support::Game_Fixture;
-
-std::string Text_Of(const Object_Ref& o) {
-  const UI_Text* t = o ? o->Get_Component<UI_Text>() : nullptr;
-  return t ? t->Text : "<none>";
-}
-
 Color Colour_Of(const Object_Ref& o) {
   const UI_Text* t = o ? o->Get_Component<UI_Text>() : nullptr;
   return t ? t->Colour : Color{};
 }
 
-struct Camp_Shop : ::testing::Test, Game_Fixture {
+struct Camp_Shop : testing_support::Camp_Fixture {
   Manager_Character* Cat() { return Hub()->Manager_Character.Get(); }
   Manager_Inventory* Inventory() { return Hub()->Manager_Inventory.Get(); }
   Manager_Cats_Family* Family() { return Hub()->Manager_Cats_Family.Get(); }
-  Camp_Offline_GUI* Gui() { return engine->Find_Component<Camp_Offline_GUI>(); }
   int& Coins() { return Inventory()->Currencies[Manager_Inventory::Coins]; }
   int& Gems() { return Inventory()->Currencies[Manager_Inventory::Gems]; }
 
@@ -60,12 +52,12 @@ struct Camp_Shop : ::testing::Test, Game_Fixture {
     c->EXP = exp;
     Coins() = coins;
     Gems() = gems;
-    ASSERT_TRUE(Load(std::string(Scene_Camp)));
+    Load_Camp();
   }
 
   // The message window's text while it is shown, else empty; closes it.
   std::string Take_Message() {
-    Scene_Object* window = Gui()->Object().Find_Child("Message");
+    Scene_Object* window = Gui->Object().Find_Child("Message");
     if (!window || !window->Active_Self()) return "";
     std::string text = Text_Of(Object_Ref(window->Find_Child("Text_Message")));
     window->Set_Active(false);
@@ -99,7 +91,7 @@ TEST_F(Exp_Shop, OneBuyPaysTheMissingExperienceAndRaisesOneLevel) {
     Enter_Camp(c.Level, c.Exp, c.Coins);
     Shop()->Open();
     EXPECT_TRUE(Shop()->Widgets.Window->Active_Self());
-    EXPECT_FALSE(Gui()->Panel_Shown(Camp_Panel::Main_Interface));
+    EXPECT_FALSE(Gui->Panel_Shown(Camp_Panel::Main_Interface));
     EXPECT_EQ(Text_Of(Shop()->Widgets.Name), "Tom, Lv " + std::to_string(c.Level));
     EXPECT_EQ(Text_Of(Shop()->Widgets.Experience), c.Experience);
     EXPECT_EQ(Text_Of(Shop()->Widgets.Buy_Text), c.Button);
@@ -166,7 +158,7 @@ TEST_F(Exp_Shop, OnlyTheLocalCatOpensIt) {
   Enter_Camp();
   Scene_Object& station = engine->Create_Object("Exp_Shop_Station");
   auto& trigger = station.Add_Component<Trigger_Camp_Offline_Exp_Shop>();
-  trigger.Camp_GUI = Gui();
+  trigger.Camp_GUI = Gui;
   Scene_Object& stranger = engine->Create_Object("Stranger");
   stranger.Set_Tag(std::string(Enemy_Tag));
   trigger.On_Trigger_Enter(stranger);
@@ -175,9 +167,9 @@ TEST_F(Exp_Shop, OnlyTheLocalCatOpensIt) {
   cat.Set_Tag(std::string(Local_Player_Tag));
   trigger.On_Trigger_Enter(cat);
   EXPECT_TRUE(Shop()->Widgets.Window->Active_Self());
-  Gui()->Button_Back();
+  Gui->Button_Back();
   EXPECT_FALSE(Shop()->Widgets.Window->Active_Self());
-  EXPECT_TRUE(Gui()->Panel_Shown(Camp_Panel::Main_Interface));
+  EXPECT_TRUE(Gui->Panel_Shown(Camp_Panel::Main_Interface));
 }
 
 // ------------------------------------------------------------ barbershop
@@ -246,7 +238,7 @@ TEST_F(Barbershop, ANameIsCheckedPaidAndTakenEveryTime) {
     EXPECT_EQ(Cat()->Character_Name, c.Name_After);
     EXPECT_EQ(Input(), "") << "the field is emptied every time";
   }
-  EXPECT_EQ(Text_Of(Object_Ref(Gui()->Object().Find_Child("Main_Interface/Text_Name"))), "Tom Cat, Lv 1");
+  EXPECT_EQ(Text_Of(Object_Ref(Gui->Object().Find_Child("Main_Interface/Text_Name"))), "Tom Cat, Lv 1");
 }
 
 TEST_F(Barbershop, AKittensNewNameGoesToItsSlot) {
@@ -314,7 +306,7 @@ TEST_F(Barbershop, AnOwnedColourIsTakenOffByPressingItAgainAndAColourAsksNoLevel
   EXPECT_EQ(Take_Message(), "Color canceled");
   EXPECT_EQ(Cat()->Name_Color, 0);
   EXPECT_EQ(Label(Camp_Offline_Barbershop::Name_Color, 5), "");
-  EXPECT_EQ(Colour_Of(Object_Ref(Gui()->Object().Find_Child("Main_Interface/Text_Name"))),
+  EXPECT_EQ(Colour_Of(Object_Ref(Gui->Object().Find_Child("Main_Interface/Text_Name"))),
             Name_Color_Of(0, Name_Palette::Interface));
   Shop()->Barbershop_Buy_Apply();
   EXPECT_EQ(Take_Message(), "Color applied");
@@ -365,13 +357,13 @@ TEST_F(Barbershop, OpeningMarksTheWearersLookAndClosingEmptiesTheMarks) {
 
   Shop()->Barbershop_Choose_Section(Camp_Offline_Barbershop::Skin);
   EXPECT_FALSE(W().Section_List->Active_Self());
-  Gui()->Button_Back();  // a section back to the list
+  Gui->Button_Back();  // a section back to the list
   EXPECT_TRUE(W().Section_List->Active_Self());
   EXPECT_FALSE(W().Sections[Camp_Offline_Barbershop::Skin]->Active_Self());
   EXPECT_EQ(Label(Camp_Offline_Barbershop::Skin, 4), "APPLIED") << "closing a section keeps the marks";
-  Gui()->Button_Back();  // the list to closed
+  Gui->Button_Back();  // the list to closed
   EXPECT_FALSE(W().Window->Active_Self());
-  EXPECT_TRUE(Gui()->Panel_Shown(Camp_Panel::Main_Interface));
+  EXPECT_TRUE(Gui->Panel_Shown(Camp_Panel::Main_Interface));
   EXPECT_EQ(Label(Camp_Offline_Barbershop::Skin, 4), "");
   EXPECT_EQ(Label(Camp_Offline_Barbershop::Name_Color, 5), "");
 
@@ -453,9 +445,9 @@ TEST_F(Stalls, EachStallOpensTheWardrobeOnItsSectionAndMarksWhatTheWearerHasOn) 
     EXPECT_EQ(engine->Find(c.Station)->Get_Component<Wardrobe_Stall_Trigger>()->Slot(), c.Slot);
   }
   Enter("Stall_Headwear", std::string(Enemy_Tag));
-  EXPECT_FALSE(Gui()->Panel_Shown(Camp_Panel::Wardrobe_Shop)) << "only the local cat opens a stall";
+  EXPECT_FALSE(Gui->Panel_Shown(Camp_Panel::Wardrobe_Shop)) << "only the local cat opens a stall";
   Enter("Stall_Headwear");
-  EXPECT_TRUE(Gui()->Panel_Shown(Camp_Panel::Wardrobe_Shop));
+  EXPECT_TRUE(Gui->Panel_Shown(Camp_Panel::Wardrobe_Shop));
   EXPECT_EQ(Text_Of(Object_Ref(Shop()->Item_Label(Wardrobe_Slot::Headwear, 3)->Object())), "PUT ON");
   EXPECT_EQ(Text_Of(Shop()->Widgets.Action_Label), "Pick something!");
   Enter("Stall_Trails");

@@ -2,18 +2,16 @@
 // index is read, and the camp's name label that takes the colour.
 #include <gtest/gtest.h>
 
+#include "camp/Camp_Fixture.h"
 #include "camp/Camp_Offline_GUI.h"
 #include "camp/Name_Colors.h"
 #include "camp/family/Manager_Cats_Family.h"
-#include "core/Game_Fixture.h"
 #include "core/Manager_Character.h"
 #include "core/Scene_Names.h"
 #include "engine/ui/Widgets.h"
 
 namespace wh {
 namespace {
-
-using testing_support::Game_Fixture;
 
 constexpr Color Grey{0.196f, 0.196f, 0.196f, 1};
 constexpr Color White{1, 1, 1, 1};
@@ -49,11 +47,10 @@ TEST(Name_Palette, EveryIndexInBothVariants) {
   }
 }
 
-struct Camp_Name_Color : ::testing::Test, Game_Fixture {
+struct Camp_Name_Color : testing_support::Camp_Fixture {
   Manager_Cats_Family* Family() { return Hub()->Manager_Cats_Family.Get(); }
   UI_Text* Name_Label() {
-    Camp_Offline_GUI* gui = engine->Find_Component<Camp_Offline_GUI>();
-    Scene_Object* o = gui ? gui->Object().Find_Child("Main_Interface/Text_Name") : nullptr;
+    Scene_Object* o = Gui ? Gui->Object().Find_Child("Main_Interface/Text_Name") : nullptr;
     return o ? o->Get_Component<UI_Text>() : nullptr;
   }
 };
@@ -63,28 +60,27 @@ TEST_F(Camp_Name_Color, TheControlledMembersIndexColoursTheNameLabel) {
   Hub()->Manager_Character->Name_Color = 7;
   Family()->Partner_Name_Color = 2;
   Family()->Kitten_Name_Colors = {3, 4, 11};
-  ASSERT_TRUE(Load(std::string(Scene_Camp)));
+  Load_Camp();
   UI_Text* label = Name_Label();
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->Colour, Name_Color_Of(7, Name_Palette::Interface)) << "coloured when the camp starts";
 
-  Camp_Offline_GUI* gui = engine->Find_Component<Camp_Offline_GUI>();
   struct Case {
     int Controlled, Index;
   };
   for (Case c : {Case{1, 2}, Case{2, 3}, Case{4, 11}, Case{0, 7}}) {
     Family()->Controlled_Character = c.Controlled;
-    gui->Name_Color_ReLoad();
+    Gui->Name_Color_ReLoad();
     EXPECT_EQ(label->Colour, Name_Color_Of(c.Index, Name_Palette::Interface)) << c.Controlled;
   }
   // Taken off: the own cat's name turns dark grey.
   Hub()->Manager_Character->Name_Color = 0;
-  gui->Name_Color_ReLoad();
+  Gui->Name_Color_ReLoad();
   EXPECT_EQ(label->Colour, Grey);
   // A controlled character outside the family leaves the colour.
   Hub()->Manager_Character->Name_Color = 5;
   Family()->Controlled_Character = 5;
-  gui->Name_Color_ReLoad();
+  Gui->Name_Color_ReLoad();
   EXPECT_EQ(label->Colour, Grey);
 }
 

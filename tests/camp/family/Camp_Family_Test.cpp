@@ -5,11 +5,11 @@
 #include <string>
 
 #include "ai/Zev_Companion.h"
+#include "camp/Camp_Fixture.h"
 #include "camp/Camp_Offline_GUI.h"
 #include "camp/family/Camp_Offline_Cats_Family.h"
 #include "camp/family/Camp_Offline_Spawner_Family.h"
 #include "camp/family/Manager_Cats_Family.h"
-#include "core/Game_Fixture.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_Inventory.h"
 #include "core/Tags.h"
@@ -20,7 +20,6 @@
 namespace wh {
 namespace {
 
-using testing_support::Game_Fixture;
 using Family = Manager_Cats_Family;
 
 TEST(Camp_Family_Templates, The_Partner_Is_Of_The_Other_Sex_And_A_Kitten_Of_Its_Stage) {
@@ -36,7 +35,7 @@ TEST(Camp_Family_Templates, The_Partner_Is_Of_The_Other_Sex_And_A_Kitten_Of_Its_
   EXPECT_EQ(Camp_Offline_Spawner_Family::Adopted_Kitten_Template(), "Prefabs/Cat/Kitten/Kitten_Grown_0");
 }
 
-struct Camp_Family : ::testing::Test, Game_Fixture {
+struct Camp_Family : testing_support::Camp_Fixture {
   Family* F = nullptr;
   Manager_Character* Cat = nullptr;
   Manager_Inventory* Wallet = nullptr;
@@ -63,13 +62,10 @@ struct Camp_Family : ::testing::Test, Game_Fixture {
     F->Calculate_All_Variables();
   }
   // The camp, with every cat placed and dressed.
-  void Enter_Camp() {
-    ASSERT_TRUE(Load("03_Camp_Offline"));
-    engine->Step_Frames(60);
-  }
+  void Enter_Camp() { Load_Camp({.Frames = 60}); }
   Camp_Offline_Spawner_Family& Spawner() { return *Find_Camp_Family_Spawner(*engine); }
   Camp_Offline_Cats_Family& Window() { return *engine->Find_Component<Camp_Offline_Cats_Family>(); }
-  void Back() { engine->Find_Component<Camp_Offline_GUI>()->Button_Back(); }
+  void Back() { Gui->Button_Back(); }
   void Open() {
     Window().Start_Routine(Window().Update_Family_Panel());
     engine->Step_Frames(2);

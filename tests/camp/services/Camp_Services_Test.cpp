@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "camp/Camp_Fixture.h"
 #include "camp/Camp_Offline_GUI.h"
 #include "camp/family/Camp_Offline_Spawner_Family.h"
 #include "camp/family/Manager_Campfire.h"
@@ -43,7 +44,7 @@ const std::string Garden_Help =
     "How to use the garden\n1. Find <sprite=0>\n2. Plant <sprite=0>\n3. Wait one day\n4. Harvest and get "
     "<sprite=1>+<sprite=2>";
 
-struct Camp_Services : ::testing::Test, Web_Fixture {
+struct Camp_Services : testing_support::Camp_Fixture_On<Web_Fixture> {
   // The save the camp is entered with: a cat with seeds, a wallet and
   // whatever the test changes before Enter_Camp.
   save::Saved_Game Game;
@@ -64,9 +65,8 @@ struct Camp_Services : ::testing::Test, Web_Fixture {
     Hub()->Load_Data_From_Cloud_Continue(save::Write_Saved_Game(Game));
     engine->Step_Frames(30);
     // No first-visit tour takes the cat, no day's reward window covers the camp.
-    Store->Set_Int("Is_Guide_Complete", 1);
     Hub()->Manager_Account_Status->Is_Reward_Available = false;
-    ASSERT_TRUE(Load(std::string(Scene_Camp)));
+    ASSERT_NO_FATAL_FAILURE(Load_Camp({.Tour_Made = true}));
     // The household is placed a cat a frame.
     for (int frame = 0; frame < 60 && !Camp_Controlled_Cat(*engine); ++frame) engine->Step_Frames(1);
     engine->Step_Frames(8);
@@ -77,7 +77,6 @@ struct Camp_Services : ::testing::Test, Web_Fixture {
     }
     if (!Cat->Get_Component_In_Children<Animator>()) Cat->Add_Component<Animator>(Cat_Animator_Controller());
   }
-  Camp_Offline_GUI& Gui() { return *engine->Find_Component<Camp_Offline_GUI>(); }
   Camp_Offline_Farm& Farm() { return *engine->Find_Component<Camp_Offline_Farm>(); }
   Camp_Offline_Campfire& Fire() { return *engine->Find_Component<Camp_Offline_Campfire>(); }
   Camp_Offline_Trainer& Trainer() { return *engine->Find_Component<Camp_Offline_Trainer>(); }
@@ -102,13 +101,13 @@ struct Camp_Services : ::testing::Test, Web_Fixture {
     return t ? t->Text : "(none)";
   }
   static std::string Text_Of(const Component_Ref<UI_Text>& t) { return t ? t->Text : "(none)"; }
-  std::string Message() { return Gui().Panel_Shown(Camp_Panel::Message) ? Text_Of(Gui().Panel_Texts[15]) : ""; }
-  void Close_Message() { Gui().Show_Panel(Camp_Panel::Message, false); }
+  std::string Message() { return Gui->Panel_Shown(Camp_Panel::Message) ? Text_Of(Gui->Panel_Texts[15]) : ""; }
+  void Close_Message() { Gui->Show_Panel(Camp_Panel::Message, false); }
   bool Shown(const std::string& object) {
     const Scene_Object* o = engine->Find(object);
     return o && o->Active_In_Hierarchy();
   }
-  bool Button_Shown(int element) { return Gui().Hud_Elements[static_cast<std::size_t>(element)]->Active_In_Hierarchy(); }
+  bool Button_Shown(int element) { return Gui->Hud_Elements[static_cast<std::size_t>(element)]->Active_In_Hierarchy(); }
   std::string Saved() { return Store->Get_String(save::Saved_Game_Key); }
 };
 
@@ -121,13 +120,13 @@ TEST_F(Camp_Services, A_Seed_Is_Planted_After_The_Dig_On_The_Server_Day_And_Save
   EXPECT_FALSE(Button_Shown(Camp_Hud_Element::Farm_Plant));
   Walk_Into("Farm_Bed_2");
   EXPECT_TRUE(Button_Shown(Camp_Hud_Element::Farm_Plant));
-  EXPECT_EQ(Text_Of(Gui().Hud_Elements[Camp_Hud_Element::Farm_Plant]), "Plant seed");
+  EXPECT_EQ(Text_Of(Gui->Hud_Elements[Camp_Hud_Element::Farm_Plant]), "Plant seed");
   EXPECT_EQ(Farm().Bed_To_Plant, 2);
 
   Farm().Plant_Seed();
   EXPECT_EQ(Cat->Get_Component_In_Children<Animator>()->Current_State(), "A_dig");
   EXPECT_FALSE(Button_Shown(Camp_Hud_Element::Farm_Plant));
-  EXPECT_FALSE(Gui().Sub_Panel_Shown(Camp_Sub_Panel::Controls));
+  EXPECT_FALSE(Gui->Sub_Panel_Shown(Camp_Sub_Panel::Controls));
   Farm().Plant_Seed();  // a second press while digging plants nothing more
   engine->Step_Seconds(1.9);
   EXPECT_EQ(Beds().Bed_States[2], 0) << "still digging";
@@ -138,9 +137,9 @@ TEST_F(Camp_Services, A_Seed_Is_Planted_After_The_Dig_On_The_Server_Day_And_Save
   EXPECT_EQ(Beds().Seeds, 2);
   EXPECT_FALSE(Shown("Farm_Bed_2"));
   EXPECT_TRUE(Shown("Farm_Plant_Growing_2"));
-  EXPECT_TRUE(Gui().Sub_Panel_Shown(Camp_Sub_Panel::Controls));
+  EXPECT_TRUE(Gui->Sub_Panel_Shown(Camp_Sub_Panel::Controls));
   engine->Step_Frames(30);
-  EXPECT_EQ(Text_Of(Gui().Station_Labels[20]), Garden_Help + "\n\n2/8 <sprite=0>");
+  EXPECT_EQ(Text_Of(Gui->Station_Labels[20]), Garden_Help + "\n\n2/8 <sprite=0>");
   EXPECT_NE(Saved().find("\"os2\":1"), std::string::npos);
   EXPECT_NE(Saved().find("\"dwsp2\":1000"), std::string::npos);
   EXPECT_EQ(Describe_Camp(*Hub()), "camp: campfire=1 bonuses=- trainer=1 skills=0,0,0,0,0,0,0 seeds=2 beds=0,0,1,0,0,0,0,0");
@@ -211,7 +210,7 @@ TEST_F(Camp_Services, Reaping_Pays_The_Fixed_Harvest_Empties_The_Bed_And_Keeps_T
   ASSERT_TRUE(Shown("Farm_Plant_Ripe_0"));
   Walk_Into("Farm_Plant_Ripe_0");
   EXPECT_TRUE(Button_Shown(Camp_Hud_Element::Farm_Harvest));
-  EXPECT_EQ(Text_Of(Gui().Hud_Elements[Camp_Hud_Element::Farm_Harvest]), "Reap harvest");
+  EXPECT_EQ(Text_Of(Gui->Hud_Elements[Camp_Hud_Element::Farm_Harvest]), "Reap harvest");
   Farm().Reap_Harvest();
   EXPECT_FALSE(On<Collider>("Farm_Plant_Ripe_0").Enabled()) << "the plant being dug up offers nothing";
   EXPECT_FALSE(Button_Shown(Camp_Hud_Element::Farm_Harvest));
@@ -223,7 +222,7 @@ TEST_F(Camp_Services, Reaping_Pays_The_Fixed_Harvest_Empties_The_Bed_And_Keeps_T
   EXPECT_EQ(Account().Planting_Days[0], 0);
   EXPECT_TRUE(Shown("Farm_Bed_0"));
   EXPECT_FALSE(Shown("Farm_Plant_Ripe_0"));
-  EXPECT_EQ(Text_Of(Gui().Status_Texts[0]), "1100");
+  EXPECT_EQ(Text_Of(Gui->Status_Texts[0]), "1100");
   engine->Step_Frames(30);
   EXPECT_NE(Saved().find("\"currency_0\":1100"), std::string::npos);
   // Nothing is left to reap there.
@@ -262,22 +261,22 @@ TEST_F(Camp_Services, The_Campfire_Opens_With_The_Meat_Held_And_The_Next_Upgrade
   Enter_Camp();
   Hub()->Manager_Campfire->XP_Bonus_Active = true;
   Walk_Into("Campfire");
-  EXPECT_TRUE(Gui().Panel_Shown(Camp_Panel::Campfire));
-  EXPECT_FALSE(Gui().Panel_Shown(Camp_Panel::Main_Interface));
+  EXPECT_TRUE(Gui->Panel_Shown(Camp_Panel::Campfire));
+  EXPECT_FALSE(Gui->Panel_Shown(Camp_Panel::Main_Interface));
   EXPECT_EQ(Text_Of(Fire().Meat_Counter), "60");
   EXPECT_EQ(Text_Of(Fire().Activate_Text), "Pick something!");
   EXPECT_EQ(Text_Of(Fire().Upgrade_Text), "Upgrade a campfire to level 2\nfor 200");
   EXPECT_EQ(Fire().Currency_Icon->Sprite_Path(), "UI/Currency_NONE");
   EXPECT_EQ(Text_Of(Fire().Food_Status_Labels[3]), "ACTIVATED");
   EXPECT_EQ(Text_Of(Fire().Food_Status_Labels[0]), "");
-  Gui().Button_Back();
-  EXPECT_FALSE(Gui().Panel_Shown(Camp_Panel::Campfire));
-  EXPECT_TRUE(Gui().Panel_Shown(Camp_Panel::Main_Interface));
+  Gui->Button_Back();
+  EXPECT_FALSE(Gui->Panel_Shown(Camp_Panel::Campfire));
+  EXPECT_TRUE(Gui->Panel_Shown(Camp_Panel::Main_Interface));
 
   // The name-colouring stall opens the same window, leaving the labels alone.
   Fire().Food_Status_Labels[3]->Text = "";
   Walk_Into("Name_Coloring");
-  EXPECT_TRUE(Gui().Panel_Shown(Camp_Panel::Campfire));
+  EXPECT_TRUE(Gui->Panel_Shown(Camp_Panel::Campfire));
   EXPECT_EQ(Text_Of(Fire().Upgrade_Text), "Upgrade a campfire to level 2\nfor 200");
   EXPECT_EQ(Text_Of(Fire().Food_Status_Labels[3]), "");
 }
@@ -326,7 +325,7 @@ TEST_F(Camp_Services, Upgrades_Cost_Their_Gems_Up_To_The_Tenth_Level_And_Clear_T
   Fire().Campfire_Upgrade();
   EXPECT_EQ(Hub()->Manager_Campfire->Campfire_Level, 2);
   EXPECT_EQ(Wallet()[1], 19800);
-  EXPECT_EQ(Text_Of(Gui().Status_Texts[1]), "19800");
+  EXPECT_EQ(Text_Of(Gui->Status_Texts[1]), "19800");
   EXPECT_EQ(Text_Of(Fire().Upgrade_Text), "Upgrade a campfire to level 3\nfor 500");
   EXPECT_EQ(Text_Of(Fire().Activate_Text), "Pick something!");
   // The choice went with the upgrade: activating buys nothing.
@@ -341,7 +340,7 @@ TEST_F(Camp_Services, Upgrades_Cost_Their_Gems_Up_To_The_Tenth_Level_And_Clear_T
   EXPECT_EQ(Text_Of(Fire().Food_Description), "XP bonus for defeated enemies: 30%\nDuration: 30 minutes");
 
   // Reopening keeps the choice: activating at once buys it.
-  Gui().Button_Back();
+  Gui->Button_Back();
   Walk_Into("Campfire");
   EXPECT_EQ(Text_Of(Fire().Food_Description), "");
   Fire().Campfire_Food_Activate();
@@ -410,10 +409,10 @@ TEST_F(Camp_Services, The_Speed_Food_Refreshes_The_Animation_Of_The_Kitten_The_P
 TEST_F(Camp_Services, A_Skill_Rises_For_Coins_Up_To_The_Trainers_Level) {
   Enter_Camp();
   Walk_Into("Trainer");
-  EXPECT_TRUE(Gui().Panel_Shown(Camp_Panel::Trainer));
+  EXPECT_TRUE(Gui->Panel_Shown(Camp_Panel::Trainer));
   EXPECT_EQ(Text_Of(Trainer().Trainer_Upgrade_Text), "Upgrade a trainer to level 2\nfor 200");
   Trainer().Button_Trainer_Skill_Select(0);
-  EXPECT_TRUE(Gui().Sub_Panel_Shown(Camp_Sub_Panel::Trainer_Skill_View));
+  EXPECT_TRUE(Gui->Sub_Panel_Shown(Camp_Sub_Panel::Trainer_Skill_View));
   EXPECT_EQ(Text_Of(Trainer().Skill_Upgrade_Text), "Improve skill to level 1\nfor 70");
   Trainer().Button_Trainer_Skill_Upgrade();
   EXPECT_EQ(Wallet()[0], 930);

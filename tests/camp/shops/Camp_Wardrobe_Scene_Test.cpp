@@ -3,9 +3,9 @@
 // stored in the saved game.
 #include <gtest/gtest.h>
 
+#include "camp/Camp_Fixture.h"
 #include "camp/Camp_Offline_GUI.h"
 #include "camp/shops/Camp_Offline_Shop.h"
-#include "core/Game_Fixture.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_Inventory.h"
 #include "core/Scene_Names.h"
@@ -14,32 +14,26 @@
 namespace wh {
 namespace {
 
-using testing_support::Game_Fixture;
-
-struct Camp_Wardrobe : ::testing::Test, Game_Fixture {
+struct Camp_Wardrobe : testing_support::Camp_Fixture {
   Camp_Offline_Shop* shop = nullptr;
-  Camp_Offline_GUI* camp = nullptr;
   void SetUp() override {
     Start_At_Main_Menu();
     Hub()->Manager_Character->Level = 3;
     Hub()->Manager_Character->Character_Name = "Pebble";
-    ASSERT_TRUE(Load(std::string(Scene_Camp)));
-    engine->Step_Frames(6);
+    ASSERT_NO_FATAL_FAILURE(Load_Camp({.Frames = 6}));
     shop = engine->Find_Component<Camp_Offline_Shop>();
-    camp = engine->Find_Component<Camp_Offline_GUI>();
     ASSERT_NE(shop, nullptr);
-    ASSERT_NE(camp, nullptr);
   }
-  bool Shown(int panel) const { return camp->Panels[static_cast<std::size_t>(panel)]->Active_Self(); }
+  bool Shown(int panel) const { return Gui->Panels[static_cast<std::size_t>(panel)]->Active_Self(); }
 };
 
 TEST_F(Camp_Wardrobe, The_Camps_Shop_Window_Is_The_Wardrobe_And_Its_Back_Control_Closes_It_Through_The_Shop) {
-  EXPECT_EQ(camp->Shop.Get(), &shop->Object());
-  EXPECT_EQ(shop->Widgets.Window.Get(), camp->Panels[Camp_Panel::Wardrobe_Shop].Get());
-  EXPECT_EQ(shop->Widgets.Level_Line.Get(), camp->Panel_Texts[2].Get()) << "the camp's level line is the shop's";
+  EXPECT_EQ(Gui->Shop.Get(), &shop->Object());
+  EXPECT_EQ(shop->Widgets.Window.Get(), Gui->Panels[Camp_Panel::Wardrobe_Shop].Get());
+  EXPECT_EQ(shop->Widgets.Level_Line.Get(), Gui->Panel_Texts[2].Get()) << "the camp's level line is the shop's";
   for (const Wardrobe_Category& c : Wardrobe_Categories())
     EXPECT_EQ(shop->Widgets.Sections[static_cast<std::size_t>(c.Slot)].Get(),
-              camp->Sub_Panels[static_cast<std::size_t>(c.Sub_Panel)].Get())
+              Gui->Sub_Panels[static_cast<std::size_t>(c.Sub_Panel)].Get())
         << c.Section;
 
   shop->Open_Stall(Wardrobe_Slot::Glasses);
@@ -47,7 +41,7 @@ TEST_F(Camp_Wardrobe, The_Camps_Shop_Window_Is_The_Wardrobe_And_Its_Back_Control
   EXPECT_TRUE(Shown(Camp_Panel::Wardrobe_Shop));
   EXPECT_FALSE(Shown(Camp_Panel::Main_Interface));
   shop->Shop_Choose_Glasses(4);
-  camp->Button_Back();
+  Gui->Button_Back();
   engine->Step_Frames(2);
   EXPECT_FALSE(Shown(Camp_Panel::Wardrobe_Shop));
   EXPECT_TRUE(Shown(Camp_Panel::Main_Interface));
