@@ -7,47 +7,26 @@
 
 #include <algorithm>
 #include <chrono>
-#include <memory>
 #include <string>
-#include <vector>
 
+#include "bench/Bench_Game.h"
 #include "bench/Frame_Timing.h"
 #include "camp/family/Camp_Offline_Spawner_Family.h"
 #include "camp/family/Manager_Cats_Family.h"
 #include "core/Manager_Character.h"
-#include "core/Manager_DB.h"
 #include "core/Manager_Inventory.h"
-#include "core/Manager_Scene.h"
 #include "core/Scene_Names.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Memory_Key_Value_Store.h"
-#include "game/Game.h"
-#include "platform/Engine_Settings.h"
-#include "platform/Frame_Rate_Manager.h"
-#include "platform/Legacy_Store_Import.h"
 
 namespace wh {
 namespace {
 
-constexpr float Frame = 1.0f / 30;
 // The spawn is done once the last cat's last item is on; a bound for the wait.
 constexpr int Max_Spawn_Frames = 120;
 
-struct Camp_Game {
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>();
-  Manager_DB* Hub = nullptr;
+struct Camp_Game : Bench_Game {
   explicit Camp_Game(bool family) {
-    Log::Set_Min_Level(Log_Level::Error);
-    engine->Provide<Key_Value_Store>(std::make_shared<Memory_Key_Value_Store>());
-    engine->Provide<Engine_Settings>(std::make_shared<Recording_Engine_Settings>());
-    engine->Provide<Frame_Rate_Manager>(std::make_shared<Recording_Frame_Rate_Manager>());
-    engine->Provide<Legacy_Store_Import>(std::make_shared<Absent_Legacy_Store_Import>());
-    Register_Game(*engine);
-    engine->Load_First_Scene(First_Scene);
-    while (engine->Active_Scene() != "01_Main_Menu" || engine->Is_Loading()) engine->Step_Frame(Frame);
+    Start();
     engine->Step_Frames(Manager_Cats_Family::Reset_Steps);
-    Hub = Manager_DB::Find_Hub(*engine);
     Manager_Character& cat = *Hub->Manager_Character.Get();
     cat.Character_Name = "Tom";
     cat.Level = 25;
@@ -72,8 +51,7 @@ struct Camp_Game {
   }
   // Loads the camp and steps until the household stands dressed; the slowest frame and the frame count.
   void Enter_Camp(double* slowest_s, int* frames) {
-    Hub->Manager_Scene->Load_Level_Offline(std::string(Scene_Camp));
-    while (engine->Active_Scene() != Scene_Camp || engine->Is_Loading()) engine->Step_Frame(Frame);
+    Load(Scene_Camp);
     *slowest_s = 0;
     *frames = 0;
     // The spawn's frames: until the last cat is dressed.
@@ -99,8 +77,7 @@ void BM_Camp_Family_Arrival(benchmark::State& state) {
     g.Enter_Camp(&slowest, &frames);
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     slowest_overall = std::max(slowest_overall, slowest);
-    g.Hub->Manager_Scene->Load_Level_Offline(std::string(Scene_Main_Menu));
-    while (g.engine->Active_Scene() != Scene_Main_Menu || g.engine->Is_Loading()) g.engine->Step_Frame(Frame);
+    g.Load(Scene_Main_Menu);
   }
   state.counters["slowest_spawn_frame_ms"] = slowest_overall * 1000;
   state.counters["spawn_frames"] = frames;
@@ -115,7 +92,7 @@ void BM_Camp_Family_Frame(benchmark::State& state) {
   int frames_taken = 0;
   g.Enter_Camp(&slowest, &frames_taken);
   g.engine->Step_Frames(90);  // the members set off on their wanders
-  Time_Frames(state, *g.engine, Frame);
+  Time_Frames(state, *g.engine, Bench_Game::Frame);
   state.SetLabel(state.range(0) != 0 ? "five cats" : "own cat alone");
 }
 BENCHMARK(BM_Camp_Family_Frame)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);

@@ -7,48 +7,29 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <memory>
 #include <string>
 
+#include "bench/Bench_Game.h"
 #include "camp/services/Camp_Offline_Campfire.h"
 #include "camp/services/Camp_Offline_Farm.h"
 #include "camp/services/Camp_Offline_Trainer.h"
 #include "camp/services/Camp_Station_Triggers.h"
 #include "camp/services/Farm_Bed_Triggers.h"
 #include "core/Manager_Character.h"
-#include "core/Manager_DB.h"
-#include "core/Manager_Scene.h"
 #include "core/Scene_Names.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Memory_Key_Value_Store.h"
-#include "game/Game.h"
-#include "platform/Engine_Settings.h"
-#include "platform/Frame_Rate_Manager.h"
-#include "platform/Legacy_Store_Import.h"
 
 namespace wh {
 namespace {
 
-constexpr float Frame = 1.0f / 30;
 constexpr int Settle_Frames = 120;  // the household placed, the start-up routines done
 
-std::unique_ptr<Engine> Camp() {
-  Log::Set_Min_Level(Log_Level::Error);
-  auto engine = std::make_unique<Engine>();
-  engine->Provide<Key_Value_Store>(std::make_shared<Memory_Key_Value_Store>());
-  engine->Provide<Engine_Settings>(std::make_shared<Recording_Engine_Settings>());
-  engine->Provide<Frame_Rate_Manager>(std::make_shared<Recording_Frame_Rate_Manager>());
-  engine->Provide<Legacy_Store_Import>(std::make_shared<Absent_Legacy_Store_Import>());
-  Register_Game(*engine);
-  engine->Load_First_Scene(First_Scene);
-  while (engine->Active_Scene() != "01_Main_Menu" || engine->Is_Loading()) engine->Step_Frame(Frame);
-  Manager_DB* hub = Manager_DB::Find_Hub(*engine);
-  hub->Manager_Character->Character_Name = "Tom";
-  hub->Manager_Scene->Load_Level_Offline(std::string(Scene_Camp));
-  while (engine->Active_Scene() != Scene_Camp || engine->Is_Loading()) engine->Step_Frame(Frame);
-  engine->Step_Frames(Settle_Frames);
-  return engine;
+Bench_Game Camp() {
+  Bench_Game g;
+  g.Start();
+  g.Hub->Manager_Character->Character_Name = "Tom";
+  g.Load(Scene_Camp);
+  g.engine->Step_Frames(Settle_Frames);
+  return g;
 }
 
 template <class T>
@@ -77,11 +58,12 @@ void Remove_Services(Engine& e) {
 
 // Arg 1: with the services; 0: without them.
 void BM_Camp_Frame_With_Services(benchmark::State& state) {
-  std::unique_ptr<Engine> engine = Camp();
+  Bench_Game g = Camp();
+  Engine* engine = g.engine.get();
   if (state.range(0) == 0) Remove_Services(*engine);
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    engine->Step_Frame(Frame);
+    engine->Step_Frame(Bench_Game::Frame);
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   state.SetLabel(state.range(0) ? "with the services" : "without them");

@@ -10,21 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "core/Manager_DB.h"
-#include "core/Manager_Scene.h"
+#include "bench/Bench_Game.h"
 #include "core/Tags.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Memory_Key_Value_Store.h"
-#include "game/Game.h"
-#include "platform/Engine_Settings.h"
-#include "platform/Frame_Rate_Manager.h"
-#include "platform/Legacy_Store_Import.h"
 
 namespace wh {
 namespace {
-
-constexpr float Frame = 1.0f / 30;
 
 struct Prop : Component {
   int Ticks = 0;
@@ -49,31 +39,11 @@ double Seconds_Since(std::chrono::steady_clock::time_point t) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
 }
 
-struct Game_Engine {
-  std::unique_ptr<Engine> engine = std::make_unique<Engine>();
-  Manager_Scene* Scenes = nullptr;
+struct Game_Engine : Bench_Game {
   explicit Game_Engine(int count) {
-    Log::Set_Min_Level(Log_Level::Error);
-    engine->Provide<Key_Value_Store>(std::make_shared<Memory_Key_Value_Store>());
-    engine->Provide<Engine_Settings>(std::make_shared<Recording_Engine_Settings>());
-    engine->Provide<Frame_Rate_Manager>(std::make_shared<Recording_Frame_Rate_Manager>());
-    engine->Provide<Legacy_Store_Import>(std::make_shared<Absent_Legacy_Store_Import>());
-    Register_Game(*engine);
     engine->Register_Scene("Bench_A", [count](Engine& e) { Build_Props(e, count, nullptr); });
     engine->Register_Scene("Bench_B", [count](Engine& e) { Build_Props(e, count, nullptr); });
-    engine->Load_First_Scene(First_Scene);
-    while (engine->Active_Scene() != "01_Main_Menu" || engine->Is_Loading()) engine->Step_Frame(Frame);
-    Scenes = Manager_DB::Find_Hub(*engine)->Manager_Scene.Get();
-  }
-  // Frames stepped until the scene is shown.
-  int Load(const std::string& scene) {
-    Scenes->Load_Level_Offline(scene);
-    int frames = 0;
-    while (engine->Active_Scene() != scene || engine->Is_Loading()) {
-      engine->Step_Frame(Frame);
-      ++frames;
-    }
-    return frames;
+    Start();
   }
 };
 
