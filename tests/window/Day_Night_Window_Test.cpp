@@ -5,9 +5,7 @@
 // renderer).
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "core/Game_Fixture.h"
 #include "core/Scene_Names.h"
@@ -18,28 +16,15 @@
 #include "engine/render/Water_Surface.h"
 #include "engine/render/gl/Game_Window.h"
 #include "engine/render/gl/Gl_Renderer.h"
+#include "window/Picture.h"
 
 namespace wh {
 namespace {
 
+using testing_support::Picture;
+using testing_support::Pixel;
+
 constexpr int W = 640, H = 360;
-
-struct Pixel {
-  int r, g, b;
-};
-
-struct Picture {
-  std::vector<std::uint8_t> Pixels;
-  Pixel At(int x, int y) const {
-    const std::size_t i = (std::size_t(y) * W + std::size_t(x)) * 4;
-    return {Pixels[i], Pixels[i + 1], Pixels[i + 2]};
-  }
-  double Mean() const {
-    double sum = 0;
-    for (std::size_t i = 0; i + 3 < Pixels.size(); i += 4) sum += Pixels[i] + Pixels[i + 1] + Pixels[i + 2];
-    return sum / (3.0 * W * H);
-  }
-};
 
 // The camp at a time of day, drawn as the window draws it.
 Picture Camp_At(Gl_Renderer& renderer, double seconds_since_midnight) {
@@ -58,7 +43,7 @@ Picture Camp_At(Gl_Renderer& renderer, double seconds_since_midnight) {
   renderer.Draw(Render_List::Of(*game.engine), view, W, H);
   renderer.Set_Water(nullptr);
   renderer.Set_Particles(nullptr);
-  return {renderer.Read_Pixels(W, H)};
+  return Picture::Read(renderer, W, H);
 }
 
 TEST(Day_Night_Window, TheCampShowsTheNightAtMidnightAndTheDayAtNoon) {

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -30,9 +28,13 @@
 #include "player/Player_Controller_SP.h"
 #include "player/Free_Look_Camera_Controller.h"
 #include "player/Look_Catalogue.h"
+#include "window/Picture.h"
 
 namespace wh {
 namespace {
+
+using testing_support::Picture;
+using testing_support::Pixel;
 
 // The rows and columns that are not the sky, in pixels.
 struct Extent {
@@ -54,27 +56,25 @@ class Figure_Window_Test : public ::testing::Test {
     Register_Catalogue_Folder(Scene.Get_Resources(), std::string(WH_SOURCE_DIR) + "/assets/catalogue");
   }
 
-  std::vector<std::uint8_t> Draw(const Camera_View& view, const std::string& picture) {
-    Renderer.Draw(Render_List::Of(Scene), view, Window.Width(), Window.Height());
-    auto pixels = Renderer.Read_Pixels(Window.Width(), Window.Height());
-    if (const char* folder = std::getenv("WH_TEST_PICTURES"); folder && *folder)
-      Write_Png(std::string(folder) + "/" + picture + ".png", Window.Width(), Window.Height(), pixels);
-    return pixels;
+  // The scene as the view shows it, kept under the name when pictures are asked for.
+  Picture Draw(Engine& scene, const Camera_View& view, const std::string& name) {
+    Renderer.Draw(Render_List::Of(scene), view, Window.Width(), Window.Height());
+    Picture picture = Picture::Read(Renderer, Window.Width(), Window.Height());
+    picture.Keep(name);
+    return picture;
   }
+  Picture Draw(const Camera_View& view, const std::string& name) { return Draw(Scene, view, name); }
 
-  Extent Not_Sky(const std::vector<std::uint8_t>& pixels, const Camera_View& view) const {
-    const int sky[3] = {int(view.Sky_Colour.r * 255), int(view.Sky_Colour.g * 255), int(view.Sky_Colour.b * 255)};
+  static Extent Not_Sky(const Picture& picture, const Camera_View& view) {
+    const Pixel sky = Pixel::Of(view.Sky_Colour);
     Extent e;
-    for (int y = 0; y < Window.Height(); ++y)
-      for (int x = 0; x < Window.Width(); ++x) {
-        const std::size_t i = (std::size_t(y) * std::size_t(Window.Width()) + std::size_t(x)) * 4;
-        if (std::abs(pixels[i] - sky[0]) + std::abs(pixels[i + 1] - sky[1]) + std::abs(pixels[i + 2] - sky[2]) <= 12)
-          continue;
-        if (e.Top < 0) e.Top = y;
-        e.Bottom = y;
-        e.Left = e.Left < 0 ? x : std::min(e.Left, x);
-        e.Right = std::max(e.Right, x);
-      }
+    picture.For_Each([&](int x, int y, Pixel p) {
+      if (p.Distance(sky) <= 12) return;
+      if (e.Top < 0) e.Top = y;
+      e.Bottom = y;
+      e.Left = e.Left < 0 ? x : std::min(e.Left, x);
+      e.Right = std::max(e.Right, x);
+    });
     return e;
   }
 
@@ -169,11 +169,7 @@ TEST_F(Figure_Window_Test, EveryAnimalKindStandsOutFromTheSkyWithAFigureOfItsOwn
     const float distance = std::max(size.y, size.z * 0.75f) / (2 * 0.268f) * 1.3f + size.x;
     view.Position = centre + Vec3{-distance, 0, 0};
     view.Rotation = Quat::Euler(0, 90, 0);
-    Renderer.Draw(Render_List::Of(scene), view, Window.Width(), Window.Height());
-    auto pixels = Renderer.Read_Pixels(Window.Width(), Window.Height());
-    if (const char* folder = std::getenv("WH_TEST_PICTURES"); folder && *folder)
-      Write_Png(std::string(folder) + "/animal-" + std::to_string(k) + ".png", Window.Width(), Window.Height(), pixels);
-    const Extent e = Not_Sky(pixels, view);
+    const Extent e = Not_Sky(Draw(scene, view, "animal-" + std::to_string(k)), view);
     EXPECT_GT(e.Height(), 2) << "kind " << k;
     seen.push_back(e);
   }
@@ -201,11 +197,7 @@ TEST_F(Figure_Window_Test, TheCatStandsWalksRunsLungesSitsAndLiesDown) {
     Animator& animator = cat.Add_Component<Animator>(Cat_Animator_Controller());
     set(cat, animator);
     for (float t = 0; t < seconds; t += 1.0f / 30) scene.Step_Frame(1.0f / 30);
-    Renderer.Draw(Render_List::Of(scene), view, Window.Width(), Window.Height());
-    auto pixels = Renderer.Read_Pixels(Window.Width(), Window.Height());
-    if (const char* folder = std::getenv("WH_TEST_PICTURES"); folder && *folder)
-      Write_Png(std::string(folder) + "/cat-" + name + ".png", Window.Width(), Window.Height(), pixels);
-    seen.push_back({name, Not_Sky(pixels, view)});
+    seen.push_back({name, Not_Sky(Draw(scene, view, std::string("cat-") + name), view)});
   };
   using S = Scene_Object;
   using A = Animator;

@@ -7,15 +7,15 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/render/gl/Game_Window.h"
+#include "window/Picture.h"
 
 namespace wh {
 namespace {
 
-constexpr int W = 320, H = 240;
+using testing_support::Picture;
+using testing_support::Pixel;
 
-struct Pixel {
-  int r, g, b;
-};
+constexpr int W = 320, H = 240;
 
 class Gl_Renderer_Test : public ::testing::Test {
  protected:
@@ -38,18 +38,13 @@ class Gl_Renderer_Test : public ::testing::Test {
     return o.Add_Component<Shape_Renderer>(shape, size, colour);
   }
 
-  std::vector<std::uint8_t> Draw() {
+  Picture Draw() {
     Scene.Step_Frame(1.0f / 30);
     Renderer.Draw(Render_List::Of(Scene), View, Window.Width(), Window.Height());
-    return Renderer.Read_Pixels(Window.Width(), Window.Height());
+    return Picture::Read(Renderer, Window.Width(), Window.Height());
   }
 
-  Pixel At(const std::vector<std::uint8_t>& pixels, Vec3 world) const {
-    Vec2 p;
-    EXPECT_TRUE(World_To_Screen(View, Window.Width(), Window.Height(), world, &p));
-    const std::size_t i = (std::size_t(p.y) * std::size_t(Window.Width()) + std::size_t(p.x)) * 4;
-    return {pixels[i], pixels[i + 1], pixels[i + 2]};
-  }
+  Pixel At(const Picture& picture, Vec3 world) const { return picture.At(View, world); }
 
   Game_Window Window;
   Gl_Renderer Renderer;
@@ -169,10 +164,7 @@ TEST_F(Gl_Renderer_Test, TheSunCastsShadowsOnlyWhenTheyAreOn) {
   View.Rotation = Quat::Look_Rotation(Vec3{0, -7, 6}.Normalized(), Vec3::Up());
   const Vec3 in_shadow{-0.7f, 0, 5.8f};  // below the box, away from the sun
   const Vec3 in_sun{4, 0, 5};
-  const auto brightness = [&](const std::vector<std::uint8_t>& pixels, Vec3 at) {
-    const Pixel p = At(pixels, at);
-    return p.r + p.g + p.b;
-  };
+  const auto brightness = [&](const Picture& picture, Vec3 at) { return At(picture, at).Brightness(); };
   const auto plain = Draw();
   EXPECT_NEAR(brightness(plain, in_shadow), brightness(plain, in_sun), 6);
   Renderer.Set_Shadows(true);

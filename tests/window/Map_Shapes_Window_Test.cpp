@@ -4,9 +4,7 @@
 // software renderer).
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/maps/Map_Builder.h"
@@ -15,15 +13,15 @@
 #include "engine/render/Shape_Renderer.h"
 #include "engine/render/gl/Game_Window.h"
 #include "engine/render/gl/Gl_Renderer.h"
+#include "window/Picture.h"
 
 namespace wh {
 namespace {
 
-constexpr int W = 640, H = 360;
+using testing_support::Picture;
+using testing_support::Pixel;
 
-struct Pixel {
-  int r, g, b;
-};
+constexpr int W = 640, H = 360;
 
 TEST(Map_Shapes_Window, TheTutorialLaneShowsItsGroundAndObstacles) {
   std::string why;
@@ -50,20 +48,12 @@ TEST(Map_Shapes_Window, TheTutorialLaneShowsItsGroundAndObstacles) {
 
   const Camera_View view = Scene_View(scene);
   renderer.Draw(Render_List::Of(scene), view, window.Width(), window.Height());
-  const std::vector<std::uint8_t> pixels = renderer.Read_Pixels(window.Width(), window.Height());
-  auto at = [&](Vec3 world) {
-    Vec2 p;
-    EXPECT_TRUE(World_To_Screen(view, W, H, world, &p));
-    const std::size_t i = (std::size_t(p.y) * W + std::size_t(p.x)) * 4;
-    return Pixel{pixels[i], pixels[i + 1], pixels[i + 2]};
-  };
+  const Picture picture = Picture::Read(renderer, window.Width(), window.Height());
+  auto at = [&](Vec3 world) { return picture.At(view, world); };
 
   // Most of the picture is the lane, not the sky.
-  const Pixel sky{int(view.Sky_Colour.r * 255), int(view.Sky_Colour.g * 255), int(view.Sky_Colour.b * 255)};
-  int not_sky = 0;
-  for (std::size_t i = 0; i + 3 < pixels.size(); i += 4)
-    if (std::abs(pixels[i] - sky.r) + std::abs(pixels[i + 1] - sky.g) + std::abs(pixels[i + 2] - sky.b) > 24) ++not_sky;
-  EXPECT_GT(not_sky, W * H / 2);
+  const Pixel sky = Pixel::Of(view.Sky_Colour);
+  EXPECT_GT(picture.Count([&](Pixel p) { return p.Distance(sky) > 24; }), W * H / 2);
 
   // The grass before the cat, the wooden fences either side, a grey rock.
   const Pixel grass = at({0, 0, -34});

@@ -18,9 +18,13 @@
 #include "engine/ui/UI_Pointer.h"
 #include "engine/ui/UI_Scroll_View.h"
 #include "engine/ui/Widgets.h"
+#include "window/Picture.h"
 
 namespace wh {
 namespace {
+
+using testing_support::Picture;
+using testing_support::Pixel;
 
 // Records the operations the widgets call.
 struct Recorder : Component {
@@ -73,7 +77,7 @@ class Ui_Pointer_Window_Test : public ::testing::Test {
     Scene.Draw(Render_List::Of(Game), view, Window.Width(), Window.Height());
     Layout.Compute(Game, float(Window.Width()), float(Window.Height()));
     Interface.Draw(Layout, Window.Width(), Window.Height(), Pointer.Focus());
-    Pixels = Scene.Read_Pixels(Window.Width(), Window.Height());
+    Pixels = Picture::Read(Scene, Window.Width(), Window.Height());
     Window.Present();
   }
   UI_Box Box(const UI_Widget& w) const {
@@ -84,11 +88,9 @@ class Ui_Pointer_Window_Test : public ::testing::Test {
   // Red pixels of the last frame inside and outside a band of rows.
   std::pair<int, int> Red_Inside_And_Outside(float top, float bottom) const {
     int inside = 0, outside = 0;
-    for (std::size_t i = 0; i + 3 < Pixels.size(); i += 4) {
-      if (!(Pixels[i] > 200 && Pixels[i + 1] < 80 && Pixels[i + 2] < 80)) continue;
-      const float y = float(i / 4 / std::size_t(Window.Width()));
-      (y >= top && y < bottom ? inside : outside)++;
-    }
+    Pixels.For_Each([&](int, int y, Pixel p) {
+      if (p.Red()) (float(y) >= top && float(y) < bottom ? inside : outside)++;
+    });
     return {inside, outside};
   }
 
@@ -102,7 +104,7 @@ class Ui_Pointer_Window_Test : public ::testing::Test {
   UI_Slider* Volume = nullptr;
   UI_Scroll_View* List = nullptr;
   std::vector<UI_Button*> Row_Buttons;
-  std::vector<std::uint8_t> Pixels;
+  Picture Pixels;
 };
 
 TEST_F(Ui_Pointer_Window_Test, TheMouseDragsASliderUntilLetGo) {

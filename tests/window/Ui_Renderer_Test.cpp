@@ -13,9 +13,13 @@
 #include "engine/ui/UI_Canvas.h"
 #include "engine/ui/UI_Layout.h"
 #include "engine/ui/Widgets.h"
+#include "window/Picture.h"
 
 namespace wh {
 namespace {
+
+using testing_support::Picture;
+using testing_support::Pixel;
 
 class Ui_Renderer_Test : public ::testing::Test {
  protected:
@@ -45,14 +49,11 @@ class Ui_Renderer_Test : public ::testing::Test {
     Scene.Draw(Render_List::Of(Game), view, Window.Width(), Window.Height());
     Layout.Compute(Game, float(Window.Width()), float(Window.Height()));
     Interface.Draw(Layout, Window.Width(), Window.Height(), nullptr, stick, buttons, &Game.Get_Resources());
-    Pixels = Scene.Read_Pixels(Window.Width(), Window.Height());
-    const auto& pixels = Pixels;
+    Pixels = Picture::Read(Scene, Window.Width(), Window.Height());
+    const Pixel background = Pixels.At(0, 0);
     Count c;
-    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
-      const int r = pixels[i], g = pixels[i + 1], b = pixels[i + 2];
-      if (r > 200 && g < 80 && b < 80) ++c.Red;
-      if (std::abs(r - pixels[0]) + std::abs(g - pixels[1]) + std::abs(b - pixels[2]) > 60) ++c.Drawn;
-    }
+    c.Red = Pixels.Count([](Pixel p) { return p.Red(); });
+    c.Drawn = Pixels.Count([&](Pixel p) { return p.Distance(background) > 60; });
     return c;
   }
 
@@ -62,13 +63,10 @@ class Ui_Renderer_Test : public ::testing::Test {
   UI_Layout Layout;
   Engine Game;
   UI_Text* Text = nullptr;
-  std::vector<std::uint8_t> Pixels;
+  Picture Pixels;
 
   // How bright the last frame is at a pixel (origin top left).
-  int Brightness(Vec2 at) const {
-    const std::size_t i = (std::size_t(at.y) * std::size_t(Window.Width()) + std::size_t(at.x)) * 4;
-    return Pixels[i] + Pixels[i + 1] + Pixels[i + 2];
-  }
+  int Brightness(Vec2 at) const { return Pixels.At(at).Brightness(); }
 };
 
 TEST_F(Ui_Renderer_Test, AChangedTextIsDrawnAsItIsNow) {
@@ -164,9 +162,9 @@ TEST_F(Ui_Renderer_Test, TheRoundTouchButtonsAreDrawnAsTheirIcons) {
   Draw();
   const int sky = Brightness({100 + 40, 120});
   Draw(nullptr, &buttons);
-  const std::size_t i = (std::size_t(120) * std::size_t(Window.Width()) + 360) * 4;
-  EXPECT_GT(Pixels[i], 150);  // red at the attack's middle
-  EXPECT_LT(Pixels[i + 1], 80);
+  const Pixel attack = Pixels.At(360, 120);
+  EXPECT_GT(attack.r, 150);  // red at the attack's middle
+  EXPECT_LT(attack.g, 80);
   EXPECT_GT(Brightness({100 + 40, 120}), sky + 20);  // the missing one's ring
 }
 
