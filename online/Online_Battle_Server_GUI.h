@@ -24,6 +24,13 @@ struct Online_Target_Panel {
   void Hide() { Shown = false; }
 };
 
+// The target panel's widgets on the screen of a mode that fights.
+struct Online_Target_Panel_Widgets {
+  Object_Ref Panel;
+  Component_Ref<UI_Text> Name, Level, Health;
+  Component_Ref<UI_Image> Bar;
+};
+
 class Online_Battle_Server_GUI : public Online_Interface {
  public:
   static constexpr int Label_Frags = 12, Label_Prize_Title = 17, Label_Prize_Coins = 18, Label_Prize_Gems = 19;
@@ -36,11 +43,20 @@ class Online_Battle_Server_GUI : public Online_Interface {
   int Kept_Frags = 0;
   void Frags_Sync_Step();
 
+  // The widgets of a fighting mode's target panel, and drawing it into them.
+  static Online_Target_Panel_Widgets Bind_Target_Panel(const Online_Interface& gui);
+  static void Draw_Target_Panel(const Online_Target_Panel& panel, const Online_Target_Panel_Widgets& widgets);
+
  protected:
   bool Close_Mode_Window() override;
+  std::vector<Screen_Path> Mode_Panel_Paths() const override;
+  std::vector<Screen_Path> Mode_Label_Paths() const override;
+  void Bind_Mode_Screen() override;
+  void Draw_Mode_Screen() override;
 
  private:
   Routine Frags_Sync_Loop();
+  Online_Target_Panel_Widgets Target_Widgets_;
 };
 
 }  // namespace wh

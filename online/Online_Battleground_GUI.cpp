@@ -4,6 +4,8 @@
 #include "core/Manager_Quests.h"
 #include "core/Math_Func.h"
 #include "engine/Engine.h"
+#include "engine/ui/UI_Image.h"
+#include "engine/ui/Widgets.h"
 #include "localisation/Text_Tables.h"
 #include "online/Online_Battleground_Server.h"
 #include "platform/rooms/Room_Client.h"
@@ -63,6 +65,36 @@ void Online_Battleground_GUI::Show_Battle_Result(int winner) {
   if (won)
     if (Manager_DB* hub = Manager_DB::Find_Hub(Get_Engine()); hub && hub->Manager_Quests)
       hub->Manager_Quests->Quest_Daily_Add_Progress(1, Battleground_Quest_Kind);
+}
+
+std::vector<Online_Interface::Screen_Path> Online_Battleground_GUI::Mode_Panel_Paths() const {
+  return {{Panel_Mode_Window, "Result_Window"}};
+}
+
+// The frag counter's text is also where a safe zone counts down.
+std::vector<Online_Interface::Screen_Path> Online_Battleground_GUI::Mode_Label_Paths() const {
+  return {{Index.Healing_Text, "Main_HUD/Text_Frags"},
+          {Label_Result, "Result_Window/Text_Result"},
+          {Label_Result_Coins, "Result_Window/Text_Coins"},
+          {Label_Result_Gems, "Result_Window/Text_Gems"},
+          {Label_Result_Exp, "Result_Window/Text_Experience"},
+          {Label_Result_Exp_Caption, "Result_Window/Text_Experience_Caption"}};
+}
+
+void Online_Battleground_GUI::Bind_Mode_Screen() {
+  Target_Widgets_ = Online_Battle_Server_GUI::Bind_Target_Panel(*this);
+  Team_Text_Widgets_ = {Screen_Widget<UI_Text>("Main_HUD/Team_Scores/Text_Team_0_Name"),
+                        Screen_Widget<UI_Text>("Main_HUD/Team_Scores/Text_Team_1_Name"),
+                        Screen_Widget<UI_Text>("Main_HUD/Team_Scores/Text_Team_0_Score"),
+                        Screen_Widget<UI_Text>("Main_HUD/Team_Scores/Text_Team_1_Score")};
+  Team_Bar_Widgets_ = {Screen_Widget<UI_Image>("Main_HUD/Team_Scores/Bar_Team_0"),
+                       Screen_Widget<UI_Image>("Main_HUD/Team_Scores/Bar_Team_1")};
+}
+
+void Online_Battleground_GUI::Draw_Mode_Screen() {
+  Online_Battle_Server_GUI::Draw_Target_Panel(Target_Panel, Target_Widgets_);
+  for (std::size_t k = 0; k < Team_Text_Widgets_.size(); ++k) Draw_Text(Team_Text_Widgets_[k], Team_Texts[k]);
+  for (std::size_t k = 0; k < Team_Bar_Widgets_.size(); ++k) Draw_Fill(Team_Bar_Widgets_[k], Team_Bars[k]);
 }
 
 }  // namespace wh

@@ -50,6 +50,15 @@ class Online_Battleground_GUI : public Online_Interface {
  protected:
   bool Is_Battleground() const override { return true; }
   bool Close_Mode_Window() override;
+  std::vector<Screen_Path> Mode_Panel_Paths() const override;
+  std::vector<Screen_Path> Mode_Label_Paths() const override;
+  void Bind_Mode_Screen() override;
+  void Draw_Mode_Screen() override;
+
+ private:
+  Online_Target_Panel_Widgets Target_Widgets_;
+  std::array<Component_Ref<UI_Text>, 4> Team_Text_Widgets_;
+  std::array<Component_Ref<UI_Image>, 2> Team_Bar_Widgets_;
 };
 
 }  // namespace wh

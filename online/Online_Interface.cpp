@@ -20,6 +20,9 @@
 #include "engine/Key_Value_Store.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/ui/UI_Image.h"
+#include "engine/ui/UI_Scroll_View.h"
+#include "engine/ui/Widgets.h"
 #include "localisation/Text_Tables.h"
 #include "online/Online_Chat.h"
 #include "online/Online_Mode_Spawner.h"
@@ -97,6 +100,36 @@ Manager_DB* Online_Interface::Hub() const { return Manager_DB::Find_Hub(Get_Engi
 
 void Online_Interface::Awake() {
   Record_Messages(*this, Calls, {"Interstitial_Ad_Close", "Rewarded_Ad_Closed", "On_Disconnected"});
+  // The screen's buttons and fields.
+  const std::pair<const char*, void (Online_Interface::*)()> buttons[] = {
+      {"Button_Back", &Online_Interface::Button_Back},
+      {"Button_Return_To_Camp", &Online_Interface::Button_Return_To_Camp},
+      {"Button_Online_Rules_Accept", &Online_Interface::Button_Online_Rules_Accept},
+      {"Button_Online_Rules_Decline", &Online_Interface::Button_Online_Rules_Decline},
+      {"Button_Emotions_Panel_Show", &Online_Interface::Button_Emotions_Panel_Show},
+      {"Button_Emotions_Panel_Hide", &Online_Interface::Button_Emotions_Panel_Hide},
+      {"Button_Actions_Panel_Show", &Online_Interface::Button_Actions_Panel_Show},
+      {"Button_Actions_Panel_Hide", &Online_Interface::Button_Actions_Panel_Hide},
+      {"Button_Chat_Send", &Online_Interface::Button_Chat_Send},
+      {"Button_Chat_Bubble_Send", &Online_Interface::Button_Chat_Bubble_Send},
+      {"Button_Chat_Show_Hide", &Online_Interface::Button_Chat_Show_Hide},
+      {"Button_Player_List_Open", &Online_Interface::Button_Player_List_Open},
+      {"Button_Player_Report_Yes", &Online_Interface::Button_Player_Report_Yes},
+      {"Button_Add_Player_To_Friend_List", &Online_Interface::Button_Add_Player_To_Friend_List},
+      {"Button_Friend_Request_Accept", &Online_Interface::Button_Friend_Request_Accept},
+      {"Button_Friend_Request_Decline", &Online_Interface::Button_Friend_Request_Decline},
+      {"Button_Attack", &Online_Interface::Button_Attack}};
+  for (const auto& [name, operation] : buttons)
+    Register_Message(name, [this, operation](const Message_Arg&) { (this->*operation)(); });
+  const std::pair<const char*, void (Online_Interface::*)(int)> row_buttons[] = {
+      {"Button_Emotion_Show", &Online_Interface::Button_Emotion_Show},
+      {"Button_Action_Show", &Online_Interface::Button_Action_Show},
+      {"Button_Player_Mute_Unmute", &Online_Interface::Button_Player_Mute_Unmute},
+      {"Button_Player_Report", &Online_Interface::Button_Player_Report}};
+  for (const auto& [name, operation] : row_buttons)
+    Register_Message(name, [this, operation](const Message_Arg& a) { (this->*operation)(Arg_Int(a, -1)); });
+  Register_Message("Chat_Input_Changed", [this](const Message_Arg& a) { Chat_Input = Arg_String(a); });
+  Register_Message("Bubble_Input_Changed", [this](const Message_Arg& a) { Bubble_Input = Arg_String(a); });
   Register_Message("Update_Player_HP", [this](const Message_Arg&) { Update_Player_HP(); });
   Register_Message("Update_Food_Bonus_Indicators", [this](const Message_Arg&) { Update_Food_Bonus_Indicators(); });
   Register_Message("Interstitial_Ad_Close", [this](const Message_Arg&) { Interstitial_Ad_Close(); });
@@ -117,7 +150,10 @@ void Online_Interface::Awake() {
   });
 }
 
-void Online_Interface::Start() { Start_Routine(Initialize_Online_HUD()); }
+void Online_Interface::Start() {
+  Bind_Screen();
+  Start_Routine(Initialize_Online_HUD());
+}
 
 Routine Online_Interface::Initialize_Online_HUD() {
   Set_Label(Label_Loading, Text(Table::Texts_Main_Menu, 0));
@@ -551,6 +587,175 @@ void Online_Interface::Button_Friend_Request_Decline() {
   if (Player_Initialization_MP* own = Player_Initialization_MP::Local_Cat(Get_Engine()); own && own->Friend_Requester)
     own->Answer_Friend_Request(false);
   Hide_Friend_Request();
+}
+
+// --- the screen -------------------------------------------------------------
+
+namespace {
+
+// Where the windows and texts every mode has stand under the interface object.
+constexpr std::pair<int, std::string_view> Common_Panel_Paths[] = {
+    {Online_Interface::Panel_Loading, "Loading_Window"}, {Online_Interface::Panel_Message, "Message_Window"},
+    {Online_Interface::Panel_HUD, "Main_HUD"},           {Online_Interface::Panel_Return, "Return_Window"},
+    {Online_Interface::Panel_Cover, "Cover"}};
+constexpr std::pair<int, std::string_view> Common_Label_Paths[] = {
+    {Online_Interface::Label_Loading, "Loading_Window/Text_Loading"},
+    {Online_Interface::Label_Message, "Message_Window/Text_Message"},
+    {Online_Interface::Label_Chat_Hint, "Main_HUD/Chat_Window/Input_Chat/Text"},
+    {Online_Interface::Label_Balloon_Hint, "Main_HUD/Chat_Controls/Input_Bubble/Text"},
+    {Online_Interface::Label_Return_Title, "Return_Window/Text_Title"},
+    {Online_Interface::Label_Return_Question, "Return_Window/Text_Question"},
+    {Online_Interface::Label_Emotions, "Main_HUD/Button_Emotions/Text"},
+    {Online_Interface::Label_Actions, "Main_HUD/Button_Actions/Text"}};
+constexpr std::string_view Value_Paths[] = {"Main_HUD/Text_Coins",      "Main_HUD/Text_Gems",
+                                            "Main_HUD/Text_Name",       "Main_HUD/Text_Health",
+                                            "Main_HUD/Text_Experience", "Main_HUD/Chat_Window/Text_Players_Online",
+                                            "Main_HUD/Text_VIP"};
+static_assert(std::size(Value_Paths) == std::tuple_size_v<decltype(Online_Interface::Value_Texts)>);
+
+// The lines without a name colour (room notices, the muted notice) are drawn
+// as the names over the cats are: light on the chat's dark window.
+Color Chat_Line_Colour(int index) { return Name_Color_Of(index, Name_Palette::Over_Head); }
+
+}  // namespace
+
+Object_Ref Online_Interface::Screen_Object(std::string_view path) const {
+  return Object_Ref(Object().Find_Child(path));
+}
+
+void Online_Interface::Bind_Screen() {
+  if (!Object().Find_Child("Main_HUD")) return;
+  Screen_Bound_ = true;
+  Panel_Objects_.assign(Panel_Shown.size(), {});
+  Label_Widgets_.assign(Labels.size(), {});
+  auto bind_panel = [&](int index, std::string_view path) {
+    if (index >= 0 && index < static_cast<int>(Panel_Objects_.size()))
+      Panel_Objects_[static_cast<std::size_t>(index)] = Screen_Object(path);
+  };
+  auto bind_label = [&](int index, std::string_view path) {
+    if (index >= 0 && index < static_cast<int>(Label_Widgets_.size()))
+      Label_Widgets_[static_cast<std::size_t>(index)] = Screen_Widget<UI_Text>(path);
+  };
+  for (const auto& [index, path] : Common_Panel_Paths) bind_panel(index, path);
+  bind_panel(Index.Player_List, "Player_List_Window");
+  bind_panel(Index.Rules, "Rules_Window");
+  bind_panel(Index.Report, "Report_Window");
+  bind_panel(Index.Friend_Request, "Friend_Request_Window");
+  for (const Screen_Path& p : Mode_Panel_Paths()) bind_panel(p.Index, p.Path);
+  for (const auto& [index, path] : Common_Label_Paths) bind_label(index, path);
+  bind_label(Index.Cover_Text, "Cover/Text_Cover");
+  bind_label(Index.Chat_Toggle, "Main_HUD/Chat_Controls/Button_Chat_Show_Hide/Text");
+  bind_label(Index.Add_Friend_Prompt, "Main_HUD/Button_Add_Friend/Text");
+  bind_label(Index.Player_List_Title, "Player_List_Window/Text_Title");
+  bind_label(Index.Rules_Text, "Rules_Window/Rules_Scroll/Text_Rules");
+  bind_label(Index.Report_Question, "Report_Window/Text_Question");
+  bind_label(Index.Friend_Question, "Friend_Request_Window/Text_Question");
+  for (const Screen_Path& p : Mode_Label_Paths()) bind_label(p.Index, p.Path);
+  for (std::size_t k = 0; k < Value_Widgets_.size(); ++k) Value_Widgets_[k] = Screen_Widget<UI_Text>(Value_Paths[k]);
+  Bar_Widgets_[0] = Screen_Widget<UI_Image>("Main_HUD/Bar_Health");
+  Bar_Widgets_[1] = Screen_Widget<UI_Image>("Main_HUD/Bar_Experience");
+  for (std::size_t k = 0; k < Food_Icon_Widgets_.size(); ++k)
+    Food_Icon_Widgets_[k] = Screen_Object("Main_HUD/Food_Bonus_" + std::to_string(k));
+  Chat_Window_ = Screen_Object("Main_HUD/Chat_Window");
+  Chat_Controls_ = Screen_Object("Main_HUD/Chat_Controls");
+  Emotions_Panel_ = Screen_Object("Main_HUD/Emotions_Panel");
+  Actions_Panel_ = Screen_Object("Main_HUD/Actions_Panel");
+  Add_Friend_Button_ = Screen_Object("Main_HUD/Button_Add_Friend");
+  Healing_Widget_ = Screen_Object("Main_HUD/Healing");
+  Attack_Widget_ = Screen_Widget<UI_Button>("Main_HUD/Button_Attack");
+  Chat_Field_ = Screen_Widget<UI_Input_Field>("Main_HUD/Chat_Window/Input_Chat");
+  Bubble_Field_ = Screen_Widget<UI_Input_Field>("Main_HUD/Chat_Controls/Input_Bubble");
+  Chat_Scroll_ = Screen_Widget<UI_Scroll_View>("Main_HUD/Chat_Window/Chat_Lines");
+  Chat_ = Get_Engine().Find_Component<Online_Chat>();
+  Chat_Line_Widgets_.clear();
+  if (Scene_Object* lines = Chat_Scroll_ ? &Chat_Scroll_->Object() : nullptr)
+    for (Scene_Object* line : lines->Children())
+      if (auto* text = line->Get_Component<UI_Text>()) Chat_Line_Widgets_.emplace_back(text);
+  for (std::size_t k = 0; k < Row_Widgets_.size(); ++k) {
+    const std::string row = "Player_List_Window/Rows/Row_" + std::to_string(k);
+    Row_Widgets_[k] = Screen_Object(row);
+    Row_Names_[k] = Screen_Widget<UI_Text>(row + "/Text_Name");
+    Row_Mute_Labels_[k] = Screen_Widget<UI_Text>(row + "/Button_Mute/Text");
+  }
+  Bind_Mode_Screen();
+}
+
+void Online_Interface::Draw_Text(const Component_Ref<UI_Text>& widget, const std::string& text) {
+  if (UI_Text* t = widget.Get(); t && t->Text != text) t->Text = text;
+}
+
+void Online_Interface::Draw_Shown(const Object_Ref& widget, bool shown) {
+  if (Scene_Object* o = widget.Get(); o && o->Active_Self() != shown) o->Set_Active(shown);
+}
+
+void Online_Interface::Draw_Fill(const Component_Ref<UI_Image>& bar, float fill) {
+  if (UI_Image* image = bar.Get(); image && image->Fill_Amount() != fill) image->Set_Fill_Amount(fill);
+}
+
+void Online_Interface::Late_Update() {
+  if (Screen_Bound_) Draw_Screen();
+}
+
+void Online_Interface::Draw_Screen() {
+  for (std::size_t k = 0; k < Panel_Objects_.size(); ++k) Draw_Shown(Panel_Objects_[k], Panel_Shown[k]);
+  // The friend request window has a flag of its own besides its panel.
+  Draw_Shown(Panel_Objects_[static_cast<std::size_t>(Index.Friend_Request)],
+             Is_Shown(Index.Friend_Request) || Friend_Request_Shown);
+  for (std::size_t k = 0; k < Label_Widgets_.size(); ++k) Draw_Text(Label_Widgets_[k], Labels[k]);
+  for (std::size_t k = 0; k < Value_Widgets_.size(); ++k) Draw_Text(Value_Widgets_[k], Value_Texts[k]);
+  if (UI_Text* name = Value_Widgets_[Value_Name].Get()) name->Colour = Name_Color;
+  for (std::size_t k = 0; k < Bar_Widgets_.size(); ++k) Draw_Fill(Bar_Widgets_[k], Stat_Bars[k]);
+  for (std::size_t k = 0; k < Food_Icon_Widgets_.size(); ++k) Draw_Shown(Food_Icon_Widgets_[k], Food_Bonus_Icons[k]);
+  Draw_Shown(Chat_Window_, Chat_Window_Shown);
+  Draw_Shown(Chat_Controls_, Locked_Controls_Shown);
+  Draw_Shown(Emotions_Panel_, Emotions_Panel_Shown);
+  Draw_Shown(Actions_Panel_, Actions_Panel_Shown);
+  Draw_Shown(Add_Friend_Button_, Add_Friend_Button_Shown);
+  Draw_Shown(Healing_Widget_, Healing_Indicator_Shown);
+  if (UI_Button* attack = Attack_Widget_.Get()) attack->Interactable = Attack_Button_Enabled;
+  if (UI_Input_Field* field = Chat_Field_.Get(); field && field->Text != Chat_Input) field->Text = Chat_Input;
+  if (UI_Input_Field* field = Bubble_Field_.Get(); field && field->Text != Bubble_Input) field->Text = Bubble_Input;
+  Draw_Chat();
+  Draw_Player_List();
+  Draw_Mode_Screen();
+}
+
+// The kept lines, oldest first, each in its sender's name colour; a new line
+// scrolls the window to the newest.
+void Online_Interface::Draw_Chat() {
+  const Online_Chat* chat = Chat_.Get();
+  if (!chat) return;
+  bool changed = false;
+  for (std::size_t k = 0; k < Chat_Line_Widgets_.size(); ++k) {
+    UI_Text* line = Chat_Line_Widgets_[k].Get();
+    if (!line) continue;
+    const bool shown = k < chat->Chat_Lines.size();
+    if (line->Object().Active_Self() != shown) {
+      line->Object().Set_Active(shown);
+      changed = true;
+    }
+    if (!shown) continue;
+    if (line->Text != chat->Chat_Lines[k]) {
+      line->Text = chat->Chat_Lines[k];
+      changed = true;
+    }
+    line->Colour = Chat_Line_Colour(k < chat->Chat_Line_Colors.size() ? chat->Chat_Line_Colors[k] : 0);
+  }
+  if (changed)
+    if (UI_Scroll_View* scroll = Chat_Scroll_.Get()) scroll->Set_Scroll_Position(1);
+}
+
+void Online_Interface::Draw_Player_List() {
+  for (std::size_t k = 0; k < Row_Widgets_.size(); ++k) {
+    Draw_Shown(Row_Widgets_[k], !Player_List_Names[k].empty());
+    Draw_Text(Row_Names_[k], Player_List_Names[k]);
+    Draw_Text(Row_Mute_Labels_[k], Player_List_Mute_Labels[k]);
+  }
+}
+
+void Online_Interface::Button_Attack() {
+  if (!Attack_Button_Enabled || !Player_Initialization_MP::Local_Cat(Get_Engine())) return;
+  Get_Engine().Get_Input().Tap("attack");
 }
 
 }  // namespace wh

@@ -22,6 +22,12 @@
 namespace wh {
 
 class Manager_DB;
+class Online_Chat;
+class UI_Button;
+class UI_Image;
+class UI_Input_Field;
+class UI_Scroll_View;
+class UI_Text;
 
 // Where each mode keeps its windows and labels: the indices of the mode's
 // tables, shared by the mode objects that write into them.
@@ -56,6 +62,8 @@ class Online_Interface : public Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  // Draws the state of the frame into the screen's widgets.
+  void Late_Update() override;
   void On_Destroy() override;
 
   // The windows by index and whether each is shown, and the interface's
@@ -163,7 +171,35 @@ class Online_Interface : public Component {
   float Chat_Cooldown = 0, Bubble_Cooldown = 0, Emotion_Cooldown = 0, Action_Cooldown = 0, Report_Cooldown = 0;
   Call_Record Calls;
 
+  // --- the screen ---
+  // The widgets under the interface object (Build_Online_Interface_Screen),
+  // found by name when the scene starts: each window of `Panels` is shown
+  // while its flag is, each label's text is drawn from `Labels`, and so on.
+  // Without them (a scene built for a test) the state alone is kept.
+  void Bind_Screen();
+  bool Screen_Bound() const { return Screen_Bound_; }
+  // The attack button: a tap of the attack while the mode allows it here.
+  void Button_Attack();
+  // A widget of the screen by its path under the interface object, or empty.
+  template <class T>
+  Component_Ref<T> Screen_Widget(std::string_view path) const;
+  Object_Ref Screen_Object(std::string_view path) const;
+
  protected:
+  // A window or text of the mode under the interface object, by index.
+  struct Screen_Path {
+    int Index;
+    std::string_view Path;
+  };
+  virtual std::vector<Screen_Path> Mode_Panel_Paths() const { return {}; }
+  virtual std::vector<Screen_Path> Mode_Label_Paths() const { return {}; }
+  // The mode's own widgets (the target panel, the team scores).
+  virtual void Bind_Mode_Screen() {}
+  virtual void Draw_Mode_Screen() {}
+  // Each writes only what changed, so a steady frame allocates nothing.
+  static void Draw_Text(const Component_Ref<UI_Text>& widget, const std::string& text);
+  static void Draw_Shown(const Object_Ref& widget, bool shown);
+  static void Draw_Fill(const Component_Ref<UI_Image>& bar, float fill);
   virtual bool Is_Battleground() const { return false; }
   // The mode's own windows under the back key: true when one was closed.
   virtual bool Close_Mode_Window() { return false; }
@@ -179,6 +215,30 @@ class Online_Interface : public Component {
   Reward Reward_;
   int Reward_Panel_ = -1;
   bool Leaving_ = false;
+
+  void Draw_Screen();
+  void Draw_Chat();
+  void Draw_Player_List();
+  bool Screen_Bound_ = false;
+  std::vector<Object_Ref> Panel_Objects_;
+  std::vector<Component_Ref<UI_Text>> Label_Widgets_;
+  std::array<Component_Ref<UI_Text>, 7> Value_Widgets_;
+  std::array<Component_Ref<UI_Image>, 2> Bar_Widgets_;
+  std::array<Object_Ref, 4> Food_Icon_Widgets_;
+  Object_Ref Chat_Window_, Chat_Controls_, Emotions_Panel_, Actions_Panel_, Add_Friend_Button_, Healing_Widget_;
+  Component_Ref<UI_Button> Attack_Widget_;
+  Component_Ref<UI_Input_Field> Chat_Field_, Bubble_Field_;
+  Component_Ref<UI_Scroll_View> Chat_Scroll_;
+  std::vector<Component_Ref<UI_Text>> Chat_Line_Widgets_;
+  Component_Ref<Online_Chat> Chat_;
+  std::array<Object_Ref, Player_List_Rows> Row_Widgets_;
+  std::array<Component_Ref<UI_Text>, Player_List_Rows> Row_Names_, Row_Mute_Labels_;
 };
+
+template <class T>
+Component_Ref<T> Online_Interface::Screen_Widget(std::string_view path) const {
+  Scene_Object* o = Screen_Object(path).Get();
+  return Component_Ref<T>(o ? o->template Get_Component<T>() : nullptr);
+}
 
 }  // namespace wh

@@ -25,4 +25,15 @@ bool Online_Peaceful_Server_GUI::Close_Mode_Window() {
   return false;
 }
 
+std::vector<Online_Interface::Screen_Path> Online_Peaceful_Server_GUI::Mode_Panel_Paths() const {
+  return {{Panel_Market_Info, "Market_Info_Window"}, {Panel_Market_Reward, "Market_Reward_Window"}};
+}
+
+std::vector<Online_Interface::Screen_Path> Online_Peaceful_Server_GUI::Mode_Label_Paths() const {
+  return {{Label_Market_Info, "Market_Info_Window/Text_Info"},
+          {Label_Reward_Title, "Market_Reward_Window/Text_Title"},
+          {Label_Reward_Coins, "Market_Reward_Window/Text_Coins"},
+          {Label_Reward_Gems, "Market_Reward_Window/Text_Gems"}};
+}
+
 }  // namespace wh

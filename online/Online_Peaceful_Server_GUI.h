@@ -21,6 +21,8 @@ class Online_Peaceful_Server_GUI : public Online_Interface {
 
  protected:
   bool Close_Mode_Window() override;
+  std::vector<Screen_Path> Mode_Panel_Paths() const override;
+  std::vector<Screen_Path> Mode_Label_Paths() const override;
 };
 
 }  // namespace wh

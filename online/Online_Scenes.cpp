@@ -19,6 +19,7 @@
 #include "online/Online_Battle_Server_Boss.h"
 #include "online/Online_Battle_Server_GUI.h"
 #include "online/Online_Chat.h"
+#include "online/Online_Interface_Screen.h"
 #include "online/Online_Peaceful_Server_Fruit.h"
 #include "online/Online_Safe_Zone_Trigger.h"
 #include "ai/Zev_Body.h"
@@ -48,6 +49,16 @@ constexpr std::string_view Team_Spawn_Prefix[2] = {"Team_0_Spawn_", "Team_1_Spaw
 constexpr const char* Spawner_Name = "Online_Spawner";
 // The battle server's way back after a knock-out.
 constexpr const char* Respawn_Point_Name = "Respawn_Point";
+
+// The interface's root is named after its mode: its layout files are found by that name.
+const char* Interface_Root_Name(Online_Mode mode) {
+  switch (mode) {
+    case Online_Mode::Peaceful: return "Online_Peaceful_Server_GUI";
+    case Online_Mode::Battle: return "Online_Battle_Server_GUI";
+    case Online_Mode::Battleground: break;
+  }
+  return "Online_Battleground_GUI";
+}
 
 void Add_Interface(Scene_Object& gui, Online_Mode mode) {
   switch (mode) {
@@ -145,9 +156,10 @@ void Build_Online_Scene(Engine& engine, const Map_Data* map, Online_Mode mode) {
   }
   Ensure_Managers(engine);
   Add_Cat_Camera_Rig(engine);
-  Scene_Object& gui = engine.Create_Object("GUI");
+  Scene_Object& gui = engine.Create_Object(Interface_Root_Name(mode));
   gui.Set_Tag(std::string(GUI_Tag));
   Add_Interface(gui, mode);
+  Build_Online_Interface_Screen(engine, gui, mode);
 
   Add_Chat(engine, mode);
   if (map) {

@@ -285,12 +285,16 @@ std::optional<UI_Layout_File> UI_Layout_File::Parse(std::string_view text, std::
         Log::Error(where + "a second interface line; the first one holds");
         continue;
       }
-      if (tokens.size() < 2 || tokens.size() > 3 || (tokens.size() == 3 && tokens[2] != "over_play")) {
-        Log::Error(where + "the interface line is: interface <Root_Name> [over_play]");
+      // Several roots may share one file (the modes of one screen).
+      const bool over_play = tokens.size() > 2 && tokens.back() == "over_play";
+      const std::size_t names_end = over_play ? tokens.size() - 1 : tokens.size();
+      if (names_end < 2) {
+        Log::Error(where + "the interface line is: interface <Root_Name> [<Root_Name>...] [over_play]");
         continue;
       }
       file.Interface = std::string(tokens[1]);
-      file.Over_Play = tokens.size() == 3;
+      for (std::size_t i = 2; i < names_end; ++i) file.Shared_With.emplace_back(tokens[i]);
+      file.Over_Play = over_play;
       continue;
     }
     if (tokens[0] != "widget") {
@@ -350,22 +354,31 @@ UI_Layout_Files UI_Layout_Files::Load_Folder(const std::string& folder) {
       Log::Error(name + ": is larger than a layout file may be; its interface stands in the flowed column");
       continue;
     }
-    std::optional<UI_Layout_File> file = UI_Layout_File::Parse(s, name);
-    if (!file) continue;
-    // A screen with windows of its own may lay each out in a file of its
-    // own: the files of one interface join, the first one (in name order)
-    // holding a path that two of them lay out.
-    for (UI_Layout_File& earlier : out.Files) {
-      if (earlier.Interface != file->Interface) continue;
-      std::erase_if(file->Entries, [&](const UI_Layout_Entry& e) {
-        const UI_Layout_Entry* first = earlier.Find(e.Path);
-        if (first)
-          Log::Error(name + ":" + std::to_string(e.Line) + ": " + e.Path + " is laid out already in " + earlier.File +
-                     ":" + std::to_string(first->Line) + "; the first one holds");
-        return first != nullptr;
-      });
+    std::optional<UI_Layout_File> parsed = UI_Layout_File::Parse(s, name);
+    if (!parsed) continue;
+    // A file shared by several roots lays out each of them alike.
+    std::vector<UI_Layout_File> copies{std::move(*parsed)};
+    for (const std::string& root : std::vector<std::string>(std::move(copies.front().Shared_With))) {
+      UI_Layout_File copy = copies.front();
+      copy.Interface = root;
+      copies.push_back(std::move(copy));
     }
-    out.Files.push_back(std::move(*file));
+    for (UI_Layout_File& file : copies) {
+      // A screen with windows of its own may lay each out in a file of its
+      // own: the files of one interface join, the first one (in name order)
+      // holding a path that two of them lay out.
+      for (UI_Layout_File& earlier : out.Files) {
+        if (earlier.Interface != file.Interface) continue;
+        std::erase_if(file.Entries, [&](const UI_Layout_Entry& e) {
+          const UI_Layout_Entry* first = earlier.Find(e.Path);
+          if (first)
+            Log::Error(name + ":" + std::to_string(e.Line) + ": " + e.Path + " is laid out already in " +
+                       earlier.File + ":" + std::to_string(first->Line) + "; the first one holds");
+          return first != nullptr;
+        });
+      }
+      out.Files.push_back(std::move(file));
+    }
   }
   // An interface is drawn over a play view when any of its files says so.
   for (UI_Layout_File& f : out.Files)

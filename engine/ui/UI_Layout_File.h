@@ -85,6 +85,9 @@ class UI_Layout_File {
  public:
   std::string File;       // for messages
   std::string Interface;  // the name of the interface's root object
+  // Further roots laid out by the same lines, as written on the interface
+  // line; the folder's files hold one copy for each of them.
+  std::vector<std::string> Shared_With;
   // The interface is drawn over a play view: its widgets keep clear of the
   // middle of the screen unless they are modal windows.
   bool Over_Play = false;

@@ -210,5 +210,37 @@ TEST(Ui_Layout_File, The_Files_Of_One_Interface_Join_And_The_First_Holds_A_Path_
   Expect_Box(s.Box(1280, 720, s.Button), 0, 0, 100, 40);
 }
 
+// The modes of one screen share a file: each root named on the interface
+// line is laid out by it and joins that root's own files; one mode's file
+// lays out only its own root.
+TEST(Ui_Layout_File, A_File_Shared_By_Several_Roots_Lays_Out_Each) {
+  Scratch_Dir dir;
+  auto write = [&](const std::string& name, const std::string& text) { std::ofstream(dir.File(name)) << text; };
+  write("a-shared.ui", "interface Other Canvas Third over_play\nwidget Panel anchor=0,0 size=300,200\n");
+  write("b-own.ui", "interface Canvas\nwidget Panel/Button_Play anchor=0,0 size=100,40\n");
+  Log_Capture log;
+  auto files = std::make_shared<UI_Layout_Files>(UI_Layout_Files::Load_Folder(dir.Path()));
+  ASSERT_EQ(files->Files.size(), 4u);
+  for (const char* root : {"Other", "Canvas", "Third"}) {
+    ASSERT_NE(files->For_Interface(root), nullptr) << root;
+    EXPECT_TRUE(files->For_Interface(root)->Over_Play) << root;
+    EXPECT_NE(files->For_Interface(root)->Find("Panel"), nullptr) << root;
+  }
+  EXPECT_EQ(files->For_Interface("Third")->Find("Panel/Button_Play"), nullptr);
+  EXPECT_FALSE(log.Contains("laid out already"));
+
+  Layout_File_Scene s;
+  s.engine.Get_Resources().Register(std::string(UI_Layout_Files::Resource_Path),
+                                    std::shared_ptr<const UI_Layout_Files>(files));
+  Expect_Box(s.Box(1280, 720, s.Panel_Widget), 0, 0, 300, 200);
+  Expect_Box(s.Box(1280, 720, s.Button), 0, 0, 100, 40);
+}
+
+TEST(Ui_Layout_File, An_Interface_Line_Without_A_Root_Is_Refused) {
+  Log_Capture log;
+  EXPECT_FALSE(UI_Layout_File::Parse("interface\nwidget Panel anchor=0,0 size=1,1\n", "ui/bare.ui"));
+  EXPECT_TRUE(log.Contains("ui/bare.ui:1: the interface line is"));
+}
+
 }  // namespace
 }  // namespace wh
