@@ -18,14 +18,13 @@ namespace wh {
 namespace {
 
 // Rows of the interface's text table.
-constexpr int For_Text = 2, Max_Level_Text = 4, Not_Enough_Text = 39, Upgrade_To_Level_Text = 49,
+constexpr int For_Text = 2, Max_Level_Text = 4, Upgrade_To_Level_Text = 49,
               Activate_Word = 50, Duration_Text = 54, Minutes_Text = 55, To_Activate_Text = 56,
               Activated_Message = 57, To_Upgrade_Text = 58, Activated_Label = 125, Pick_Something_Text = 126;
 // The food's caption, food by food.
 constexpr std::array<int, Manager_Campfire::Food_Count> Caption_Rows{51, 52, 53, 150};
-constexpr int Gems_Tag = 1;
-// The upgrade is paid in gems and must cost something.
-constexpr int Upgrade_Currency = Manager_Inventory::Gems, Upgrade_Lowest_Price = 0;
+// The upgrade is paid in gems.
+constexpr int Upgrade_Currency = Manager_Inventory::Gems;
 
 Manager_DB* Hub_Of(const Component_Ref<Camp_Offline_GUI>& gui) {
   return gui ? Camp_Station_UI::Hub(*gui.Get()) : nullptr;
@@ -110,17 +109,8 @@ void Camp_Offline_Campfire::Campfire_Food_Activate() {
   Manager_Inventory* inventory = hub ? hub->Manager_Inventory.Get() : nullptr;
   if (!gui || !fire || !inventory) return;
   const int currency = Manager_Campfire::Food_Price_Currencies[static_cast<std::size_t>(k)];
-  const int price = Manager_Campfire::Food_Price(k);
-  int& held = inventory->Currencies[static_cast<std::size_t>(currency)];
-  if (held < price) {
-    Camp_Station_UI::Show_Message(*gui, Text(Table::Texts_Interface, Not_Enough_Text) +
-                                            Text(Table::Texts_Currencies, currency) +
-                                            Text(Table::Texts_Interface, To_Activate_Text));
-    return;
-  }
-  if (price < 1) return;
-  held -= price;
-  Set(Meat_Counter, std::to_string(held));
+  if (!Camp_Station_UI::Pay(*gui, *inventory, currency, Manager_Campfire::Food_Price(k), To_Activate_Text)) return;
+  Set(Meat_Counter, std::to_string(inventory->Currencies[static_cast<std::size_t>(currency)]));
   Set(Food_Status_Labels[static_cast<std::size_t>(k)], Text(Table::Texts_Interface, Activated_Label));
   fire->Set_Bonus_Active(k, true);
   Activate_Bonus(k);
@@ -149,16 +139,7 @@ void Camp_Offline_Campfire::Campfire_Upgrade() {
     Set(Upgrade_Text, Text(Table::Texts_Interface, Max_Level_Text));
     return;
   }
-  const int price = fire->Next_Upgrade_Price();
-  int& gems = inventory->Currencies[Upgrade_Currency];
-  if (gems < price) {
-    Camp_Station_UI::Show_Message(*gui, Text(Table::Texts_Interface, Not_Enough_Text) +
-                                            Text(Table::Texts_Currencies, Gems_Tag) +
-                                            Text(Table::Texts_Interface, To_Upgrade_Text));
-    return;
-  }
-  if (price <= Upgrade_Lowest_Price) return;
-  gems -= price;
+  if (!Camp_Station_UI::Pay(*gui, *inventory, Upgrade_Currency, fire->Next_Upgrade_Price(), To_Upgrade_Text)) return;
   fire->Campfire_Level += 1;
   Camp_Station_UI::Refresh_Wallet(*gui);
   Set(Food_Description, "");

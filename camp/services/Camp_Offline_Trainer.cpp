@@ -16,11 +16,7 @@ namespace {
 
 // Rows of the interface's text table.
 constexpr int Upgrade_Trainer_To_Text = 1, For_Text = 2, Improve_Skill_To_Text = 3, Max_Level_Text = 4,
-              Max_Skill_Level_Text = 5, To_Improve_Text = 6, Trainer_Too_Low_Text = 7, To_Upgrade_Text = 8,
-              Not_Enough_Text = 39;
-constexpr int Coins_Tag = 0, Gems_Tag = 1;
-// Each step must cost something.
-constexpr int Lowest_Price = 0;
+              Max_Skill_Level_Text = 5, To_Improve_Text = 6, Trainer_Too_Low_Text = 7, To_Upgrade_Text = 8;
 
 Manager_DB* Hub_Of(const Component_Ref<Camp_Offline_GUI>& gui) {
   return gui ? Camp_Station_UI::Hub(*gui.Get()) : nullptr;
@@ -105,16 +101,8 @@ void Camp_Offline_Trainer::Button_Trainer_Skill_Upgrade() {
                                                                           : Trainer_Too_Low_Text));
     return;
   }
-  const int price = trainer->Next_Skill_Price(s);
-  int& coins = inventory->Currencies[Manager_Inventory::Coins];
-  if (coins < price) {
-    Camp_Station_UI::Show_Message(*gui, Text(Table::Texts_Interface, Not_Enough_Text) +
-                                            Text(Table::Texts_Currencies, Coins_Tag) +
-                                            Text(Table::Texts_Interface, To_Improve_Text));
+  if (!Camp_Station_UI::Pay(*gui, *inventory, Manager_Inventory::Coins, trainer->Next_Skill_Price(s), To_Improve_Text))
     return;
-  }
-  if (price <= Lowest_Price) return;
-  coins -= price;
   Camp_Station_UI::Refresh_Wallet(*gui);
   trainer->Trainer_Skill_Level_Add(s);
   Show_Skill(s, trainer->Skill_Level(s));
@@ -144,16 +132,8 @@ void Camp_Offline_Trainer::Button_Trainer_Upgrade() {
     Set(Trainer_Upgrade_Text, Text(Table::Texts_Interface, Max_Level_Text));
     return;
   }
-  const int price = trainer->Next_Upgrade_Price();
-  int& gems = inventory->Currencies[Manager_Inventory::Gems];
-  if (gems < price) {
-    Camp_Station_UI::Show_Message(*gui, Text(Table::Texts_Interface, Not_Enough_Text) +
-                                            Text(Table::Texts_Currencies, Gems_Tag) +
-                                            Text(Table::Texts_Interface, To_Upgrade_Text));
+  if (!Camp_Station_UI::Pay(*gui, *inventory, Manager_Inventory::Gems, trainer->Next_Upgrade_Price(), To_Upgrade_Text))
     return;
-  }
-  if (price <= Lowest_Price) return;
-  gems -= price;
   Camp_Station_UI::Refresh_Wallet(*gui);
   trainer->Trainer_Level += 1;
   Set(Trainer_Upgrade_Text, Trainer_Upgrade_Text_For(trainer->Trainer_Level));

@@ -3,9 +3,11 @@
 #include "camp/Camp_Offline_GUI.h"
 #include "camp/family/Camp_Offline_Spawner_Family.h"
 #include "core/Manager_DB.h"
+#include "core/Manager_Inventory.h"
 #include "core/Tags.h"
 #include "engine/Engine.h"
 #include "engine/ui/Widgets.h"
+#include "localisation/Text_Tables.h"
 
 namespace wh {
 
@@ -13,6 +15,8 @@ bool Is_Local_Player(const Scene_Object& other) { return other.Compare_Tag(Local
 
 namespace Camp_Station_UI {
 namespace {
+
+constexpr int Not_Enough_Text = 39;  // a row of the interface's texts
 
 UI_Text* Text_Of(const Object_Ref& o) {
   Scene_Object* object = o.Get();
@@ -41,6 +45,18 @@ void Show_Sub_Panel(Camp_Offline_GUI& gui, int sub_panel, bool shown) { gui.Show
 void Show_Message(Camp_Offline_GUI& gui, const std::string& text) { gui.Show_Message_Panel(text); }
 
 void Refresh_Wallet(Camp_Offline_GUI& gui) { gui.Update_Player_Money(); }
+
+bool Pay(Camp_Offline_GUI& gui, Manager_Inventory& wallet, int currency, int price, int purpose_row) {
+  int& held = wallet.Currencies[static_cast<std::size_t>(currency)];
+  if (held < price) {
+    Show_Message(gui, Text(Table::Texts_Interface, Not_Enough_Text) + Text(Table::Texts_Currencies, currency) +
+                          Text(Table::Texts_Interface, purpose_row));
+    return false;
+  }
+  if (price < 1) return false;
+  held -= price;
+  return true;
+}
 
 void Show_Hud_Button(Camp_Offline_GUI& gui, int element, bool shown, const std::string& label) {
   Object_Ref button = Hud_Element(gui, element);

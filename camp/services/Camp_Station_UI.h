@@ -14,6 +14,7 @@
 namespace wh {
 
 class Manager_DB;
+class Manager_Inventory;
 class Scene_Object;
 class UI_Text;
 
@@ -33,6 +34,11 @@ void Show_Sub_Panel(Camp_Offline_GUI& gui, int sub_panel, bool shown);
 void Show_Message(Camp_Offline_GUI& gui, const std::string& text);
 // The main HUD's coin and gem counters from the wallet.
 void Refresh_Wallet(Camp_Offline_GUI& gui);
+// Takes a station's price from the wallet. Short of it, the message window
+// says "Not enough <currency>" and the purpose (a row of the interface's
+// texts) and nothing is paid; a price under 1 is never taken, since a step
+// that costs nothing is not on sale. True when paid.
+bool Pay(Camp_Offline_GUI& gui, Manager_Inventory& wallet, int currency, int price, int purpose_row);
 // A single button of the main HUD (the farm's), shown with its label or hidden.
 void Show_Hud_Button(Camp_Offline_GUI& gui, int element, bool shown, const std::string& label = {});
 bool Hud_Button_Shown(Camp_Offline_GUI& gui, int element);
