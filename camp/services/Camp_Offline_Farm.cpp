@@ -21,6 +21,24 @@ constexpr int No_Seeds_Text = 156, No_Date_Text = 164, Garden_Help_Text = 157;
 
 }  // namespace
 
+// What the farm works with, looked up again after every wait since the camp
+// may have gone meanwhile; null where missing.
+struct Camp_Offline_Farm::Parts {
+  Camp_Offline_GUI* Gui = nullptr;
+  Manager_DB* Hub = nullptr;
+  Manager_Farm* Farm = nullptr;
+  Manager_Account_Status* Account = nullptr;
+};
+
+Camp_Offline_Farm::Parts Camp_Offline_Farm::Find_Parts() const {
+  Parts p;
+  p.Gui = Camp_GUI.Get();
+  p.Hub = p.Gui ? Camp_Station_UI::Hub(*p.Gui) : nullptr;
+  p.Farm = p.Hub ? p.Hub->Manager_Farm.Get() : nullptr;
+  p.Account = p.Hub ? p.Hub->Manager_Account_Status.Get() : nullptr;
+  return p;
+}
+
 std::string Camp_Offline_Farm::Garden_Sign_Text(int seeds) {
   return Text(Table::Texts_Interface, Garden_Help_Text) + "\n\n" + std::to_string(seeds) + "/" +
          std::to_string(Manager_Farm::Seed_Store_Size) + " <sprite=0>";
@@ -38,10 +56,7 @@ void Camp_Offline_Farm::Awake() {
 }
 
 void Camp_Offline_Farm::Start() {
-  Camp_Offline_GUI* gui = Camp_GUI.Get();
-  Manager_DB* hub = gui ? Camp_Station_UI::Hub(*gui) : nullptr;
-  const Manager_Farm* farm = hub ? hub->Manager_Farm.Get() : nullptr;
-  const Manager_Account_Status* account = hub ? hub->Manager_Account_Status.Get() : nullptr;
+  const auto [gui, hub, farm, account] = Find_Parts();
   if (!farm) return;
   for (std::size_t bed = 0; bed < Empty_Beds.size(); ++bed) {
     if (farm->Is_Planted(bed)) {
@@ -55,17 +70,19 @@ void Camp_Offline_Farm::Start() {
 }
 
 void Camp_Offline_Farm::Play_Dig(bool digging) {
-  Camp_Offline_GUI* gui = Camp_GUI.Get();
-  Manager_DB* hub = gui ? Camp_Station_UI::Hub(*gui) : nullptr;
-  Cat_Services* cat = hub ? hub->Find_Link<Cat_Services>() : nullptr;
-  if (Scene_Object* body = cat ? Camp_Station_UI::Controlled_Body(*gui) : nullptr) cat->Play_Dig(*body, digging);
+  const Parts p = Find_Parts();
+  Cat_Services* cat = p.Hub ? p.Hub->Find_Link<Cat_Services>() : nullptr;
+  if (Scene_Object* body = cat ? Camp_Station_UI::Controlled_Body(*p.Gui) : nullptr) cat->Play_Dig(*body, digging);
+}
+
+void Camp_Offline_Farm::Start_Dig(Camp_Offline_GUI& gui, int button) {
+  Play_Dig(true);
+  Camp_Station_UI::Show_Hud_Button(gui, button, false);
+  Camp_Station_UI::Show_Sub_Panel(gui, Camp_Station_UI::Controls_Group, false);
 }
 
 void Camp_Offline_Farm::Plant_Seed() {
-  Camp_Offline_GUI* gui = Camp_GUI.Get();
-  Manager_DB* hub = gui ? Camp_Station_UI::Hub(*gui) : nullptr;
-  Manager_Farm* farm = hub ? hub->Manager_Farm.Get() : nullptr;
-  Manager_Account_Status* account = hub ? hub->Manager_Account_Status.Get() : nullptr;
+  const auto [gui, hub, farm, account] = Find_Parts();
   if (!farm || !account) return;
   if (Digging()) {
     Log::Info("Farm: a dig runs already; the press plants nothing");
@@ -84,19 +101,14 @@ void Camp_Offline_Farm::Plant_Seed() {
     Log::Warning("Farm: no bed " + std::to_string(Bed_To_Plant) + " to plant");
     return;
   }
-  Play_Dig(true);
-  Camp_Station_UI::Show_Hud_Button(*gui, Camp_Station_UI::Plant_Button, false);
-  Camp_Station_UI::Show_Sub_Panel(*gui, Camp_Station_UI::Controls_Group, false);
+  Start_Dig(*gui, Camp_Station_UI::Plant_Button);
   Dig_ = Start_Routine(Plant_Seed_After(Bed_To_Plant, Dig_Seconds));
 }
 
 Routine Camp_Offline_Farm::Plant_Seed_After(int bed, double wait_s) {
   co_await Wait_Seconds(wait_s);
   Dig_ = {};
-  Camp_Offline_GUI* gui = Camp_GUI.Get();
-  Manager_DB* hub = gui ? Camp_Station_UI::Hub(*gui) : nullptr;
-  Manager_Farm* farm = hub ? hub->Manager_Farm.Get() : nullptr;
-  Manager_Account_Status* account = hub ? hub->Manager_Account_Status.Get() : nullptr;
+  auto [gui, hub, farm, account] = Find_Parts();
   if (!farm || !account) co_return;
   const auto b = static_cast<std::size_t>(bed);
   Play_Dig(false);
@@ -124,15 +136,12 @@ void Camp_Offline_Farm::Reap_Harvest() {
     Log::Warning("Farm: no bed " + std::to_string(Bed_To_Reap) + " to reap");
     return;
   }
-  Manager_DB* hub = Camp_Station_UI::Hub(*gui);
-  const Manager_Farm* farm = hub ? hub->Manager_Farm.Get() : nullptr;
+  const Manager_Farm* farm = Find_Parts().Farm;
   if (!farm || !farm->Is_Planted(static_cast<std::size_t>(Bed_To_Reap))) {
     Log::Info("Farm: bed " + std::to_string(Bed_To_Reap) + " holds no plant to reap");
     return;
   }
-  Play_Dig(true);
-  Camp_Station_UI::Show_Hud_Button(*gui, Camp_Station_UI::Reap_Button, false);
-  Camp_Station_UI::Show_Sub_Panel(*gui, Camp_Station_UI::Controls_Group, false);
+  Start_Dig(*gui, Camp_Station_UI::Reap_Button);
   // The ripe plant's trigger stops answering while it is dug up.
   if (Scene_Object* ripe = Ripe_Plants[static_cast<std::size_t>(Bed_To_Reap)].Get())
     if (auto* box = ripe->Get_Component<Collider>()) box->Set_Enabled(false);
@@ -142,10 +151,7 @@ void Camp_Offline_Farm::Reap_Harvest() {
 Routine Camp_Offline_Farm::Reap_Harvest_After(int bed, double wait_s) {
   co_await Wait_Seconds(wait_s);
   Dig_ = {};
-  Camp_Offline_GUI* gui = Camp_GUI.Get();
-  Manager_DB* hub = gui ? Camp_Station_UI::Hub(*gui) : nullptr;
-  Manager_Farm* farm = hub ? hub->Manager_Farm.Get() : nullptr;
-  Manager_Account_Status* account = hub ? hub->Manager_Account_Status.Get() : nullptr;
+  auto [gui, hub, farm, account] = Find_Parts();
   Manager_Inventory* inventory = hub ? hub->Manager_Inventory.Get() : nullptr;
   if (!farm || !account || !inventory) co_return;
   const auto b = static_cast<std::size_t>(bed);

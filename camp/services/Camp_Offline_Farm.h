@@ -46,8 +46,12 @@ class Camp_Offline_Farm : public Component {
   static std::string Garden_Sign_Text(int seeds);
 
  private:
+  struct Parts;
+  Parts Find_Parts() const;
   Routine Plant_Seed_After(int bed, double wait_s);
   Routine Reap_Harvest_After(int bed, double wait_s);
+  // The cat digs and the bed's button and the controls hide until the dig ends.
+  void Start_Dig(Camp_Offline_GUI& gui, int button);
   void Play_Dig(bool digging);
   static void Show(const Object_Ref& o, bool shown);
   Routine_Id Dig_;
