@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "camp/Camp_Offline_Exchange.h"
+#include "camp/Camp_Offline_IAP.h"
 #include "camp/Name_Colors.h"
 #include "camp/Stats_Panel.h"
 #include "camp/family/Manager_Cats_Family.h"
@@ -136,9 +137,10 @@ void Camp_Offline_GUI::Awake() {
       Set_Character_Name_And_Level();
     });
   Register_Message_Void("Update_Player_Money", [this] { Update_Player_Money(); });
+  Register_Message_Void("Update_Player_VIP", [this] { Update_Player_VIP(); });
   Register_Message_Void("Hide_Enemy_HP", [this] { Hide_Enemy_HP(); });
   Register_Message("Rewarded_Ad_Closed", [this](const Message_Arg& a) { Rewarded_Ad_Closed(Arg_String(a)); });
-  Register_Message("Watch_Rewarded_Ad", [this](const Message_Arg& a) { Watch_Rewarded_Ad(Arg_Int(a)); });
+  Register_Message("Button_Open_IAP", [this](const Message_Arg& a) { Button_Open_IAP(Arg_Int(a)); });
   Register_Message_Void("Button_Daily_Quest_Change", [this] { Button_Daily_Quest_Change(); });
   Register_Message("IAP_Buy", [this](const Message_Arg& a) { IAP_Buy(Arg_String(a)); });
   Register_Message_Void("Hide_Processing_Panel", [this] { Hide_Processing_Panel(); });
@@ -238,6 +240,18 @@ void Camp_Offline_GUI::Bind() {
   find(Toggle_Own_Language, "Online_Window/Mode_List/Toggle_Language_Own");
   find(Processing_Window, "Processing");
   find(Processing_Text, "Processing/Text_Processing");
+  for (int currency : {Camp_Offline_IAP::Coins_Shop, Camp_Offline_IAP::Gems_Shop}) {
+    const bool gems = currency == Camp_Offline_IAP::Gems_Shop;
+    for (int i = 0; i < Pack_Title_Count; ++i)
+      find((gems ? Gem_Pack_Titles : Coin_Pack_Titles)[static_cast<std::size_t>(i)],
+           Purchase_Label_Path(currency, Purchase_Label::Title, i));
+    for (int i = 0; i < Pack_Price_Count; ++i)
+      find((gems ? Gem_Pack_Prices : Coin_Pack_Prices)[static_cast<std::size_t>(i)],
+           Purchase_Label_Path(currency, Purchase_Label::Price, i));
+    for (int i = 0; i < Pack_Bonus_Count; ++i)
+      find((gems ? Gem_Pack_Bonuses : Coin_Pack_Bonuses)[static_cast<std::size_t>(i)],
+           Purchase_Label_Path(currency, Purchase_Label::Bonus, i));
+  }
 }
 
 void Camp_Offline_GUI::Show(const Object_Ref& o, bool shown) {
@@ -302,8 +316,7 @@ Routine Camp_Offline_GUI::Initialize_Camp_HUD() {
   for (int i = 0; i < 3; ++i) Set_Text(Panel_Texts[7 + i], Text(Table::Texts_Language, i));
   Set_Text(Panel_Texts[11], Text(Table::Texts_Rate_Game, 0));
   Update_Player_Money();
-  if (const Manager_Character* character = hub->Manager_Character.Get())
-    Set_Text(Status_Texts[6], std::string(VIP_Prefix) + std::to_string(character->VIP_Level));
+  Update_Player_VIP();
   Set_Character_Name_And_Level();
   for (int i = 0; i < 3; ++i) Set_Text(Barbershop_Texts[i], Text(Table::Texts_Interface, 22 + i));
   Set_Text(Barbershop_Texts[6], Text(Table::Texts_Interface, 25));
@@ -375,6 +388,13 @@ void Camp_Offline_GUI::Set_Character_Name_And_Level() {
   bar("Bar_Experience", panel->Experience_Fill);
 }
 
+void Camp_Offline_GUI::Update_Player_VIP() {
+  Bind();
+  Manager_DB* hub = Hub_.Get();
+  if (const Manager_Character* character = hub ? hub->Manager_Character.Get() : nullptr)
+    Set_Text(Status_Texts[6], std::string(VIP_Prefix) + std::to_string(character->VIP_Level));
+}
+
 void Camp_Offline_GUI::Update_Player_Money() {
   Calls.Add("Update_Player_Money");
   Bind();
@@ -407,14 +427,7 @@ void Camp_Offline_GUI::Fill_Level_Choice_Texts() {
 void Camp_Offline_GUI::Multiplayer_Station_Entered() { Button_Online_Open(); }
 
 void Camp_Offline_GUI::IAP_Station_Entered(int currency) {
-  Bind();
-  const bool gems = currency != 0;
-  Show_Panel(Camp_Panel::Main_Interface, false);
-  Show_Panel(Camp_Panel::Purchase, true);
-  Show_Sub_Panel(gems ? Camp_Sub_Panel::Gem_Packs : Camp_Sub_Panel::Coin_Packs, true);
-  Show_Sub_Panel(gems ? Camp_Sub_Panel::Coin_Packs : Camp_Sub_Panel::Gem_Packs, false);
-  Calls.Add(std::string("Button_Open_IAP ") + (gems ? "1" : "0"));
-  if (Scene_Object* o = Purchase_Window.Get()) o->Send_Message("Button_Open_IAP", gems ? 1 : 0);
+  Button_Open_IAP(currency != 0 ? Camp_Offline_IAP::Gems_Shop : Camp_Offline_IAP::Coins_Shop);
 }
 
 void Camp_Offline_GUI::Currency_Exchange_Station_Entered() {
@@ -851,20 +864,6 @@ void Camp_Offline_GUI::Show_Friend_List_Panel() {
 
 // --- adverts and purchases -------------------------------------------------------------------
 
-void Camp_Offline_GUI::Watch_Rewarded_Ad(int currency) {
-  Bind();
-  Manager_DB* hub = Hub_.Get();
-  Manager_Ads* ads = hub ? hub->Manager_Ads.Get() : nullptr;
-  if (!ads) return;
-  const int kind = currency == 0 ? Manager_Ads::Rewarded_Coins : Manager_Ads::Rewarded_Gems;
-  if (!ads->Rewarded_Ready(kind)) {
-    Show_Message_Panel(Text(Table::Texts_Interface, 62));
-    return;
-  }
-  Show_Loading(Text(Table::Texts_Main_Menu, 1));
-  ads->Rewarded_Video_Ad_Show(kind);
-}
-
 // The quest's progress stays until the video was watched: a skipped or
 // missing video leaves the day's quest as it was.
 void Camp_Offline_GUI::Button_Daily_Quest_Change() {
@@ -877,7 +876,16 @@ void Camp_Offline_GUI::IAP_Buy(const std::string& purchase_key) {
   Bind();
   Manager_DB* hub = Hub_.Get();
   Manager_IAP* iap = hub ? hub->Manager_IAP.Get() : nullptr;
-  if (!iap || !iap->Can_Make_Payments()) return;
+  if (!iap) return;
+  if (!iap->Can_Make_Payments()) {
+    Log::Info("Purchases: this device cannot make payments; the buy button does nothing");
+    return;
+  }
+  // The processing window would wait for an answer that never comes.
+  if (!Manager_IAP::Is_Purchase_Key(purchase_key)) {
+    Log::Warning("Purchases: \"" + purchase_key.substr(0, 64) + "\" is none of the twelve packs; nothing is bought");
+    return;
+  }
   Set_Text(Processing_Text, Text(Table::Texts_Interface, 61));
   Show(Processing_Window, true);
   iap->Purchase_Product(purchase_key);
@@ -888,29 +896,38 @@ void Camp_Offline_GUI::Hide_Processing_Panel() {
   Show(Processing_Window, false);
 }
 
+// The five outcomes the advert service sends; anything else is granted
+// nothing, as a skipped video.
 void Camp_Offline_GUI::Rewarded_Ad_Closed(const std::string& outcome) {
   Bind();
   Calls.Add("Rewarded_Ad_Closed " + outcome);
-  Manager_DB* hub = Hub_.Get();
-  if (!hub) return;
-  const bool coins = outcome == Manager_Ads::Success_Coins, gems = outcome == Manager_Ads::Success_Gems,
-             daily = outcome == Manager_Ads::Success_Daily_Quest;
   Show_Panel(Camp_Panel::Loading, false);
-  if (!coins && !gems && !daily) {
+  const bool coins = outcome == Manager_Ads::Success_Coins, gems = outcome == Manager_Ads::Success_Gems,
+             daily = outcome == Manager_Ads::Success_Daily_Quest,
+             revived = outcome == Manager_Ads::Success_Resurrection;
+  if (!coins && !gems && !daily && !revived) {
+    if (outcome != Manager_Ads::Skipped)
+      Log::Warning("The camp heard of a rewarded video that ended as \"" + outcome.substr(0, 64) +
+                   "\"; nothing is granted");
     Show_Message_Panel(Text(Table::Texts_Interface, 68));
     return;
   }
   Show_Message_Panel(Text(Table::Texts_Interface, 67));
+  Manager_DB* hub = Hub_.Get();
+  if (!hub) return;
   if (Manager_Inventory* inventory = hub->Manager_Inventory.Get()) {
     if (coins) inventory->Add_Currency(Manager_Inventory::Coins, Rewarded_Coins_Amount);
     if (gems) inventory->Add_Currency(Manager_Inventory::Gems, Rewarded_Gems_Amount);
   }
-  if (daily)
-    if (Manager_Quests* quests = hub->Manager_Quests.Get()) {
-      quests->Quest_Daily_Change(true);
-      Fill_Quest_Window();
-    }
-  hub->Save_Data(true);
+  if (coins || gems) Update_Player_Money();
+  // The new daily quest is saved by the quest manager as it is drawn.
+  Manager_Quests* quests = daily ? hub->Manager_Quests.Get() : nullptr;
+  if (quests) {
+    quests->Quest_Daily_Change(true);
+    Fill_Quest_Window();
+  } else {
+    hub->Save_Data(true);
+  }
 }
 
 }  // namespace wh

@@ -188,6 +188,8 @@ class Camp_Offline_GUI : public Component {
   void Name_Color_ReLoad();
   // The coins and gems held, on the main interface.
   void Update_Player_Money();
+  // The VIP level, on the main interface ("VIP\n10").
+  void Update_Player_VIP();
 
   // The online window: the mode list with its language toggles from the
   // stored preference (any language when none is stored).
@@ -202,16 +204,20 @@ class Camp_Offline_GUI : public Component {
   void Hide_Loading_Indicator();
   void Show_Message_Panel(const std::string& text);
   void Show_Friend_List_Panel();
-  // The purchase point's free videos: 0 coins, anything else gems.
-  void Watch_Rewarded_Ad(int currency);
   // The quest board's daily quest change, paid for by a video.
   void Button_Daily_Quest_Change();
   // A pack's buy button of the purchase window, with its purchase key: the
-  // processing window waits for the store's answer.
+  // processing window waits for the store's answer. A device that cannot
+  // pay, or a key of no pack, does nothing but log a line.
   void IAP_Buy(const std::string& purchase_key);
   void Hide_Processing_Panel();
-  // The advert service: a rewarded video ended with this outcome.
+  // The advert service: a rewarded video ended with this outcome
+  // ("success_coins", "success_gems", "success_dailyquest",
+  // "success_resurrection" or "skipped_noshop"); a success is granted,
+  // said and saved.
   void Rewarded_Ad_Closed(const std::string& outcome);
+  // The loading window with its text, over every window.
+  void Show_Loading(const std::string& text);
 
   // Whether a window, section or element is shown now.
   bool Panel_Shown(int panel) const;
@@ -230,7 +236,6 @@ class Camp_Offline_GUI : public Component {
   Routine Load_Level_Delayed(double wait_s);
   Routine Show_Interstitial_Then_Load(double wait_s);
   void Fill_Level_Choice_Texts();
-  void Show_Loading(const std::string& text);
   void Store_Language_Preference();
   void Set_Language_Toggles(bool own);
   void Call_Into(const Object_Ref& target, std::string_view operation);
@@ -286,6 +291,17 @@ class Camp_Offline_GUI : public Component {
   Routine Show_Currency_Reward(int currency, int style, int status_text, int amount);
   Routine Show_Seventh_Day_Reward();
   Routine Show_Coins_And_Gems_Reward(int coins, int gems);
+
+  // --- purchase window (camp/Camp_Offline_IAP.cpp) -----------------------------
+ public:
+  static constexpr int Pack_Title_Count = 8, Pack_Price_Count = 6, Pack_Bonus_Count = 5;
+  // Each section's pack titles (6 and 7 its two badges), prices and bonuses.
+  std::array<Object_Ref, Pack_Title_Count> Coin_Pack_Titles, Gem_Pack_Titles;
+  std::array<Object_Ref, Pack_Price_Count> Coin_Pack_Prices, Gem_Pack_Prices;
+  std::array<Object_Ref, Pack_Bonus_Count> Coin_Pack_Bonuses, Gem_Pack_Bonuses;
+  // The purchase window on its coin (0) or gem (1) section, with the titles,
+  // bonuses and the store's prices; other values do nothing.
+  void Button_Open_IAP(int iap_type);
 };
 
 }  // namespace wh

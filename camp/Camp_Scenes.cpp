@@ -5,6 +5,7 @@
 #include "camp/Camp_Daily_Rewards.h"
 #include "camp/Camp_Offline_Exchange.h"
 #include "camp/Camp_Offline_GUI.h"
+#include "camp/Camp_Offline_IAP.h"
 #include "camp/Camp_Offline_Guide.h"
 #include "camp/Camp_Station_Triggers.h"
 #include "camp/family/Camp_Family_Scene.h"
@@ -269,6 +270,7 @@ void Set_Up_Camp_Scene(Engine& e, const Map_Data& map) {
   camp.Barbershop = Object_Ref(Build_Camp_Barbershop(e, gui, window(Camp_Panel::Barbershop), shop.Preview_Cat).Object());
   Build_Camp_Exp_Shop(e, gui, window(Camp_Panel::Exp_Shop));
   Build_Camp_Exchange(e, gui, window(Camp_Panel::Exchange));
+  Build_Camp_Purchase_Window(e, window(Camp_Panel::Purchase), camp);
   Set_Up_Camp_Family(e, gui);
   Add_Camp_Services(e, gui);
   Place_Shop_Mannequins(e);

@@ -17,7 +17,7 @@
 namespace wh {
 namespace {
 
-constexpr int Purchased_Row = 63, Deferred_Row = 64, Failed_Row = 65;
+constexpr int Purchased_Row = 63, Failed_Row = 65;
 
 std::string Describe(const Store_Product& p) { return p.Id + " " + p.Price + " \"" + p.Title + "\""; }
 
@@ -27,6 +27,13 @@ const Manager_IAP::Pack* Manager_IAP::Pack_Of(std::string_view product_id) {
   for (const Pack& p : Packs)
     if (p.Product_Id == product_id) return &p;
   return nullptr;
+}
+
+bool Manager_IAP::Is_Purchase_Key(std::string_view key) {
+  if (!Pack_Of(key)) return false;
+  for (std::string_view prefix : Purchase_Key_Prefixes)
+    if (key.substr(0, prefix.size()) == prefix) return true;
+  return false;
 }
 
 std::vector<std::string> Manager_IAP::Product_Ids() {
@@ -72,11 +79,10 @@ bool Manager_IAP::Prices_Known() const {
 void Manager_IAP::Purchase_Product(const std::string& product_to_buy) {
   Calls.Add("Purchase_Product " + product_to_buy);
   if (product_to_buy.empty()) return;
-  for (std::string_view prefix : Purchase_Key_Prefixes)
-    if (product_to_buy.rfind(prefix, 0) == 0 && Pack_Of(product_to_buy)) {
-      if (App_Store* store = Store()) store->Buy(product_to_buy, 1);
-      return;
-    }
+  if (Is_Purchase_Key(product_to_buy)) {
+    if (App_Store* store = Store()) store->Buy(product_to_buy, 1);
+    return;
+  }
   Log::Warning("Purchases: \"" + product_to_buy + "\" is none of the twelve packs; nothing is bought");
 }
 
@@ -118,6 +124,43 @@ std::vector<std::string> Manager_IAP::Granted_Transactions() const {
   return ids;
 }
 
+namespace {
+
+// An id as a store writes it: printable, without blanks, of a bounded length.
+bool Plausible_Id(std::string_view id) {
+  if (id.empty() || id.size() > Manager_IAP::Max_Transaction_Id) return false;
+  return std::all_of(id.begin(), id.end(), [](char c) { return c > ' ' && c < 0x7f; });
+}
+
+}  // namespace
+
+std::vector<std::string> Manager_IAP::Read_Granted() {
+  Key_Value_Store* store = Get_Engine().Service<Key_Value_Store>();
+  const Key_Value_Store::Value* kept = store ? store->Find(Granted_Key) : nullptr;
+  if (!kept) return {};
+  bool damaged = !std::holds_alternative<std::string>(*kept);
+  if (!damaged) {
+    std::istringstream lines(std::get<std::string>(*kept));
+    for (std::string id; !damaged && std::getline(lines, id);) damaged = !id.empty() && !Plausible_Id(id);
+  }
+  if (!damaged) return Granted_Transactions();
+  // Kept whole where a person can look at it; the ids in it can no longer be
+  // trusted to stop a second grant, and the log says so.
+  std::string backup;
+  for (int n = 1;; ++n) {
+    backup = Damaged_Granted_Key_Prefix + std::to_string(n);
+    if (!store->Has(backup)) break;
+  }
+  if (const std::string* text = std::get_if<std::string>(kept)) store->Set_String(backup, *text);
+  else if (const int* i = std::get_if<int>(kept)) store->Set_Int(backup, *i);
+  else store->Set_Float(backup, std::get<float>(*kept));
+  store->Delete_Key(Granted_Key);
+  store->Save();
+  Log::Error(std::string("Purchases: the list of granted transactions was damaged; it is kept under \"") + backup +
+             "\" and a new list begins, so a transaction the store sends again may be granted once more");
+  return {};
+}
+
 // Kept and written before anything is granted: a crash after this point
 // loses the grant of one purchase at worst, never grants one twice.
 bool Manager_IAP::Record_Granted(const std::string& id) {
@@ -126,7 +169,8 @@ bool Manager_IAP::Record_Granted(const std::string& id) {
     Log::Error("Purchases: no store to keep transaction ids in; nothing is granted");
     return false;
   }
-  std::string kept = store->Get_String(Granted_Key);
+  std::string kept;
+  for (const std::string& granted : Read_Granted()) kept += granted + "\n";
   kept += id + "\n";
   store->Set_String(Granted_Key, kept);
   if (!store->Save()) {
@@ -163,7 +207,10 @@ bool Manager_IAP::Grant(const Store_Transaction& t, const Pack& pack) {
   if (Manager_Ads* ads = hub->Manager_Ads.Get()) ads->Ads_Removed = true;
   hub->Save_Data(true);
   if (In_Camp())
-    if (Scene_Object* gui = hub->Scene_GUI.Get()) gui->Send_Message("Update_Player_Money", {}, Message_Need::Optional);
+    if (Scene_Object* gui = hub->Scene_GUI.Get()) {
+      gui->Send_Message("Update_Player_Money", {}, Message_Need::Optional);
+      gui->Send_Message("Update_Player_VIP", {}, Message_Need::Optional);
+    }
   Tell_Camp(Purchased_Row);
   Log::Info("Buy product with id:" + t.Product_Id + " finished successfully.");
   return true;
@@ -176,17 +223,24 @@ void Manager_IAP::On_Transaction_State_Change(const std::vector<Store_Transactio
       Log::Error("Purchases: a transaction without an id (product \"" + t.Product_Id + "\") was refused; nothing is granted");
       continue;
     }
+    // One id a line in the kept list: an id that could break the list is
+    // not one a store writes.
+    if (!Plausible_Id(t.Id)) {
+      Log::Error("Purchases: a transaction with a malformed id (product \"" + t.Product_Id.substr(0, 64) +
+                 "\") was refused; nothing is granted");
+      continue;
+    }
     switch (t.Outcome) {
       case Store_Transaction::State::Failed:
         Tell_Camp(Failed_Row);
         Log::Info("Buy product with id:" + t.Product_Id + " failed with error. Error: " + t.Error);
         break;
       case Store_Transaction::State::Deferred:
-        Tell_Camp(Deferred_Row);
+        // The processing window stays until the store decides.
         Log::Info("Buy product with id:" + t.Product_Id + " deferred; waiting for the store's decision");
         break;
       case Store_Transaction::State::Purchased: {
-        const std::vector<std::string> granted = Granted_Transactions();
+        const std::vector<std::string> granted = Read_Granted();
         if (std::find(granted.begin(), granted.end(), t.Id) != granted.end()) {
           Log::Info("Purchases: transaction of " + t.Product_Id + " sent again; it was granted before");
           if (store) store->Finish_Transaction(t.Id);

@@ -39,8 +39,12 @@ class Manager_IAP : public Component, public Purchase_Restore {
   // The purchase keys the camp's window makes: the currency's prefix and the
   // pack's number; each buys the product of the same name.
   static constexpr std::array<std::string_view, 2> Purchase_Key_Prefixes{"coins_pack_", "gems_pack_"};
-  // Where the ids of granted transactions are kept, one a line.
+  // Where the ids of granted transactions are kept, one a line. A list found
+  // damaged is set aside under this key followed by a number.
   static constexpr const char* Granted_Key = "IAP_Granted_Transactions";
+  static constexpr const char* Damaged_Granted_Key_Prefix = "IAP_Granted_Transactions.damaged-";
+  // The longest transaction id kept. [Units: characters]
+  static constexpr std::size_t Max_Transaction_Id = 200;
 
   // The store's price of each pack by price index; empty until it reported.
   std::array<std::string, Pack_Count> Price_Table;
@@ -65,6 +69,8 @@ class Manager_IAP : public Component, public Purchase_Restore {
 
   // The pack of a store product id (null for none of the twelve).
   static const Pack* Pack_Of(std::string_view product_id);
+  // Whether the camp's window could have made this purchase key.
+  static bool Is_Purchase_Key(std::string_view key);
   static std::vector<std::string> Product_Ids();
 
   Call_Record Calls;
@@ -75,6 +81,9 @@ class Manager_IAP : public Component, public Purchase_Restore {
   void Tell_Camp(int message_row);
   bool Grant(const Store_Transaction& t, const Pack& pack);
   bool Record_Granted(const std::string& id);
+  // The granted ids as kept; a damaged list is first set aside with a log
+  // line and a new one begun.
+  std::vector<std::string> Read_Granted();
 
   Platform_Subscription Initialized_, Changed_, Restored_;
 };

@@ -55,6 +55,13 @@ void Register_Services_Driver(Script_Runner& runner) {
     Manager_DB* hub = Hub_Or_Fail(runner, c);
     if (const Manager_Ads* ads = hub ? hub->Manager_Ads.Get() : nullptr) runner.Print(Describe_Ads(*ads));
   });
+  runner.Register_Command("expect_ads", {1, 1, {}}, [&runner](const Script_Command& c) {
+    Manager_DB* hub = Hub_Or_Fail(runner, c);
+    const Manager_Ads* ads = hub ? hub->Manager_Ads.Get() : nullptr;
+    if (!ads) return;
+    if (std::string line = Describe_Ads(*ads); line != c.Args[0])
+      runner.Fail(c.Line, "expected \"" + c.Args[0] + "\", found \"" + line + "\"");
+  });
   runner.Register_Print("achievement", [&runner](const Script_Command& c) {
     Manager_DB* hub = Hub_Or_Fail(runner, c);
     const Manager_Achievements* a = hub ? hub->Manager_Achievements.Get() : nullptr;

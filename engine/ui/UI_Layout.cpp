@@ -299,10 +299,17 @@ void UI_Layout::Finish_Text(UI_Layout_Item& item) const {
   const auto start_of = [](const UI_Box& b) { return UI_Box{b.X, b.Y, std::min(b.H, b.W), std::min(b.H, b.W)}; };
   const auto after = [](const UI_Box& b, float side) { return UI_Box{b.X + side, b.Y, b.W - side, b.H}; };
   if (item.Is_Label) {
-    // A label makes room for its control's icon.
+    // A label makes room for its control's icon, or draws one of its own at
+    // its start (a coin before a button's price).
     const Scene_Object* control = item.Widget->Object().Parent();
     while (control && !Is_Control(*control)) control = control->Parent();
-    if (control && icon_of(Entry_Of(*control))) item.Text_Box = after(item.Box, start_of(item.Box).W);
+    if (const Texture_Asset* own = icon_of(Entry_Of(item.Widget->Object()))) {
+      item.Icon = own;
+      item.Icon_Box = start_of(item.Box);
+      item.Text_Box = after(item.Box, item.Icon_Box.W);
+    } else if (control && icon_of(Entry_Of(*control))) {
+      item.Text_Box = after(item.Box, start_of(item.Box).W);
+    }
   } else if (const Texture_Asset* icon = item.First_Of_Object ? icon_of(Entry_Of(item.Widget->Object())) : nullptr) {
     item.Icon = icon;
     const Scene_Object& o = item.Widget->Object();

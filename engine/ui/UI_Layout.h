@@ -56,8 +56,9 @@ struct UI_Layout_Item {
   // drawn in (an icon takes the start of the box).
   float Text_Px = 0;
   UI_Box Text_Box;
-  // Its style's icon (its control's, for a label) and where it is drawn;
-  // null when it has none or the icon names no sprite.
+  // Its style's icon and where it is drawn (a label inside a control draws
+  // its own icon before its words; its control's icon is the control's
+  // item's); null when it has none or the icon names no sprite.
   const Texture_Asset* Icon = nullptr;
   UI_Box Icon_Box;
   // The part the player sees.

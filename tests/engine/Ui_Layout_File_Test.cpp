@@ -93,6 +93,45 @@ TEST(Ui_Layout_File, A_Text_With_An_Icon_Is_Set_After_It_And_Shrinks_Before_It_O
   EXPECT_TRUE(layout.Text_Fits("123456", item->Text_Px, item->Text_Box, false));
 }
 
+// A button's price with its coin: the label's own icon stands at the start
+// of the label's box inside the button, its words after it; a label without
+// one draws none, and a button's own icon stays the button's.
+TEST(Ui_Layout_File, A_Label_Inside_A_Button_Draws_Its_Own_Icon_Before_Its_Words) {
+  struct Case {
+    const char* What;
+    const char* Lines;
+    bool Label_Icon, Button_Icon;
+    UI_Box Text_Box;
+  };
+  const Case cases[] = {
+      {"the label's own", "widget Panel/Button_Play/Label anchor=0,0 offset=10,20 size=160,40 icon=UI/Icons/Coin\n", true,
+       false, {50, 20, 120, 40}},
+      {"none", "widget Panel/Button_Play/Label anchor=0,0 offset=10,20 size=160,40\n", false, false, {10, 20, 160, 40}},
+      {"the button's", "widget Panel/Button_Play anchor=0,0 size=200,100 icon=UI/Icons/Coin\n", false, true,
+       {100, 0, 100, 100}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    Layout_File_Scene s;
+    const bool button_line = std::string_view(c.Lines).find("Panel/Button_Play ") != std::string_view::npos;
+    s.Use(std::string("interface Canvas\nwidget Panel anchor=0,0 size=400,300\n") +
+          (button_line ? "" : "widget Panel/Button_Play anchor=0,0 size=200,100\n") + c.Lines);
+    UI_Text& label = *s.Play.Find_Child("Label")->Get_Component<UI_Text>();
+    UI_Layout layout;
+    layout.Compute(s.engine, 1280, 720);
+    const UI_Layout_Item* text = nullptr;
+    for (const UI_Layout_Item& item : layout.Items())
+      if (item.Widget == &label && item.Is_Label) text = &item;
+    const UI_Layout_Item* button = layout.Item_Of(s.Button);
+    ASSERT_TRUE(text);
+    ASSERT_TRUE(button);
+    EXPECT_EQ(text->Icon != nullptr, c.Label_Icon);
+    EXPECT_EQ(button->Icon != nullptr, c.Button_Icon);
+    if (c.Label_Icon) Expect_Box(text->Icon_Box, 10, 20, 40, 40);
+    Expect_Box(text->Text_Box, c.Text_Box.X, c.Text_Box.Y, c.Text_Box.W, c.Text_Box.H);
+  }
+}
+
 struct Bad_Line {
   const char* Name;
   const char* Line;

@@ -8,6 +8,7 @@
 #include "core/Manager_Quests.h"
 #include "adventure/SP_Adventure_GUI.h"
 #include "camp/Camp_Offline_GUI.h"
+#include "camp/Camp_Offline_IAP.h"
 #include "core/Game_Fixture.h"
 #include "core/Manager_Inventory.h"
 #include "engine/ui/Widgets.h"
@@ -31,6 +32,7 @@ struct Ads : ::testing::Test, Game_Fixture {
   }
   Manager_Ads& Manager() { return *Hub()->Manager_Ads.Get(); }
   Camp_Offline_GUI& Camp() { return *engine->Find_Component<Camp_Offline_GUI>(); }
+  Camp_Offline_IAP& Purchase_Window() { return *Camp().Purchase_Window->Get_Component<Camp_Offline_IAP>(); }
 };
 
 TEST_F(Ads, AnInterstitialThatCannotShowClosesAtOnceAndOneThatShowsPausesTheNextForAMinute) {
@@ -107,17 +109,17 @@ TEST_F(Ads, TheCampGrantsAWatchedVideoAndSaysSoWhenNoneIsLoaded) {
   ASSERT_TRUE(Load("03_Camp_Offline"));
   auto message = [this] { return Camp().Object().Find_Child("Message/Text_Message")->Get_Component<UI_Text>()->Text; };
   const int coins = Hub()->Manager_Inventory->Currencies[0];
-  Camp().Watch_Rewarded_Ad(0);
+  Purchase_Window().Watch_Rewarded_Ad(0);
   EXPECT_EQ(message(), "Sorry, there are no rewarded ads yet\nPlease try again later");
   EXPECT_FALSE(Camp().Object().Find_Child("Loading")->Active_Self());
   EXPECT_EQ(Network->Count("Show_Rewarded"), 0);
 
   Network->Rewarded_Loaded = true;
-  Camp().Watch_Rewarded_Ad(0);
+  Purchase_Window().Watch_Rewarded_Ad(0);
   engine->Step_Frames(2);
   EXPECT_EQ(Hub()->Manager_Inventory->Currencies[0], coins + Camp_Offline_GUI::Rewarded_Coins_Amount);
   EXPECT_EQ(message(), "Rewarded ad watched successfully!");
-  Camp().Watch_Rewarded_Ad(0);
+  Purchase_Window().Watch_Rewarded_Ad(0);
   EXPECT_EQ(message(), "Please wait at least 5 minutes before watching another rewarded ad");
   EXPECT_EQ(Network->Count("Show_Rewarded"), 1) << "the networks are not asked during the cooldown";
 

@@ -10,6 +10,7 @@
 #include "core/Game_Fixture.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_Inventory.h"
+#include "engine/Key_Value_Store.h"
 #include "engine/Log.h"
 #include "engine/ui/Widgets.h"
 #include "platform/testing/Scripted_App_Store.h"
@@ -59,8 +60,6 @@ TEST_F(IAP, EachTransactionGrantsShowsAndSavesAsItsOutcomeSays) {
        "Failed to complete the purchase\nCheck your internet connection and try again later", true},
       {"a failed purchase", {State::Failed, "d", "coins_pack_i", "declined"}, 0, 0, 0, false,
        "Failed to complete the purchase\nCheck your internet connection and try again later", false},
-      {"a deferred purchase", {State::Deferred, "e", "coins_pack_i", ""}, 0, 0, 0, false,
-       "Purchase deferred\nWe are waiting for the decision of your parents...", false},
   };
   Store_Service->Answer_Purchases = false;
   for (const Case& c : cases) {
@@ -83,6 +82,40 @@ TEST_F(IAP, EachTransactionGrantsShowsAndSavesAsItsOutcomeSays) {
     EXPECT_FALSE(Processing());
     EXPECT_EQ(Message(), c.Shown);
     EXPECT_EQ(Store_Service->Count("Finish_Transaction"), c.Finished ? 1 : 0);
+  }
+}
+
+// The parents' decision may take days: until the store sends it, the
+// processing window stays and nothing is said or granted.
+TEST_F(IAP, ADeferredPurchaseKeepsTheProcessingWindowUntilTheStoreDecides) {
+  Store_Service->Answer_Purchases = false;
+  struct Case {
+    const char* What;
+    const char* Id;
+    State Decision;
+    int Coins;
+    const char* Shown;
+  };
+  for (const Case& c : {Case{"bought in the end", "deferred-1", State::Purchased, 10000, "Purchase completed successfully!"},
+                        Case{"refused in the end", "deferred-2", State::Failed, 0,
+                             "Failed to complete the purchase\nCheck your internet connection and try again later"}}) {
+    SCOPED_TRACE(c.What);
+    const std::string id = c.Id;
+    Camp().Show_Message_Panel("before");
+    Camp().Show_Panel(Camp_Panel::Message, false);
+    Camp().IAP_Buy("coins_pack_i");
+    const int coins = Coins();
+    Store_Service->Send({State::Deferred, id, "coins_pack_i", ""});
+    engine->Step_Frames(2);
+    EXPECT_TRUE(Processing());
+    EXPECT_FALSE(Camp().Panel_Shown(Camp_Panel::Message));
+    EXPECT_EQ(Message(), "before") << "the deferral's own text is never shown";
+    EXPECT_EQ(Coins(), coins);
+    Store_Service->Send({c.Decision, id, "coins_pack_i", c.Decision == State::Failed ? "declined" : ""});
+    engine->Step_Frames(2);
+    EXPECT_FALSE(Processing());
+    EXPECT_EQ(Message(), c.Shown);
+    EXPECT_EQ(Coins() - coins, c.Coins);
   }
 }
 
@@ -117,6 +150,46 @@ TEST_F(IAP, APurchaseOntoAFullWalletStopsAtTheLargestBalance) {
   EXPECT_EQ(Hub()->Account_Type, "Premium");
 }
 
+// The kept list is one id a line: a damaged one is set aside whole, said in
+// the log, and a new list begun, so buying goes on and nothing is lost
+// silently; an id that would break the list is refused.
+TEST_F(IAP, ADamagedListOfGrantedIdsIsSetAsideAndAMalformedIdRefused) {
+  struct Case {
+    const char* What;
+    Key_Value_Store::Value Kept;
+  };
+  const Case cases[] = {
+      {"not a text", Key_Value_Store::Value{42}},
+      {"a line with a control character", Key_Value_Store::Value{std::string("t-1\nbad\x01id\n")}},
+      {"a line too long", Key_Value_Store::Value{std::string(Manager_IAP::Max_Transaction_Id + 1, 'x') + "\n"}},
+  };
+  int backups = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    if (const auto* text = std::get_if<std::string>(&c.Kept)) Store->Set_String(Manager_IAP::Granted_Key, *text);
+    else Store->Set_Int(Manager_IAP::Granted_Key, std::get<int>(c.Kept));
+    Log_Capture log;
+    const int coins = Coins();
+    const std::string id = "fresh-" + std::to_string(backups);
+    Store_Service->Send({State::Purchased, id, "coins_pack_i", ""});
+    engine->Step_Frames(2);
+    ++backups;
+    EXPECT_EQ(Coins() - coins, 10000) << "the purchase is granted";
+    EXPECT_EQ(log.Count("list of granted transactions was damaged"), 1u);
+    const std::string backup = Manager_IAP::Damaged_Granted_Key_Prefix + std::to_string(backups);
+    ASSERT_TRUE(Store->Has(backup)) << backup;
+    EXPECT_EQ(*Store->Find(backup), c.Kept) << "kept as it was";
+    EXPECT_EQ(Manager().Granted_Transactions(), (std::vector<std::string>{id}));
+  }
+  Log_Capture log;
+  const int coins = Coins();
+  Store_Service->Send({State::Purchased, "two\nlines", "coins_pack_i", ""});
+  engine->Step_Frames(2);
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_EQ(log.Count("malformed id"), 1u);
+  EXPECT_EQ(Store_Service->Count("Finish_Transaction"), backups) << "only the fresh ones were finished";
+}
+
 TEST_F(IAP, ATransactionWithoutAnIdIsRefusedWithOneLogLine) {
   Log_Capture log;
   const int coins = Coins();
@@ -134,7 +207,14 @@ TEST_F(IAP, OnlyTheTwelvePurchaseKeysReachTheStoreAndOnlyWithPayments) {
   Manager().Purchase_Product("gems_pack_iv");
   EXPECT_EQ(Store_Service->Count("Buy gems_pack_iv 1"), 1);
   Store_Service->Payments = false;
+  Log_Capture log;
   Camp().IAP_Buy("coins_pack_i");
+  EXPECT_FALSE(Processing());
+  EXPECT_EQ(Store_Service->Count("Buy"), 1);
+  EXPECT_EQ(log.Count("cannot make payments"), 1u);
+  // A key of no pack never leaves the processing window waiting.
+  Store_Service->Payments = true;
+  Camp().IAP_Buy("coins_pack_vii");
   EXPECT_FALSE(Processing());
   EXPECT_EQ(Store_Service->Count("Buy"), 1);
 }
