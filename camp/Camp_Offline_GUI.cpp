@@ -152,7 +152,6 @@ void Camp_Offline_GUI::Awake() {
   Register_Message_Void("Button_Tutorial_Skip", [this] { Button_Tutorial_Skip(); });
   Register_Message_Void("Interstitial_Ad_Close", [this] { Interstitial_Ad_Close(); });
   Register_Message("Button_Load_Level", [this](const Message_Arg& a) { Button_Load_Level(Arg_Int(a)); });
-  Register_Message_Void("Button_Online_Open", [this] { Button_Online_Open(); });
   Register_Message_Void("Button_Peaceful_Server", [this] { Button_Online_Mode(0); });
   Register_Message_Void("Button_Battle_Server", [this] { Button_Online_Mode(1); });
   Register_Message_Void("Button_Battleground_Server", [this] { Button_Online_Mode(2); });
@@ -236,6 +235,18 @@ void Camp_Offline_GUI::Bind() {
   for (int i = 0; i < Family_Text_Count; ++i) find(Family_Texts[i], Numbered("Family_Window/Family_Text_", i));
   for (int i = 0; i < House_Text_Count; ++i) find(House_Texts[i], Numbered("House_Window/House_Text_", i));
   find(Family_Name_Input, "Family_Window/Family_Name_Entry/Family_Name_Input");
+  constexpr const char* Mode_Buttons[Online_Mode_Count] = {"Button_Peaceful_Server", "Button_Battle_Server",
+                                                          "Button_Battleground_Server"};
+  constexpr const char* Map_Lists[Online_Mode_Count] = {"Peaceful_Maps", "Battle_Maps", "Battleground_Maps"};
+  for (int mode = 0; mode < Online_Mode_Count; ++mode) {
+    find(Online_Texts[static_cast<std::size_t>(mode)],
+         std::string("Online_Window/Mode_List/") + Mode_Buttons[mode] + "/Text");
+    for (int map = 0; map < Map_Count; ++map)
+      find(Online_Texts[static_cast<std::size_t>(Online_Map_Text(mode, map))],
+           std::string("Online_Window/") + Map_Lists[mode] + "/" +
+               Numbered("Button_Map_", Peaceful_Codes + 10 * mode + map) + "/Text");
+  }
+  find(Online_Texts[Online_Friend_List_Text], "Online_Window/Friend_List/Text_Title");
   find(Toggle_Any_Language, "Online_Window/Mode_List/Toggle_Language_Any");
   find(Toggle_Own_Language, "Online_Window/Mode_List/Toggle_Language_Own");
   find(Processing_Window, "Processing");
@@ -423,8 +434,6 @@ void Camp_Offline_GUI::Fill_Level_Choice_Texts() {
                    std::to_string(Location_Levels[static_cast<std::size_t>(Locations_Per_Map * map + k)]) + "+");
   }
 }
-
-void Camp_Offline_GUI::Multiplayer_Station_Entered() { Button_Online_Open(); }
 
 void Camp_Offline_GUI::IAP_Station_Entered(int currency) {
   Button_Open_IAP(currency != 0 ? Camp_Offline_IAP::Gems_Shop : Camp_Offline_IAP::Coins_Shop);
@@ -762,7 +771,7 @@ bool Camp_Offline_GUI::Back_From_Online_Window() {
 
 // --- the online window ----------------------------------------------------------------------
 
-void Camp_Offline_GUI::Button_Online_Open() {
+void Camp_Offline_GUI::Multiplayer_Station_Entered() {
   Bind();
   Manager_DB* hub = Hub_.Get();
   if (!hub) return;
@@ -773,6 +782,7 @@ void Camp_Offline_GUI::Button_Online_Open() {
     Show_Message_Panel(Text(Table::Texts_Interface, 28) + std::to_string(Online_Level) + "+");
     return;
   }
+  Fill_Online_Texts();
   Show_Panel(Camp_Panel::Main_Interface, false);
   Show_Panel(Camp_Panel::Online, true);
   Show_Sub_Panel(Camp_Sub_Panel::Mode_List, true);
@@ -782,6 +792,23 @@ void Camp_Offline_GUI::Button_Online_Open() {
   const bool own = store && store->Has(Preference_Key) && store->Get_Int(Preference_Key, 0) != 0;
   if (store && !store->Has(Preference_Key)) store->Set_Int(Preference_Key, 0);
   Set_Language_Toggles(own);
+}
+
+// The modes' and maps' names in the language of the moment.
+void Camp_Offline_GUI::Fill_Online_Texts() {
+  for (int mode = 0; mode < Online_Mode_Count; ++mode) {
+    Set_Text(Online_Texts[static_cast<std::size_t>(mode)], Text(Table::Texts_Online_Modes, mode));
+    for (int map = 0; map < Map_Count; ++map)
+      Set_Text(Online_Texts[static_cast<std::size_t>(Online_Map_Text(mode, map))], Text(Table::Texts_Maps, map));
+  }
+  Set_Text(Online_Texts[Online_Friend_List_Text], Text(Table::Texts_Friends, 0));
+}
+
+int Camp_Offline_GUI::Online_Map_Text(int mode, int map) {
+  // The first two maps of each mode come first, then the friend list's
+  // title, then the other maps, each with its three modes side by side.
+  if (map < 2) return Online_Mode_Count + 2 * mode + map;
+  return Online_Friend_List_Text + 1 + Online_Mode_Count * (map - 2) + mode;
 }
 
 void Camp_Offline_GUI::Set_Language_Toggles(bool own) {
@@ -838,7 +865,7 @@ void Camp_Offline_GUI::Button_Friend_List_Friend_Delete(int slot) {
   friends->Slot_Names[static_cast<std::size_t>(slot)] = "NONE";
   const Object_Ref& list = Sub_Panels[Camp_Sub_Panel::Friend_List];
   if (auto* rows = list ? list->Get_Component_In_Children<Friend_List_Creator>(true) : nullptr) rows->Delete_Row(slot);
-  hub->Save_Data(false);
+  hub->Save_Data(true);
 }
 
 void Camp_Offline_GUI::Hide_Loading_Indicator() {

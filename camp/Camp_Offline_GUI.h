@@ -127,6 +127,11 @@ class Camp_Offline_GUI : public Component {
 
   // The online window's parts, as the online window's operations name them.
   Object_Ref Toggle_Any_Language, Toggle_Own_Language, Processing_Window, Processing_Text;
+  // The online window's names: 0 to 2 the modes, 9 the friend list's title,
+  // and each map in each mode's list (Online_Map_Text).
+  static constexpr int Online_Text_Count = 25, Online_Friend_List_Text = 9;
+  std::array<Object_Ref, Online_Text_Count> Online_Texts;
+  static int Online_Map_Text(int mode, int map);
 
   void Awake() override;
   void Start() override;
@@ -144,6 +149,10 @@ class Camp_Offline_GUI : public Component {
   // The adventure portal: the level choice window with each map's name and
   // the level each of its places asks.
   void Singleplayer_Station_Entered();
+  // The online portal: the online window on its mode list, with the
+  // language toggles from the stored preference (any language, stored so,
+  // on a first visit); the own cat below the online level only gets the
+  // message of the level it needs, a steered partner or kitten goes at any.
   void Multiplayer_Station_Entered();
   // The purchase window on its coin (0) or gem (1) packs.
   void IAP_Station_Entered(int currency);
@@ -191,9 +200,6 @@ class Camp_Offline_GUI : public Component {
   // The VIP level, on the main interface ("VIP\n10").
   void Update_Player_VIP();
 
-  // The online window: the mode list with its language toggles from the
-  // stored preference (any language when none is stored).
-  void Button_Online_Open();
   // 0 peaceful, 1 battle, 2 battleground: that mode's map list.
   void Button_Online_Mode(int mode);
   void Button_Friend_List_Open();
@@ -236,6 +242,7 @@ class Camp_Offline_GUI : public Component {
   Routine Load_Level_Delayed(double wait_s);
   Routine Show_Interstitial_Then_Load(double wait_s);
   void Fill_Level_Choice_Texts();
+  void Fill_Online_Texts();
   void Store_Language_Preference();
   void Set_Language_Toggles(bool own);
   void Call_Into(const Object_Ref& target, std::string_view operation);

@@ -142,18 +142,13 @@ void Build_Online_Window(Engine& e, Scene_Object& gui) {
   rows_object.Add_Component<Friend_List_Creator>().Buttons_Target = Object_Ref(gui);
 }
 
-// The main interface: the wallet, the steered cat's card, the controls, and
-// buttons for the online window and the leaderboard beside their stations.
+// The main interface: the wallet, the steered cat's card and the controls.
 void Build_Main_Interface(Engine& e, Scene_Object& gui) {
   Scene_Object& main = Panel(e, "Main_Interface", gui, true);
   for (const char* name : {"Text_Coins", "Text_Gems", "Text_VIP"}) Label(e, name, main, "");
   for (const char* name : {"Text_Name", "Text_Health", "Text_Experience"}) Label(e, name, main, "");
   for (const char* name : {"Bar_Health", "Bar_Experience"}) e.Create_Object(name, &main).Add_Component<UI_Image>();
   Panel(e, "Controls", main, true);
-  // TODO(#22): the play-throughs and tests that reach the online window and
-  // the leaderboard through these buttons walk into the stations instead.
-  Button(e, "Button_Online", main, gui, "Button_Online_Open", Text(Table::Texts_Camp_Labels, 10));
-  Button(e, "Button_Leaderboard_Station", main, gui, "Leaderboard_Station_Entered", Text(Table::Texts_Camp_Labels, 11));
 }
 
 // The windows whose insides other camp components build: each opens and

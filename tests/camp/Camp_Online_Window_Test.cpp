@@ -58,7 +58,7 @@ struct Camp_Online_Window : testing_support::Camp_Fixture {
 
 TEST_F(Camp_Online_Window, TheOwnCatNeedsLevelThreeAPartnerOrKittenGoesAtAnyLevel) {
   Hub()->Manager_Character->Level = 2;
-  Gui->Button_Online_Open();
+  Gui->Multiplayer_Station_Entered();
   EXPECT_TRUE(Shown("Message"));
   EXPECT_EQ(Gui->Object().Find_Child("Message/Text_Message")->Get_Component<UI_Text>()->Text, "Level required : 3+");
   EXPECT_FALSE(Shown("Online_Window"));
@@ -66,14 +66,43 @@ TEST_F(Camp_Online_Window, TheOwnCatNeedsLevelThreeAPartnerOrKittenGoesAtAnyLeve
   Gui->Button_Back();
   EXPECT_FALSE(Shown("Message"));
   Hub()->Manager_Cats_Family->Controlled_Character = 1;
-  Gui->Button_Online_Open();
+  Gui->Multiplayer_Station_Entered();
   EXPECT_TRUE(Shown("Online_Window/Mode_List"));
   EXPECT_FALSE(Shown("Main_Interface"));
 }
 
+// The window's names are written as it opens, so they follow the language
+// of the moment; each text stands where its mode and map are.
+TEST_F(Camp_Online_Window, ThePortalNamesEachModeAndEachMapInItsList) {
+  for (auto& label : Gui->Online_Texts)
+    if (auto* t = label ? label->Get_Component<UI_Text>() : nullptr) t->Text = "stale";
+  Gui->Multiplayer_Station_Entered();
+  struct Case {
+    int Index;
+    const char* Path;
+    const char* Text;
+  };
+  for (Case c : {Case{0, "Online_Window/Mode_List/Button_Peaceful_Server/Text", "PEACEFUL SERVER"},
+                 Case{2, "Online_Window/Mode_List/Button_Battleground_Server/Text", "BATTLEGROUND 5v5"},
+                 Case{3, "Online_Window/Peaceful_Maps/Button_Map_70/Text", "Suburb"},
+                 Case{5, "Online_Window/Battle_Maps/Button_Map_80/Text", "Suburb"},
+                 Case{8, "Online_Window/Battleground_Maps/Button_Map_91/Text", "Farm"},
+                 Case{9, "Online_Window/Friend_List/Text_Title", "FRIEND LIST"},
+                 Case{10, "Online_Window/Peaceful_Maps/Button_Map_72/Text", "Abandoned city"},
+                 Case{17, "Online_Window/Battle_Maps/Button_Map_84/Text", "Beach"},
+                 Case{24, "Online_Window/Battleground_Maps/Button_Map_96/Text", "Flooded town"}}) {
+    SCOPED_TRACE(c.Index);
+    const Object_Ref& label = Gui->Online_Texts[static_cast<std::size_t>(c.Index)];
+    EXPECT_EQ(label.Get(), Gui->Object().Find_Child(c.Path));
+    EXPECT_EQ(Text_Of(label), c.Text);
+  }
+  for (std::size_t i = 0; i < Gui->Online_Texts.size(); ++i) EXPECT_NE(Text_Of(Gui->Online_Texts[i]), "stale") << i;
+  for (std::size_t i = 0; i < Gui->Online_Texts.size(); ++i) EXPECT_NE(Text_Of(Gui->Online_Texts[i]), "<no text>") << i;
+}
+
 TEST_F(Camp_Online_Window, TheLanguageChoiceComesFromTheStoreAndIsStoredByTheModeButtons) {
   // First visit: any language, and that is stored.
-  Gui->Button_Online_Open();
+  Gui->Multiplayer_Station_Entered();
   auto* any = Gui->Toggle_Any_Language->Get_Component<UI_Toggle>();
   auto* own = Gui->Toggle_Own_Language->Get_Component<UI_Toggle>();
   EXPECT_TRUE(any->Is_On);
@@ -100,14 +129,14 @@ TEST_F(Camp_Online_Window, TheLanguageChoiceComesFromTheStoreAndIsStoredByTheMod
   Gui->Button_Back();
   EXPECT_FALSE(Shown("Online_Window"));
   EXPECT_TRUE(Shown("Main_Interface"));
-  Gui->Button_Online_Open();
+  Gui->Multiplayer_Station_Entered();
   EXPECT_FALSE(any->Is_On);
   EXPECT_TRUE(own->Is_On);
 }
 
 TEST_F(Camp_Online_Window, AMapButtonShowsTheLoadingWindowAndGoesOnlineAfterTheDelay) {
   Hub()->Manager_Ads->Ads_Removed = true;
-  Gui->Button_Online_Open();
+  Gui->Multiplayer_Station_Entered();
   Gui->Button_Online_Mode(2);
   UI_Button* beach = Gui->Object().Find_Child("Online_Window/Battleground_Maps/Button_Map_94")->Get_Component<UI_Button>();
   ASSERT_TRUE(beach->Click());
@@ -165,7 +194,7 @@ TEST_F(Camp_Online_Window, AnInterstitialThatIsDueComesBeforeTheOnlineLoad) {
 }
 
 TEST_F(Camp_Online_Window, TheBackKeyIsIgnoredWhileTheLoadingWindowIsUp) {
-  Gui->Button_Online_Open();
+  Gui->Multiplayer_Station_Entered();
   Gui->Button_Friend_List_Open();
   EXPECT_TRUE(Shown("Loading"));
   EXPECT_EQ(Gui->Object().Find_Child("Loading/Text_Loading")->Get_Component<UI_Text>()->Text, "Loading friend list...");
@@ -175,7 +204,7 @@ TEST_F(Camp_Online_Window, TheBackKeyIsIgnoredWhileTheLoadingWindowIsUp) {
 }
 
 TEST_F(Camp_Online_Window, FriendRowsShowTheirStateAndOnlyTheButtonsThatApply) {
-  Gui->Button_Online_Open();
+  Gui->Multiplayer_Station_Entered();
   Friend_List_Creator& rows = Rows();
   rows.Button_Create("id-1", "Kit", 1, 0);
   rows.Button_Create("id-2", "<b>Rex</b>", 2, 1);
@@ -212,7 +241,7 @@ TEST_F(Camp_Online_Window, FriendRowsShowTheirStateAndOnlyTheButtonsThatApply) {
 }
 
 TEST_F(Camp_Online_Window, JoiningAFriendGoesThroughTheLoadingPathWithItsSlot) {
-  Gui->Button_Online_Open();
+  Gui->Multiplayer_Station_Entered();
   Rows().Button_Create("id-1", "Kit", 1, 0);
   Rows().Button_Create("id-2", "Rex", 1, 1);
   Hub()->Scene_GUI->Send_Message("Show_Friend_List_Panel");
@@ -227,7 +256,7 @@ TEST_F(Camp_Online_Window, DeletingAFriendRemovesOnlyThatFriendAndKeepsTheListsP
   friends.Friend_Ids = {"id-1", "id-2", "id-3"};
   friends.Friend_Names = {"Kit", "Kit", "Rex"};
   friends.Update_Friend_List();
-  Gui->Button_Online_Open();
+  Gui->Multiplayer_Station_Entered();
   for (std::size_t slot = 0; slot < 3; ++slot)
     Rows().Button_Create(friends.Slot_Ids[slot], friends.Slot_Names[slot], 2, static_cast<int>(slot));
   Hub()->Scene_GUI->Send_Message("Show_Friend_List_Panel");
@@ -239,6 +268,7 @@ TEST_F(Camp_Online_Window, DeletingAFriendRemovesOnlyThatFriendAndKeepsTheListsP
   EXPECT_EQ(friends.Friend_Names, (std::vector<std::string>{"Kit"}));
   EXPECT_EQ(friends.Slot_Ids[1], "0");
   EXPECT_EQ(friends.Slot_Names[2], "NONE");
+  EXPECT_TRUE(Hub()->Save_To_Cloud) << "each deletion saves with the cloud copy";
   engine->Step_Frames(1);
   EXPECT_EQ(Row(1), nullptr);
   EXPECT_EQ(Row(2), nullptr);

@@ -10,11 +10,10 @@
 
 #include "camp/Camp_Offline_GUI.h"
 #include "camp/Camp_Offline_IAP.h"
-#include "core/Game_Fixture.h"
+#include "camp/Camp_Fixture.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Inventory.h"
 #include "core/Manager_Quests.h"
-#include "core/Scene_Names.h"
 #include "engine/Log.h"
 #include "engine/Scene_Object.h"
 #include "engine/ui/Widgets.h"
@@ -26,15 +25,13 @@
 namespace wh {
 namespace {
 
-using testing_support::Game_Fixture;
 namespace P = Camp_Panel;
 namespace S = Camp_Sub_Panel;
 using State = Store_Transaction::State;
 
-struct Store_Window : ::testing::Test, Game_Fixture {
+struct Store_Window : testing_support::Camp_Fixture {
   std::shared_ptr<Scripted_App_Store> Store_Service;
   std::shared_ptr<Scripted_Advert_Network> Network;
-  Camp_Offline_GUI* Gui = nullptr;
   Camp_Offline_IAP* Window = nullptr;
 
   void SetUp() override {
@@ -47,17 +44,9 @@ struct Store_Window : ::testing::Test, Game_Fixture {
     Network->Rewarded_Loaded = true;
     engine->Provide<Advert_Network>(Network);
     Start_At_Main_Menu();
-    Store->Set_Int("Is_Guide_Complete", 1);  // no first-visit tour over the windows
-    ASSERT_TRUE(Load(std::string(Scene_Camp)));
-    Gui = engine->Find_Component<Camp_Offline_GUI>();
-    ASSERT_NE(Gui, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Load_Camp({.Tour_Made = true, .Frames = 30}));
     Window = Gui->Purchase_Window ? Gui->Purchase_Window->Get_Component<Camp_Offline_IAP>() : nullptr;
     ASSERT_NE(Window, nullptr);
-    engine->Step_Frames(30);
-  }
-  std::string Text_Of(const Object_Ref& label) {
-    const auto* t = label ? label->Get_Component<UI_Text>() : nullptr;
-    return t ? t->Text : "<no text>";
   }
   std::string Message() { return Text_Of(Gui->Panel_Texts[15]); }
   std::string Status(int i) { return Text_Of(Gui->Status_Texts[static_cast<std::size_t>(i)]); }

@@ -5,6 +5,9 @@
 
 #include "Online_Test_Support.h"
 #include "camp/Camp_Offline_GUI.h"
+#include "camp/Camp_Scenes.h"
+#include "camp/Camp_Station_Triggers.h"
+#include "core/Tags.h"
 #include "engine/ui/Widgets.h"
 #include "online/Online_Cat_Spawner.h"
 #include "services/Manager_Ads.h"
@@ -46,6 +49,17 @@ class Online_Camp_Test : public Online_Test {
     auto* b = o ? o->Get_Component<UI_Button>() : nullptr;
     return b && b->Click();
   }
+  // The player's cat walks into the camp's online portal.
+  static bool Enter_Online_Portal(Online_Game& g) {
+    Scene_Object* portal = g.engine->Find(Camp_Stations::Online);
+    auto* trigger = portal ? portal->Get_Component<Trigger_Camp_Offline_Multiplayer>() : nullptr;
+    // The household arrives a cat a frame after the camp has loaded.
+    Scene_Object* cat = nullptr;
+    for (int frame = 0; frame < 60 && !(cat = g.engine->Find_With_Tag(Local_Player_Tag)); ++frame) g.engine->Step_Frames(1);
+    if (!trigger || !cat) return false;
+    trigger->On_Trigger_Enter(*cat);
+    return Shown(g, "Online_Window/Mode_List");
+  }
   bool In_Scene(Online_Game& g, const std::string& scene) {
     return Pump([&] { return g.engine->Active_Scene() == scene && !g.engine->Is_Loading() && g.Client->In_Room(); });
   }
@@ -55,7 +69,7 @@ class Online_Camp_Test : public Online_Test {
     friends.Friend_Ids = {"user-x", "user-b"};
     friends.Friend_Names = {"Rex", "Kit"};
     friends.Update_Friend_List();
-    ASSERT_TRUE(Click(a, "Main_Interface/Button_Online"));
+    ASSERT_TRUE(Enter_Online_Portal(a));
     ASSERT_TRUE(Click(a, "Online_Window/Mode_List/Button_Friend_List_Open"));
     EXPECT_TRUE(Shown(a, "Loading"));
     ASSERT_TRUE(Pump([&] { return Shown(a, "Online_Window/Friend_List") && !Shown(a, "Loading"); }));
@@ -67,7 +81,7 @@ class Online_Camp_Test : public Online_Test {
 
 TEST_F(Online_Camp_Test, AMapButtonTakesThePlayerIntoTheRoomsSceneWithItsCat) {
   Online_Game& a = In_Camp("user-a", "Tom");
-  ASSERT_TRUE(Click(a, "Main_Interface/Button_Online"));
+  ASSERT_TRUE(Enter_Online_Portal(a));
   ASSERT_TRUE(Click(a, "Online_Window/Mode_List/Button_Battle_Server"));
   ASSERT_TRUE(Click(a, "Online_Window/Battle_Maps/Button_Map_84"));
   EXPECT_TRUE(Shown(a, "Loading"));
