@@ -80,6 +80,7 @@ void On_Usr1(int) { Stats_Wanted = true; }
 
 struct Server_Figures {
   std::uint64_t Relayed = 0, Datagrams = 0, Bytes = 0, Log_Lines = 0, Bad = 0, Rate_Drops = 0, Kicked = 0, Refused = 0;
+  Lobby_Latency Lobby;  // the room server's own timing of lobby operations, since it started
 };
 
 void Print_Figures(const Server_Figures& f) {
@@ -88,6 +89,9 @@ void Print_Figures(const Server_Figures& f) {
               static_cast<unsigned long long>(f.Log_Lines), static_cast<unsigned long long>(f.Bad),
               static_cast<unsigned long long>(f.Rate_Drops), static_cast<unsigned long long>(f.Kicked),
               static_cast<unsigned long long>(f.Refused));
+  std::printf("lobby_latency");
+  for (auto n : f.Lobby.Counts) std::printf(" %llu", static_cast<unsigned long long>(n));
+  std::printf("\n");
   std::fflush(stdout);
 }
 
@@ -243,7 +247,7 @@ int Serve_Rooms(int threads, int max_clients, double tick_hz, const std::string&
   Serve_Until_Stopped([&] {
     const Room_Server_Stats s = pool.Stats();
     return Server_Figures{s.Messages_Relayed, s.Datagrams_Sent, s.Bytes_Sent, Log_Lines.load(), s.Bad_Messages,
-                          s.Rate_Drops, s.Kicked, s.Refused};
+                          s.Rate_Drops, s.Kicked, s.Refused, s.Lobby};
   });
   pool.Stop();
   return 0;
@@ -296,6 +300,7 @@ int Run_Room_Clients(const std::vector<std::uint16_t>& ports, int first, int cou
     int Index = 0;
     View_Id View = No_View;
     bool Joined = false, Join_Pending = false;
+    int Failed_Joins = 0;
     std::int64_t Retry_At = 0, Join_Sent_At = 0;
     Room_Client_Config Config;
     Lobby_Op Op = Op_Create;
@@ -316,9 +321,12 @@ int Run_Room_Clients(const std::vector<std::uint16_t>& ports, int first, int cou
       self->Joined = true;
       lobby_ms[self->Op].push_back(static_cast<double>(Now_Us() - self->Join_Sent_At) / 1000.0);
     };
+    // A joiner whose room is not made yet tries again, waiting longer each
+    // time (50 ms doubling up to 0.8 s), as a player would, rather than
+    // thousands asking the lobby 20 times a second while the rooms are made.
     c->Client.Callbacks.Join_Failed = [self](Join_Failure, const std::string&) {
       self->Join_Pending = false;
-      self->Retry_At = Now_Us() + 50000;
+      self->Retry_At = Now_Us() + (50000 << std::min(self->Failed_Joins++, 4));
     };
     Room_Client_Config config;
     const int group = c->Index / Room_Size;
@@ -629,12 +637,14 @@ Server_Figures Ask_Figures(Child& server) {
   kill(server.Pid(), SIGUSR1);
   std::istringstream in(server.Read_Until("stats ", 10000));
   in >> f.Relayed >> f.Datagrams >> f.Bytes >> f.Log_Lines >> f.Bad >> f.Rate_Drops >> f.Kicked >> f.Refused;
+  std::istringstream lobby(server.Read_Until("lobby_latency", 10000));
+  for (auto& n : f.Lobby.Counts) lobby >> n;
   return f;
 }
 
 Server_Figures Minus(const Server_Figures& a, const Server_Figures& b) {
   return {a.Relayed - b.Relayed, a.Datagrams - b.Datagrams, a.Bytes - b.Bytes, a.Log_Lines - b.Log_Lines,
-          a.Bad - b.Bad, a.Rate_Drops - b.Rate_Drops, a.Kicked - b.Kicked, a.Refused - b.Refused};
+          a.Bad - b.Bad, a.Rate_Drops - b.Rate_Drops, a.Kicked - b.Kicked, a.Refused - b.Refused, a.Lobby};
 }
 
 struct Run_Options {
@@ -734,6 +744,7 @@ Result Run_One(const Run_Options& o, const Workload& w) {
       sum.Rate_Drops += f.Rate_Drops;
       sum.Kicked += f.Kicked;
       sum.Refused += f.Refused;
+      sum.Lobby.Merge(f.Lobby);
     }
     return sum;
   };
@@ -973,6 +984,9 @@ int main(int argc, char** argv) {
         std::printf("lobby %s %d %s count %zu p50 %.2f ms p99 %.2f ms\n", label.c_str(), n, Op_Names[op], ms.size(), at(0.5),
                     at(0.99));
       }
+      if (const Lobby_Latency& l = r.Window.Lobby; l.Total() > 0)
+        std::printf("lobby_server %s %d operations %llu p50 <= %.2f ms p99 <= %.2f ms (arrival at the server to answer sent)\n",
+                    label.c_str(), n, static_cast<unsigned long long>(l.Total()), l.Quantile(0.5), l.Quantile(0.99));
       const double e = per_msg(row.Enet);
       std::printf("ratio %s/enet %d threads=%d cpu_per_msg %.2f p99 %.2f\n", label.c_str(), n, row.Rooms_Run.Threads,
                   e > 0 ? per_msg(r) / e : 0, row.Enet.P99 > 0 ? r.P99 / row.Enet.P99 : 0);

@@ -18,6 +18,7 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/Log.h"
@@ -54,6 +55,9 @@ constexpr double Unchanged_State_Resend_Seconds = 1.0;
 // A client's send buffers are given back when a large message made them grow
 // past this. [bytes]
 constexpr std::size_t Kept_Buffer_Bytes = 4 * Bundle_Bytes;
+// While ticking, how often a server that is given time to wait reads its
+// socket (see Step). Acknowledgements and lobby answers wait at most this.
+constexpr std::chrono::milliseconds Service_Interval{2};
 // ENet cannot address more peers than this on one host.
 constexpr std::size_t Max_Enet_Peers = 4095;
 // Actor numbers stay below this so that view id blocks fit in 32 bits.
@@ -136,7 +140,15 @@ struct Client {
   // While the lobby answers one of its operations, its later reliable
   // messages wait here, so that they are handled in the order they came.
   bool Lobby_Waiting = false;
-  std::deque<std::pair<Message, std::uint8_t>> Parked;
+  struct Parked_Message {
+    Message M;
+    std::uint8_t Channel;
+    Clock::time_point Arrived;
+  };
+  std::deque<Parked_Message> Parked;
+  // A lobby operation is being answered (timed from when it came).
+  bool Lobby_Open = false;
+  Clock::time_point Lobby_Asked_At;
 
   std::string Who() const {
     return "client " + std::to_string(Id) + (User_Id.empty() ? std::string() : " (" + User_Id + ")");
@@ -262,7 +274,7 @@ struct Room_Server::Impl {
   std::shared_ptr<Identity_Store> Identities;
   ENetHost* Host = nullptr;
   std::size_t Allocated_Peers = 0;
-  Clock::time_point Next_Tick;
+  Clock::time_point Next_Tick, Last_Service;
   std::uint16_t Bound_Port = 0;
   std::string Host_Name;  // "address:port", the rooms' host in the directory
   std::unordered_map<std::uint32_t, std::unique_ptr<Client>> Clients;
@@ -577,11 +589,14 @@ struct Room_Server::Impl {
   // The answer goes at once rather than at the next tick (a player waits on
   // each lobby operation), then what waited behind it is handled.
   void Lobby_Answered(Client& c) {
+    if (c.Lobby_Waiting) return;  // asked again (a join random that creates)
+    if (c.Lobby_Open) Stats.Lobby.Add(1000 * Seconds_Between(c.Lobby_Asked_At, Now));
+    c.Lobby_Open = false;
     if (Ticking() && !c.Closing) Flush(c);
     while (!c.Lobby_Waiting && !c.Closing && !c.Parked.empty()) {
-      auto [message, channel] = std::move(c.Parked.front());
+      Client::Parked_Message p = std::move(c.Parked.front());
       c.Parked.pop_front();
-      Dispatch(c, message, channel);
+      Dispatch(c, p.M, p.Channel, p.Arrived);
     }
   }
   void Lobby_Refuse(Client& c) {
@@ -1046,13 +1061,13 @@ struct Room_Server::Impl {
     if (!r.Ok) return Bad(c, r.Error);
     if (c.Lobby_Waiting && channel == Reliable_Channel) {
       if (c.Parked.size() >= Limits().Message_Burst) return Bad(c, "too many messages while the lobby answers");
-      c.Parked.emplace_back(std::move(message), channel);
+      c.Parked.push_back({std::move(message), channel, Now});
       return;
     }
-    Dispatch(c, message, channel);
+    Dispatch(c, message, channel, Now);
   }
 
-  void Dispatch(Client& c, Message& message, std::uint8_t channel) {
+  void Dispatch(Client& c, Message& message, std::uint8_t channel, Clock::time_point arrived) {
     const Kind kind = Kind_Of(message);
     const Rule* rule = Is_Client_Kind(kind) ? Find_Rule(kind) : nullptr;
     if (!rule) return Bad(c, std::string("a client may not send ") + Kind_Name(kind));
@@ -1066,8 +1081,13 @@ struct Room_Server::Impl {
                                                    : " inside a room";
       return Bad(c, std::string(Kind_Name(kind)) + when);
     }
+    if (rule->Answer_At_Once && kind != Kind::Leave_Room) {
+      c.Lobby_Open = true;
+      c.Lobby_Asked_At = arrived;
+    }
     rule->Handle(*this, c, message);
-    if (rule->Answer_At_Once && Ticking() && !c.Closing && !c.Lobby_Waiting) Flush(c);
+    // Answered already (a directory in memory, or refused at once)?
+    if (rule->Answer_At_Once && !c.Lobby_Waiting) Lobby_Answered(c);
   }
 
   // ------------------------------------------------------------ connections
@@ -1252,14 +1272,22 @@ void Room_Server::Step(std::uint32_t wait_ms) {
   // One service call reads what has arrived; further calls with no wait drain
   // the rest. Bounded, so that a flood cannot hold the caller's frame forever.
   constexpr int Max_Events_Per_Step = 100000;
-  if (s.Ticking()) {
-    // Waits no longer than the next tick.
-    const auto until_tick = std::chrono::duration_cast<std::chrono::milliseconds>(s.Next_Tick - Clock::now()).count();
-    wait_ms = static_cast<std::uint32_t>(std::clamp<long long>(until_tick, 0, wait_ms));
+  if (s.Ticking() && wait_ms > 0) {
+    // Each service walks every peer slot of the host, twice. While ticking,
+    // nothing this server sends leaves before the tick, so it reads its
+    // socket only every Service_Interval: what came meanwhile is read in one
+    // go instead of a walk or two for every datagram. Never past the tick.
+    const Clock::time_point now = Clock::now();
+    const Clock::time_point until = std::min(s.Last_Service + Service_Interval, s.Next_Tick);
+    if (now < until) std::this_thread::sleep_for(std::min<Clock::duration>(until - now, std::chrono::milliseconds(wait_ms)));
+    wait_ms = 0;
   }
+  s.Last_Service = Clock::now();
   int r = enet_host_service(s.Host, &ev, wait_ms);
   for (int n = 0; r > 0 && n < Max_Events_Per_Step; ++n) {
     s.Now = Clock::now();
+    // The lobby's answers are not held back by a long run of packets.
+    if (n % 64 == 63) s.Answers->Run();
     s.Handle(ev);
     r = enet_host_check_events(s.Host, &ev);
     if (r == 0) r = enet_host_service(s.Host, &ev, 0);
@@ -1303,6 +1331,30 @@ void Room_Server::Stop() {
 
 bool Room_Server::Running() const { return Impl_->Host != nullptr; }
 std::uint16_t Room_Server::Port() const { return Impl_->Bound_Port; }
+
+void Lobby_Latency::Add(double ms) {
+  std::size_t b = 0;
+  while (b + 1 < Buckets && ms > Bucket_End_Ms(b)) ++b;
+  ++Counts[b];
+}
+void Lobby_Latency::Merge(const Lobby_Latency& other) {
+  for (std::size_t b = 0; b < Buckets; ++b) Counts[b] += other.Counts[b];
+}
+std::uint64_t Lobby_Latency::Total() const {
+  std::uint64_t n = 0;
+  for (auto c : Counts) n += c;
+  return n;
+}
+double Lobby_Latency::Bucket_End_Ms(std::size_t bucket) { return 0.1 * std::pow(1.25, static_cast<double>(bucket)); }
+double Lobby_Latency::Quantile(double q) const {
+  const std::uint64_t total = Total();
+  if (total == 0) return 0;
+  const auto want = static_cast<std::uint64_t>(std::ceil(q * static_cast<double>(total)));
+  std::uint64_t seen = 0;
+  for (std::size_t b = 0; b < Buckets; ++b)
+    if ((seen += Counts[b]) >= want) return Bucket_End_Ms(b);
+  return Bucket_End_Ms(Buckets - 1);
+}
 
 Room_Server_Stats Room_Server::Stats() const {
   Room_Server_Stats st = Impl_->Stats;

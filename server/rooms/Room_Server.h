@@ -5,6 +5,7 @@
 // system picks), so online play works on one machine with nothing else started.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,6 +34,20 @@ struct Room_Server_Config {
   double Tick_Hz = 30;
 };
 
+// How long lobby operations (sign-in, room lists, joins, friends) took on a
+// server, from their arrival to the answer leaving: counts in buckets that
+// grow by a quarter, from 0.1 ms up (the last holds everything longer).
+struct Lobby_Latency {
+  static constexpr std::size_t Buckets = 48;
+  std::array<std::uint64_t, Buckets> Counts{};
+  void Add(double ms);
+  void Merge(const Lobby_Latency& other);
+  std::uint64_t Total() const;
+  // The upper end of the bucket that holds the q-quantile; 0 with none. [ms]
+  double Quantile(double q) const;
+  static double Bucket_End_Ms(std::size_t bucket);
+};
+
 struct Room_Server_Stats {
   std::size_t Clients = 0;
   std::size_t Rooms = 0;
@@ -47,6 +62,7 @@ struct Room_Server_Stats {
   std::uint64_t States_Coalesced = 0;  // states replaced by a newer one of the same object within a tick
   std::uint64_t States_Unchanged = 0;  // states not relayed: the same as the last one relayed
   std::size_t Peer_Slots = 0;          // ENet peer slots in use by the host (grows with the clients)
+  Lobby_Latency Lobby;
 };
 
 class Room_Server {

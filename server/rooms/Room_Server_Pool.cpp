@@ -85,6 +85,7 @@ Room_Server_Stats Room_Server_Pool::Stats() const {
     sum.States_Coalesced += s.States_Coalesced;
     sum.States_Unchanged += s.States_Unchanged;
     sum.Peer_Slots += s.Peer_Slots;
+    sum.Lobby.Merge(s.Lobby);
   }
   return sum;
 }
