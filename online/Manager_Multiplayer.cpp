@@ -331,8 +331,10 @@ void Manager_Multiplayer::Show_Camp_Message(const std::string& text) {
   gui->Send_Message(Show_Message_Message, text);
 }
 
-void Manager_Multiplayer::Register_View(View_Id view, Call_Receiver receiver) {
-  Receivers_[view] = std::move(receiver);
+Manager_Multiplayer::View_Ticket Manager_Multiplayer::Register_View(View_Id view, Call_Receiver receiver,
+                                                                    Component* owner) {
+  const View_Ticket ticket = ++Last_Ticket_;
+  Receivers_[view] = Receiver{std::move(receiver), Component_Ref<Component>(owner), owner != nullptr, ticket};
   std::vector<Remote_Call> due;
   for (auto it = Waiting_Calls_.begin(); it != Waiting_Calls_.end();) {
     if (it->View == view) {
@@ -343,15 +345,33 @@ void Manager_Multiplayer::Register_View(View_Id view, Call_Receiver receiver) {
     }
   }
   for (const Remote_Call& call : due) On_Remote_Call(call);
+  return ticket;
 }
 
 void Manager_Multiplayer::Unregister_View(View_Id view) { Receivers_.erase(view); }
 
+void Manager_Multiplayer::Unregister_View(View_Id view, View_Ticket ticket) {
+  auto it = Receivers_.find(view);
+  if (it != Receivers_.end() && it->second.Ticket == ticket) Receivers_.erase(it);
+}
+
+Manager_Multiplayer* Manager_Multiplayer::Of(Engine& engine) {
+  Manager_DB* hub = Manager_DB::Find_Hub(engine);
+  Manager_Scene* scenes = hub ? hub->Manager_Scene.Get() : nullptr;
+  return scenes ? scenes->Object().Get_Component<Manager_Multiplayer>() : nullptr;
+}
+
 void Manager_Multiplayer::On_Remote_Call(const Remote_Call& call) {
   auto it = Receivers_.find(call.View);
+  if (it != Receivers_.end() && it->second.Has_Owner && !it->second.Owner) {
+    Log::Warning("Online: the receiver of object " + std::to_string(call.View) + " is gone; \"" + call.Method +
+                 "\" dropped");
+    Receivers_.erase(it);
+    return;
+  }
   if (it != Receivers_.end()) {
     // A copy: the receiver may unregister itself while it runs.
-    Call_Receiver receiver = it->second;
+    Call_Receiver receiver = it->second.Call;
     receiver(call);
     return;
   }
@@ -365,6 +385,29 @@ void Manager_Multiplayer::On_Remote_Call(const Remote_Call& call) {
     Waiting_Calls_.pop_front();
   }
   Waiting_Calls_.push_back(call);
+}
+
+bool Remote_Call_View::Open(Component& owner, View_Id view, Manager_Multiplayer::Call_Receiver receive) {
+  Close();
+  Manager_Multiplayer* online = view == No_View ? nullptr : Manager_Multiplayer::Of(owner.Get_Engine());
+  return online && Open(*online, owner, view, std::move(receive));
+}
+
+bool Remote_Call_View::Open(Manager_Multiplayer& online, Component& owner, View_Id view,
+                            Manager_Multiplayer::Call_Receiver receive) {
+  Close();
+  if (view == No_View) return false;
+  Online_ = Component_Ref<Manager_Multiplayer>(&online);
+  View_ = view;
+  Ticket_ = online.Register_View(view, std::move(receive), &owner);
+  return true;
+}
+
+void Remote_Call_View::Close() {
+  if (Manager_Multiplayer* online = Online_.Get()) online->Unregister_View(View_, Ticket_);
+  Online_.Reset();
+  View_ = No_View;
+  Ticket_ = 0;
 }
 
 }  // namespace wh

@@ -87,10 +87,21 @@ class Manager_Multiplayer : public Component, public Online_Play {
   // the object is made here) wait, a bounded number, and are delivered when it
   // registers; a call on the room itself or on an object that never appears
   // is dropped with one log line once the queue is full.
+  //
+  // A receiver given with its component is dropped as soon as that component
+  // is gone, so no call reaches a destroyed one even when it could not say
+  // goodbye (components use Remote_Call_View below, which does). Each
+  // registration has its own ticket: unregistering with it removes that
+  // registration only, never a newer one for the same object.
   using Call_Receiver = std::function<void(const Remote_Call& call)>;
-  void Register_View(View_Id view, Call_Receiver receiver);
+  using View_Ticket = std::uint64_t;
+  View_Ticket Register_View(View_Id view, Call_Receiver receiver, Component* owner = nullptr);
   void Unregister_View(View_Id view);
+  void Unregister_View(View_Id view, View_Ticket ticket);
   void On_Remote_Call(const Remote_Call& call);
+  // The game's online manager, beside the hub's scene manager; none in a game
+  // without the hub.
+  static Manager_Multiplayer* Of(Engine& engine);
   // How many calls may wait for their object.
   static constexpr std::size_t Max_Waiting_Calls = 256;
 
@@ -114,8 +125,41 @@ class Manager_Multiplayer : public Component, public Online_Play {
   std::string Nickname_;
   Room_Client* Hooked_ = nullptr;
   Routine_Id Matchmaking_Routine_{};
-  std::map<View_Id, Call_Receiver> Receivers_;
+  struct Receiver {
+    Call_Receiver Call;
+    Component_Ref<Component> Owner;
+    bool Has_Owner = false;
+    View_Ticket Ticket = 0;
+  };
+  std::map<View_Id, Receiver> Receivers_;
+  View_Ticket Last_Ticket_ = 0;
   std::deque<Remote_Call> Waiting_Calls_;
+};
+
+// A component's hold on the remote calls of its networked object: opened at
+// its start, closed at its destroy, and closed by itself when the component
+// goes without. It keeps the manager by handle, so closing needs no hub (at
+// teardown the hub may go first) and a manager gone first leaves nothing to
+// close.
+class Remote_Call_View {
+ public:
+  Remote_Call_View() = default;
+  ~Remote_Call_View() { Close(); }
+  Remote_Call_View(const Remote_Call_View&) = delete;
+  Remote_Call_View& operator=(const Remote_Call_View&) = delete;
+
+  // Calls for `view` go to `receive` until closed; a view already open is
+  // closed first. False (nothing opened) for no view or no online manager.
+  bool Open(Component& owner, View_Id view, Manager_Multiplayer::Call_Receiver receive);
+  bool Open(Manager_Multiplayer& online, Component& owner, View_Id view, Manager_Multiplayer::Call_Receiver receive);
+  void Close();
+  bool Is_Open() const { return View_ != No_View && Online_; }
+  View_Id View() const { return View_; }
+
+ private:
+  Component_Ref<Manager_Multiplayer> Online_;
+  View_Id View_ = No_View;
+  Manager_Multiplayer::View_Ticket Ticket_ = 0;
 };
 
 }  // namespace wh

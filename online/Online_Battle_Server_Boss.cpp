@@ -27,12 +27,6 @@ namespace {
 
 bool Is_Int(const Room_Value& v) { return v.Get_Type() == Room_Value::Type::Int; }
 
-Manager_Multiplayer* Multiplayer_Of(Engine& engine) {
-  Manager_DB* hub = Manager_DB::Find_Hub(engine);
-  Manager_Scene* scenes = hub ? hub->Manager_Scene.Get() : nullptr;
-  return scenes ? scenes->Object().Get_Component<Manager_Multiplayer>() : nullptr;
-}
-
 Online_Battle_Server_GUI* Battle_Interface(Engine& engine) {
   Manager_DB* hub = Manager_DB::Find_Hub(engine);
   Scene_Object* gui = hub ? hub->Scene_GUI.Get() : nullptr;
@@ -55,17 +49,11 @@ void Online_Battle_Server_Boss::Start() {
   // One scan loop for the boss's whole life, however often it loses its target.
   Start_Routine(Scan_Loop());
   Start_Routine(Prize_Cooldown_Tick());
-  if (View == No_View) return;
-  if (Manager_Multiplayer* online = Multiplayer_Of(Get_Engine())) {
-    online->Register_View(View, [this](const Remote_Call& call) { Receive_Call(call); });
-    Registered_ = true;
-  }
+  Calls_.Open(*this, View, [this](const Remote_Call& call) { Receive_Call(call); });
 }
 
 void Online_Battle_Server_Boss::On_Destroy() {
-  if (!Registered_) return;
-  if (Manager_Multiplayer* online = Multiplayer_Of(Get_Engine())) online->Unregister_View(View);
-  Registered_ = false;
+  Calls_.Close();
 }
 
 bool Online_Battle_Server_Boss::Is_Alive() const {

@@ -16,6 +16,7 @@
 #include "core/Call_Record.h"
 #include "core/Scene_Names.h"
 #include "engine/Component.h"
+#include "online/Manager_Multiplayer.h"
 #include "engine/Object_Ref.h"
 #include "engine/Routine.h"
 #include "online/Online_Hit_Check.h"
@@ -114,7 +115,7 @@ class Online_Battle_Server_Boss : public Component {
   void Die();
   void Let_Go_Of_Boss();
   void Refuse(const Remote_Call& call, std::string_view why);
-  bool Registered_ = false;
+  Remote_Call_View Calls_;
   double Next_Blow_ = 0;
   // When this copy fell last and whether this game's own cat stood beside
   // it then; a prize is taken once per fall.

@@ -16,12 +16,6 @@ namespace {
 
 bool Is_Int(const Room_Value& v) { return v.Get_Type() == Room_Value::Type::Int; }
 
-Manager_Multiplayer* Multiplayer_Of(Engine& engine) {
-  Manager_DB* hub = Manager_DB::Find_Hub(engine);
-  Manager_Scene* scenes = hub ? hub->Manager_Scene.Get() : nullptr;
-  return scenes ? scenes->Object().Get_Component<Manager_Multiplayer>() : nullptr;
-}
-
 }  // namespace
 
 void Online_Battle_Server_Boss_Spawner::Start() {
@@ -32,18 +26,12 @@ void Online_Battle_Server_Boss_Spawner::Start() {
   Boss_Object = Object_Ref(Get_Engine().Find_With_Tag(Online_Battle_Server_Boss::Boss_Tag));
   // The boss's calls travel on the master's spawner.
   if (Online_Battle_Server_Boss* boss = Boss(); boss && Is_Masters()) boss->View = View;
-  if (View != No_View)
-    if (Manager_Multiplayer* online = Multiplayer_Of(Get_Engine())) {
-      online->Register_View(View, [this](const Remote_Call& call) { Receive_Call(call); });
-      Registered_ = true;
-    }
+  Calls_.Open(*this, View, [this](const Remote_Call& call) { Receive_Call(call); });
   Start_Routine(Boss_Respawn_Timer_Init());
 }
 
 void Online_Battle_Server_Boss_Spawner::On_Destroy() {
-  if (!Registered_) return;
-  if (Manager_Multiplayer* online = Multiplayer_Of(Get_Engine())) online->Unregister_View(View);
-  Registered_ = false;
+  Calls_.Close();
 }
 
 bool Online_Battle_Server_Boss_Spawner::Is_Masters() const {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/Component.h"
+#include "online/Manager_Multiplayer.h"
 #include "engine/Object_Ref.h"
 #include "engine/Routine.h"
 #include "platform/rooms/Room_Types.h"
@@ -52,7 +53,7 @@ class Online_Battle_Server_Boss_Spawner : public Component {
   Routine Boss_Activate_After(float wait);
   void Refuse(const Remote_Call& call, std::string_view why);
   Routine_Id Pending_Activation_{};
-  bool Registered_ = false;
+  Remote_Call_View Calls_;
 };
 
 }  // namespace wh

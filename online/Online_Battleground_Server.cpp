@@ -15,12 +15,6 @@ namespace {
 
 bool Is_Int(const Room_Value& v) { return v.Get_Type() == Room_Value::Type::Int; }
 
-Manager_Multiplayer* Multiplayer_Of(Engine& engine) {
-  Manager_DB* hub = Manager_DB::Find_Hub(engine);
-  Manager_Scene* scenes = hub ? hub->Manager_Scene.Get() : nullptr;
-  return scenes ? scenes->Object().Get_Component<Manager_Multiplayer>() : nullptr;
-}
-
 }  // namespace
 
 int Team_Code_Of(const Room_Player* player) {
@@ -37,17 +31,11 @@ void Online_Battleground_Server::Start() {
   Target_Score = Target;
   if (Online_Battleground_GUI* gui = Interface(); gui && !gui->Score_Handler_Object)
     gui->Score_Handler_Object = Object_Ref(Object());
-  if (View == No_View) return;
-  if (Manager_Multiplayer* online = Multiplayer_Of(Get_Engine())) {
-    online->Register_View(View, [this](const Remote_Call& call) { Receive_Call(call); });
-    Registered_ = true;
-  }
+  Calls_.Open(*this, View, [this](const Remote_Call& call) { Receive_Call(call); });
 }
 
 void Online_Battleground_Server::On_Destroy() {
-  if (!Registered_) return;
-  if (Manager_Multiplayer* online = Multiplayer_Of(Get_Engine())) online->Unregister_View(View);
-  Registered_ = false;
+  Calls_.Close();
 }
 
 Online_Battleground_Server* Online_Battleground_Server::Current(Engine& engine) {

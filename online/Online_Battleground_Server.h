@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "engine/Component.h"
+#include "online/Manager_Multiplayer.h"
 #include "platform/rooms/Room_Types.h"
 
 namespace wh {
@@ -71,7 +72,7 @@ class Online_Battleground_Server : public Component {
   Online_Battleground_GUI* Interface() const;
   // On the master: when each player's last point was taken. [Units: s]
   std::map<Actor_Id, double> Last_Point_At_;
-  bool Registered_ = false;
+  Remote_Call_View Calls_;
 };
 
 // A player's team in the room: 0 red, 1 blue, 2 none (no team, or a value

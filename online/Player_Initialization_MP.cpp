@@ -212,13 +212,6 @@ std::optional<Online_Appearance> Player_Initialization_MP::Decode(const Room_Arg
 
 Room_Client* Player_Initialization_MP::Client() const { return Get_Engine().Service<Room_Client>(); }
 
-Manager_Multiplayer* Player_Initialization_MP::Multiplayer() const {
-  Manager_DB* hub = Hub.Get();
-  if (!hub) hub = Manager_DB::Find_Hub(Get_Engine());
-  Manager_Scene* scenes = hub ? hub->Manager_Scene.Get() : nullptr;
-  return scenes ? scenes->Object().Get_Component<Manager_Multiplayer>() : nullptr;
-}
-
 bool Player_Initialization_MP::Is_Mine() const {
   Room_Client* client = Client();
   return client && Owner != No_Actor && Owner == client->Local_Actor();
@@ -227,10 +220,7 @@ bool Player_Initialization_MP::Is_Mine() const {
 void Player_Initialization_MP::Start() {
   Name_Length_Limit = 16;
   if (!Hub) Hub = Manager_DB::Find_Hub(Get_Engine());
-  if (Manager_Multiplayer* online = Multiplayer(); online && View != No_View) {
-    online->Register_View(View, [this](const Remote_Call& call) { Receive_Call(call); });
-    Registered_ = true;
-  }
+  Calls_.Open(*this, View, [this](const Remote_Call& call) { Receive_Call(call); });
   if (Is_Mine()) {
     if (Room_Client* client = Client()) client->Set_Score(No_Actor, 0);
     Start_Routine(Appearance_Routine());
@@ -238,9 +228,7 @@ void Player_Initialization_MP::Start() {
 }
 
 void Player_Initialization_MP::On_Destroy() {
-  if (!Registered_) return;
-  if (Manager_Multiplayer* online = Multiplayer()) online->Unregister_View(View);
-  Registered_ = false;
+  Calls_.Close();
 }
 
 void Player_Initialization_MP::Update() {

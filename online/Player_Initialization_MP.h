@@ -30,6 +30,7 @@
 
 #include "core/Hit_Roll.h"
 #include "engine/Component.h"
+#include "online/Manager_Multiplayer.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
 #include "online/Online_Hit_Check.h"
@@ -41,7 +42,6 @@
 namespace wh {
 
 class Manager_DB;
-class Manager_Multiplayer;
 
 // What the owner sends of its cat, in the order of the call's arguments.
 struct Online_Appearance {
@@ -278,7 +278,6 @@ class Player_Initialization_MP : public Component {
 
   void Refuse(const Remote_Call& call, std::string_view why);
   Room_Client* Client() const;
-  Manager_Multiplayer* Multiplayer() const;
   Player_Initialization_MP* Cat_Of(Actor_Id actor) const { return Cat_Of_Player(Get_Engine(), actor); }
 
   Online_Hit_Check Hit_Check_;
@@ -286,7 +285,7 @@ class Player_Initialization_MP : public Component {
   std::map<Actor_Id, double> Own_Hits_At_;
   // On the own cat: friend requests sent, by the asked player, and when.
   std::map<Actor_Id, double> Open_Friend_Requests_;
-  bool Registered_ = false;
+  Remote_Call_View Calls_;
   // The highest hit this (own) cat published last; -1 none yet.
   int Published_Max_Hit_ = -1;
   bool Appearance_Sent_ = false;

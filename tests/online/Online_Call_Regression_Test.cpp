@@ -98,6 +98,56 @@ TEST_F(Call_Routing_Test, ANewRoomOrALostConnectionDropsTheCallsThatWait) {
   EXPECT_TRUE(Received.empty());
 }
 
+// A component that speaks for a networked object through the manager.
+struct Listener : Component {
+  Remote_Call_View Calls;
+  std::vector<std::string>* Heard = nullptr;
+  const char* Name = "";
+  void Listen(Manager_Multiplayer& online, View_Id view) {
+    Calls.Open(online, *this, view, [this](const Remote_Call& call) { Heard->push_back(std::string(Name) + ":" + call.Method); });
+  }
+};
+
+// Objects come and go with the scene and the manager may go before them at
+// teardown: a call never reaches a component that is gone, and an old copy's
+// goodbye never takes the calls of the copy that replaced it.
+TEST_F(Call_Routing_Test, CallsReachOnlyLiveListenersWhicheverGoesFirst) {
+  auto listener = [&](const char* name, View_Id view) -> Listener& {
+    auto& l = engine.Create_Object(name).Add_Component<Listener>();
+    l.Heard = &Received;
+    l.Name = name;
+    l.Listen(Online, view);
+    return l;
+  };
+  // A new copy of the object takes over its calls; the old copy going
+  // afterwards leaves it listening.
+  Listener& old_copy = listener("old", 1001);
+  Online.On_Remote_Call(Call_On(1001, "Damage_RPC", {1}));
+  Listener& new_copy = listener("new", 1001);
+  engine.Destroy(&old_copy.Object());
+  engine.Step_Frames(1);
+  Online.On_Remote_Call(Call_On(1001, "Damage_RPC", {2}));
+  EXPECT_EQ(Received, (std::vector<std::string>{"old:Damage_RPC", "new:Damage_RPC"}))
+      << "the old copy's goodbye left the new copy listening";
+  // A receiver registered for a component that goes without a goodbye: the
+  // calls after it are dropped, the drop said once.
+  Received.clear();
+  Scene_Object& gone = engine.Create_Object("gone");
+  Online.Register_View(2001, Recorder(2001), &gone.Add_Component<Listener>());
+  engine.Destroy(&gone);
+  engine.Step_Frames(1);
+  Log_Capture log;
+  Online.On_Remote_Call(Call_On(2001, "Damage_RPC", {3}));
+  Online.On_Remote_Call(Call_On(2001, "Damage_RPC", {4}));
+  EXPECT_TRUE(Received.empty());
+  EXPECT_EQ(log.Count("is gone"), 1u);
+  // The manager first, then its listener: the listener's goodbye touches nothing.
+  engine.Destroy(&Online.Object());
+  engine.Step_Frames(1);
+  engine.Destroy(&new_copy.Object());
+  engine.Step_Frames(1);
+}
+
 // The boss, like a cat, takes a hit only from a player whose cat stands
 // beside it, at that cat's pace and no harder than its published highest hit:
 // never from a player with no cat here, a cat across the map, or a flood.
