@@ -6,12 +6,15 @@
 #include "core/Math_Func.h"
 #include "core/Tags.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/animation/Animator.h"
 #include "localisation/Text_Tables.h"
 #include "online/Online_Interface.h"
 #include "online/Player_Controller_MP.h"
 #include "online/Player_Initialization_MP.h"
 #include "platform/rooms/Room_Client.h"
 #include "camp/Wearer_Look.h"
+#include "player/Cat_Steering.h"
 #include "player/Controlled_Cat.h"
 
 namespace wh {
@@ -80,9 +83,24 @@ void Online_Safe_Zone_Trigger::On_Trigger_Stay(Scene_Object& other) {
       Healing_Pending = false;
     }
   }
-  // Inside the battle server's zone the attack input starts nothing.
   if (Battle_Server)
-    if (auto* controller = other.Get_Component<Player_Controller_MP>()) controller->Is_Attack_Allowed = false;
+    if (auto* controller = other.Get_Component<Player_Controller_MP>()) Cancel_Punch(*controller);
+}
+
+// Inside the battle server's zone a punch does nothing: the attack input
+// starts none, and one swinging is let go of, so a pad's attack button held
+// down does not punch again and again while the cat stands here.
+void Online_Safe_Zone_Trigger::Cancel_Punch(Player_Controller_MP& controller) {
+  Animator* animator = controller.animator.Get();
+  if (animator && animator->Is_In_State(Cat_Steering::Attack_State)) {
+    Input& input = Get_Engine().Get_Input();
+    // (The round buttons follow the stick.)
+    if (input.Device() != Input_Device::Touch) input.Touch_Stick().Enabled = false;
+    input.Release(Cat_Steering::Attack_Button);
+    input.Set_Axis(Cat_Steering::Attack_Axis, 0);
+    animator->Reset_Trigger(Cat_Steering::Attack_Parameter);
+  }
+  controller.Is_Attack_Allowed = false;
 }
 
 void Online_Safe_Zone_Trigger::On_Trigger_Exit(Scene_Object& other) {

@@ -14,6 +14,7 @@ namespace wh {
 
 class Engine;
 class Online_Interface;
+class Player_Controller_MP;
 class Player_Initialization_MP;
 struct Vec3;
 
@@ -41,6 +42,7 @@ class Online_Safe_Zone_Trigger : public Component {
  private:
   Online_Interface* Interface() const;
   void Show_Countdown(Online_Interface& gui) const;
+  void Cancel_Punch(Player_Controller_MP& controller);
 };
 
 class Online_Battle_Server_Safe_Zone_Trigger : public Online_Safe_Zone_Trigger {

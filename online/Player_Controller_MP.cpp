@@ -315,7 +315,8 @@ void Player_Controller_MP::Update_Target_Panel() {
 // --- the hit --------------------------------------------------------------------
 
 void Player_Controller_MP::Animation_Event_Attack() {
-  if (!Is_Mine()) return;
+  // A punch that swings on in a safe zone lands nothing there.
+  if (!Is_Mine() || !Is_Attack_Allowed) return;
   Manager_DB* h = Hub();
   if (Scene_Object* target = Target.Get()) {
     if (Squared_Distance(*target, Object()) <= Hit_Distance_Squared) {

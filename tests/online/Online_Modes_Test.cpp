@@ -5,6 +5,8 @@
 
 #include "Online_Presence_Fixture.h"
 #include "core/Manager_Inventory.h"
+#include "engine/Input.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "online/Online_Battle_Server_Boss.h"
 #include "online/Online_Battle_Server_Boss_Spawner.h"
@@ -13,6 +15,8 @@
 #include "online/Online_Cat_Spawner.h"
 #include "online/Online_Mode_Spawner.h"
 #include "online/Online_Safe_Zone_Trigger.h"
+#include "online/Player_Controller_MP.h"
+#include "player/Cat_Steering.h"
 
 namespace wh {
 namespace {
@@ -202,6 +206,59 @@ TEST_F(Online_Modes_Test, The_Safe_Zone_Heals_Once_After_Ten_Seconds) {
   a.engine->Step_Seconds(12);
   Settle(0.2);
   EXPECT_EQ(cat.Current_HP, cap / 2) << "one heal a stay";
+}
+
+// In the battle server's safe zone a game pad's punch does nothing: pressed
+// there it starts none, held down while the cat walks in it is let go of and
+// the swing under way lands no hit; outside again the pad punches as before.
+TEST_F(Online_Modes_Test, A_Pad_Punch_In_The_Battle_Zone_Does_Nothing) {
+  Online_Game& a = Enter(Battle, "user-a", "Tom");
+  Scene_Object& cat = Own(a)->Object();
+  auto& controller = *cat.Get_Component<Player_Controller_MP>();
+  const Animator& animator = *cat.Get_Component<Animator>();
+  Input& pad = a.engine->Get_Input();
+  pad.Set_Device(Input_Device::Game_Pad);
+  Scene_Object* zone = a.engine->Find("Safe_Zone_Battle_0");
+  ASSERT_NE(zone, nullptr);
+  // The boss stands at the zone's edge, in reach from just inside and just outside.
+  const Vec3 edge = zone->Position() + Vec3(zone->Get_Component<Online_Safe_Zone_Trigger>()->Radius, 0, 0);
+  const Vec3 inside = edge - Vec3(0.6f, 0, 0), outside = edge + Vec3(1.4f, 0, 0);
+  Boss(a)->Object().Set_Position(edge + Vec3(0.4f, 0, 0));
+  auto go = [&](Vec3 at) {
+    cat.Set_Position(at);
+    a.engine->Step_Frames(3);
+  };
+  auto punching_within = [&](double seconds) {
+    for (double t = 0; t < seconds; t += 1.0 / 30) {
+      a.engine->Step_Frames(1);
+      if (animator.Is_In_State(Cat_Steering::Attack_State)) return true;
+    }
+    return false;
+  };
+  // Pressed in the zone.
+  go(inside);
+  const int sent = controller.Hits_Sent;
+  pad.Press(Cat_Steering::Attack_Button);
+  EXPECT_FALSE(punching_within(1.5));
+  EXPECT_EQ(controller.Hits_Sent, sent);
+  pad.Release(Cat_Steering::Attack_Button);
+  // Held from outside into the zone, mid-swing.
+  go(outside);
+  pad.Press(Cat_Steering::Attack_Button);
+  ASSERT_TRUE(punching_within(1.5));
+  go(inside);
+  const int on_entry = controller.Hits_Sent;
+  EXPECT_FALSE(pad.Get_Button(Cat_Steering::Attack_Button)) << "the held button is let go of";
+  a.engine->Step_Seconds(1.5);
+  EXPECT_FALSE(animator.Is_In_State(Cat_Steering::Attack_State));
+  EXPECT_EQ(controller.Hits_Sent, on_entry);
+  // Out again: the pad punches, and lands.
+  go(outside);
+  pad.Press(Cat_Steering::Attack_Button);
+  EXPECT_TRUE(punching_within(1.5));
+  a.engine->Step_Seconds(1);
+  EXPECT_GT(controller.Hits_Sent, on_entry);
+  pad.Release(Cat_Steering::Attack_Button);
 }
 
 TEST_F(Online_Modes_Test, Three_Fruits_Bring_Seventy_Five_Coins_And_Fifteen_Gems_Once) {
