@@ -104,7 +104,8 @@ constexpr Condition_Shape Conditions[] = {
     {"scene", 1, false}, {"players", 1, true}, {"cats", 1, true}, {"cat", 1, false},   {"no_cat", 1, false},
     {"score", 2, true},  {"hp", 2, true},      {"skin", 2, true},   {"match", 1, false}, {"offline", 0, false},
     {"asked", 0, false}, {"friend", 1, false}, {"chat", 1, false}, {"teams", 2, true}, {"team", 2, true},
-    {"boss", 1, true},   {"shown", 1, true},
+    {"boss", 1, true},   {"shown", 1, true},   {"hurt", 1, false}, {"boss_fallen", 0, false},
+    {"boss_below", 1, true},
 };
 
 std::string Format_Vec(Vec3 v) {
@@ -240,6 +241,26 @@ bool Online_Condition_Holds(Engine& engine, const std::vector<std::string>& w, s
     const auto* boss = engine.Find_Component<Online_Battle_Server_Boss>();
     why = boss ? "boss " + std::to_string(boss->Boss_HP) + (boss->Is_Alive() ? "" : " (fallen)") : "no boss here";
     return boss && boss->Boss_HP == std::stoi(w[1]);
+  }
+  if (kind == "hurt") {
+    const Player_Initialization_MP* cat = Shown_Cat(engine, w[1]);
+    if (!cat) {
+      why = "no such cat is shown";
+      return false;
+    }
+    why = "hp " + std::to_string(cat->Current_HP) + "/" + std::to_string(cat->HP_Cap);
+    return cat->Current_HP < cat->HP_Cap;
+  }
+  if (kind == "boss_fallen") {
+    // Its health is whole again the moment it falls: what tells is that it is gone.
+    const auto* boss = engine.Find_Component<Online_Battle_Server_Boss>();
+    why = boss ? "boss " + std::to_string(boss->Boss_HP) + " and standing" : "no boss here";
+    return boss && !boss->Is_Alive();
+  }
+  if (kind == "boss_below") {
+    const auto* boss = engine.Find_Component<Online_Battle_Server_Boss>();
+    why = boss ? "boss " + std::to_string(boss->Boss_HP) + (boss->Is_Alive() ? "" : " (fallen)") : "no boss here";
+    return boss && boss->Is_Alive() && boss->Boss_HP < std::stoi(w[1]);
   }
   if (kind == "shown") {
     const auto* gui = engine.Find_Component<Online_Interface>();

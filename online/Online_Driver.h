@@ -11,7 +11,8 @@
 //
 // Conditions: `scene NAME`, `players N`, `cats N`, `cat NAME`, `no_cat NAME`,
 // `score NAME N`, `hp NAME N`, `skin NAME N`, `match TEXT`, `offline`,
-// `chat "LINE"`, `teams RED BLUE`, `team NAME N`, `boss HP`, `shown WINDOW`.
+// `chat "LINE"`, `teams RED BLUE`, `team NAME N`, `boss HP`, `shown WINDOW`,
+// `hurt NAME` (below its cap), `boss_fallen`, `boss_below HP` (standing, with less).
 #pragma once
 
 #include <optional>

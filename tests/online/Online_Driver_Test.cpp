@@ -54,6 +54,12 @@ TEST(Online_Driver, ScriptLinesAreCheckedBeforeAnythingRuns) {
       {"wait_online asked 30", true},
       {"wait_online friend Kit 30", true},
       {"wait_online friend 30", false},
+      {"tap_online attack 0.6 boss_fallen 120", true},
+      {"wait_online boss_fallen now 30", false},
+      {"wait_online hurt Tom 30", true},
+      {"wait_online hurt 30", false},
+      {"wait_online boss_below 2800 60", true},
+      {"wait_online boss_below half 60", false},
   };
   for (const Case& c : cases) {
     Script_Error error;
