@@ -27,6 +27,7 @@
 #include "engine/ui/UI_Canvas.h"
 #include "engine/ui/UI_Image.h"
 #include "engine/ui/UI_Panel.h"
+#include "engine/ui/UI_Scroll_View.h"
 #include "engine/ui/Widgets.h"
 #include "environment/Scene_Environment.h"
 #include "localisation/Text_Tables.h"
@@ -115,6 +116,7 @@ void Build_Level_Choice(Engine& e, Scene_Object& gui) {
 void Build_Online_Window(Engine& e, Scene_Object& gui) {
   Scene_Object& window = Panel(e, "Online_Window", gui, false, true);
   Scene_Object& modes = Panel(e, "Mode_List", window, true);
+  Label(e, "Text_Title", modes, Text(Table::Texts_Camp_Labels, 10));
   Label(e, "Text_Language", modes, Text(Table::Texts_Language, 0));
   Toggle(e, "Toggle_Language_Any", modes, gui, Text(Table::Texts_Language, 1), true);
   Toggle(e, "Toggle_Language_Own", modes, gui, Text(Table::Texts_Language, 2), false);
@@ -138,7 +140,9 @@ void Build_Online_Window(Engine& e, Scene_Object& gui) {
   Scene_Object& friends = Panel(e, "Friend_List", window, false);
   Label(e, "Text_Title", friends, Text(Table::Texts_Friends, 0));
   Button(e, "Button_Back", friends, gui, "Button_Back", "<");
+  // Twenty rows: more than the window holds, so they scroll.
   Scene_Object& rows_object = Panel(e, "Friend_Rows", friends, true);
+  rows_object.Add_Component<UI_Scroll_View>();
   rows_object.Add_Component<Friend_List_Creator>().Buttons_Target = Object_Ref(gui);
 }
 

@@ -195,6 +195,10 @@ void Manager_IAP::Tell_Camp(int message_row) {
   gui->Send_Message("Show_Message_Panel", Text(Table::Texts_Interface, message_row), Message_Need::Optional);
 }
 
+// A known limitation: the game has no purchase server of its own, so a
+// purchase is trusted on the store's answer alone; no receipt is checked
+// anywhere the player cannot reach. A store that lies, or a device whose
+// store has been tampered with, is granted what it says was bought.
 bool Manager_IAP::Grant(const Store_Transaction& t, const Pack& pack) {
   Manager_DB* hub = Get_Component<Manager_DB>();
   if (!hub || !Record_Granted(t.Id)) return false;

@@ -5,6 +5,7 @@
 // each way a rewarded video can end.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -17,10 +18,12 @@
 #include "engine/Log.h"
 #include "engine/Scene_Object.h"
 #include "engine/ui/Widgets.h"
+#include "platform/services/Desktop_App_Store.h"
 #include "platform/testing/Scripted_Advert_Network.h"
 #include "platform/testing/Scripted_App_Store.h"
 #include "services/Manager_Ads.h"
 #include "services/Manager_IAP.h"
+#include "support/Scratch_Dir.h"
 
 namespace wh {
 namespace {
@@ -288,6 +291,38 @@ TEST_F(Store_Window, BackAndTheCloseButtonReturnToTheMainInterface) {
     EXPECT_FALSE(Gui->Sub_Panel_Shown(S::Gem_Packs));
     EXPECT_FALSE(Gui->Sub_Panel_Shown(S::Coin_Packs));
   }
+}
+
+// The desktop store reads its catalogue from the game's data; one that does
+// not parse leaves the store with nothing to sell: the window keeps the
+// prices it was made with, and a buy says it failed and grants nothing.
+struct Broken_Catalogue : testing_support::Camp_Fixture {
+  testing_support::Scratch_Dir Dir;
+  void SetUp() override {
+    Make();
+    std::ofstream(Dir.Path() + "/products.json") << "{\"products\": [{\"id\": \"coins_pack_i\"";
+    engine->Provide<App_Store>(std::make_shared<Desktop_App_Store>(*engine, Dir.Path() + "/products.json"));
+    Start_At_Main_Menu();
+    ASSERT_NO_FATAL_FAILURE(Load_Camp({.Tour_Made = true, .Frames = 30}));
+  }
+};
+
+TEST_F(Broken_Catalogue, TheWindowKeepsItsPricesAndABuyFailsWithNothingGranted) {
+  const std::vector<std::string> authored(Camp_Offline_IAP::Authored_Prices.begin(), Camp_Offline_IAP::Authored_Prices.end());
+  for (int currency : {0, 1}) {
+    Gui->Button_Open_IAP(currency);
+    std::vector<std::string> shown;
+    for (const Object_Ref& label : currency ? Gui->Gem_Pack_Prices : Gui->Coin_Pack_Prices) shown.push_back(Text_Of(label));
+    EXPECT_EQ(shown, authored) << currency;
+  }
+  const int coins = Hub()->Manager_Inventory->Currencies[Manager_Inventory::Coins];
+  Gui->Purchase_Window->Get_Component<Camp_Offline_IAP>()->IAP_Coins_Buy(2);
+  engine->Step_Frames(3);
+  EXPECT_FALSE(Gui->Object().Find_Child("Processing")->Active_Self());
+  EXPECT_EQ(Text_Of(Gui->Panel_Texts[15]),
+            "Failed to complete the purchase\nCheck your internet connection and try again later");
+  EXPECT_EQ(Hub()->Manager_Inventory->Currencies[Manager_Inventory::Coins], coins);
+  EXPECT_EQ(Hub()->Account_Type, "Basic");
 }
 
 }  // namespace
