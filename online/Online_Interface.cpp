@@ -119,15 +119,23 @@ void Online_Interface::Awake() {
       {"Button_Friend_Request_Accept", &Online_Interface::Button_Friend_Request_Accept},
       {"Button_Friend_Request_Decline", &Online_Interface::Button_Friend_Request_Decline},
       {"Button_Attack", &Online_Interface::Button_Attack}};
+  // A press is drawn at once, so what it opened or closed is on the screen
+  // before anything else looks at it.
   for (const auto& [name, operation] : buttons)
-    Register_Message(name, [this, operation](const Message_Arg&) { (this->*operation)(); });
+    Register_Message(name, [this, operation](const Message_Arg&) {
+      (this->*operation)();
+      Late_Update();
+    });
   const std::pair<const char*, void (Online_Interface::*)(int)> row_buttons[] = {
       {"Button_Emotion_Show", &Online_Interface::Button_Emotion_Show},
       {"Button_Action_Show", &Online_Interface::Button_Action_Show},
       {"Button_Player_Mute_Unmute", &Online_Interface::Button_Player_Mute_Unmute},
       {"Button_Player_Report", &Online_Interface::Button_Player_Report}};
   for (const auto& [name, operation] : row_buttons)
-    Register_Message(name, [this, operation](const Message_Arg& a) { (this->*operation)(Arg_Int(a, -1)); });
+    Register_Message(name, [this, operation](const Message_Arg& a) {
+      (this->*operation)(Arg_Int(a, -1));
+      Late_Update();
+    });
   Register_Message("Chat_Input_Changed", [this](const Message_Arg& a) { Chat_Input = Arg_String(a); });
   Register_Message("Bubble_Input_Changed", [this](const Message_Arg& a) { Bubble_Input = Arg_String(a); });
   Register_Message("Update_Player_HP", [this](const Message_Arg&) { Update_Player_HP(); });
