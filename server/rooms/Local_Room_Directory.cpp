@@ -21,13 +21,14 @@ bool Room_Matches(const Room_Directory_Entry& e, const std::string& version, con
   return true;
 }
 
-void Lobby_Answers::Post(std::function<void()> answer) {
+bool Lobby_Answers::Post(std::function<void()> answer) {
   std::unique_lock lock(Mutex_);
   if (Closed_) {
     lock.unlock();  // the answer's captures go outside the lock
-    return;
+    return false;
   }
   Waiting_.push_back(std::move(answer));
+  return true;
 }
 
 void Lobby_Answers::Run() {

@@ -465,10 +465,11 @@ std::vector<Room_Listing> Listings_From(const redisReply* r) {
   return out;
 }
 
-// Hands an answer to the server that asked, on its own thread.
+// Hands an answer to the server that asked, on its own thread; false when
+// that server has stopped.
 template <class T>
-void Answer(const Lobby_Answers_Ptr& answers, Lobby_Reply<T> reply, bool ok, T value) {
-  answers->Post([reply = std::move(reply), ok, value = std::move(value)]() mutable { reply(ok, std::move(value)); });
+bool Answer(const Lobby_Answers_Ptr& answers, Lobby_Reply<T> reply, bool ok, T value) {
+  return answers->Post([reply = std::move(reply), ok, value = std::move(value)]() mutable { reply(ok, std::move(value)); });
 }
 
 class Redis_Directory final : public Room_Directory {
@@ -501,7 +502,8 @@ class Redis_Directory final : public Room_Directory {
     std::lock_guard lock(Owned_Mutex_);
     Link_->Submit({Put_Args(entry, "add")}, [this, entry, answers, reply = std::move(reply)](Redis_Link::Replies& r) {
       const bool added = Added(entry, r);
-      Answer(answers, reply, Answered(r), added);
+      // A room whose server stopped meanwhile would be renewed for nobody.
+      if (!Answer(answers, reply, Answered(r), added) && added) Remove_Room(entry.Listing.Name);
     });
   }
   // Writes go without waiting, in the order they are made (a room's renewal

@@ -24,8 +24,8 @@ namespace wh {
 // that come are dropped.
 class Lobby_Answers {
  public:
-  // From any thread.
-  void Post(std::function<void()> answer);
+  // From any thread. False, and the answer dropped, once closed.
+  bool Post(std::function<void()> answer);
   // Runs what came back, in order; on the owner's thread only.
   void Run();
   void Close();

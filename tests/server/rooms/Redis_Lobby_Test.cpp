@@ -350,6 +350,23 @@ TEST_F(Redis_Lobby_Test, A_Slow_Lobby_Holds_Up_Only_The_Player_Waiting_On_It) {
   EXPECT_EQ(asker.Client.Room_Name(), "den");
 }
 
+// A server that stops while the lobby is still answering it: the answers
+// that come later are dropped, and a room the lobby took for it meanwhile
+// leaves the lobby again instead of being renewed for nobody.
+TEST_F(Redis_Lobby_Test, A_Server_That_Stops_While_The_Lobby_Answers_Leaves_No_Room_Behind) {
+  Lease_Ms = Command_Timeout_Ms = 60000;
+  Room_Server& a = Server_On_Lobby();
+  Test_Client& asker = Connected_On(a, "cat-w");
+  Redis->Pause();
+  ASSERT_TRUE(asker.Client.Create_Room("den", {}));
+  Pump([] { return false; }, 0.3);  // the create reaches the server and waits on the lobby
+  Servers.clear();
+  Frozen.clear();
+  Redis->Resume();
+  const auto& lobby = Lobbies.back().Directory;
+  EXPECT_TRUE(Pump([&] { return !lobby->Find_Room("den").has_value(); }, 5.0)) << "the room outlived its server";
+}
+
 // What a client sends while the lobby answers its sign-in or its join waits
 // for the answer and is then handled in the order it came.
 TEST_F(Redis_Lobby_Test, Messages_Behind_A_Lobby_Operation_Keep_Their_Order) {
