@@ -3,11 +3,11 @@
 #include <array>
 
 #include "camp/family/Manager_Campfire.h"
-#include "camp/family/Manager_Cats_Family.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
 #include "core/Tags.h"
 #include "engine/Engine.h"
+#include "player/Stat_Recalculation.h"
 
 namespace wh {
 namespace {
@@ -26,34 +26,15 @@ constexpr std::array<float, 10> Factor_Bonus{0.01f, 0.02f, 0.03f, 0.04f, 0.05f,
 constexpr std::array<float, 10> Experience_Multiplier{1.1f, 1.2f, 1.3f, 1.4f, 1.5f,
                                                       1.6f, 1.7f, 1.8f, 1.9f, 2.0f};
 
-void Recalculate_Damage(Manager_DB& hub) {
-  if (auto* c = hub.Manager_Character.Get()) c->Calculate_Character_Damage();
-  if (auto* f = hub.Manager_Cats_Family.Get()) {
-    f->Calculate_Damage_Kitten();
-    f->Calculate_Damage_Partner();
-  }
-}
-void Recalculate_Health(Manager_DB& hub) {
-  if (auto* c = hub.Manager_Character.Get()) c->Calculate_Character_HP_Cap();
-  if (auto* f = hub.Manager_Cats_Family.Get()) {
-    f->Calculate_Partner_HP_Cap();
-    f->Calculate_Kitten_HP_Cap();
-  }
-}
-// Only the own cat's speeds: the partner's and kittens' stay as they are.
-void Recalculate_Move_Speed(Manager_DB& hub) {
-  if (auto* c = hub.Manager_Character.Get()) c->Calculate_Character_Move_Speed();
-}
-
 const Food_Bonus_Rule Damage_Rule{"Damage", Kind::Factor, &Manager_Character::Damage_Factor,
-                                  &Manager_Campfire::Damage_Bonus_Active, Factor_Duration_S, Recalculate_Damage,
+                                  &Manager_Campfire::Damage_Bonus_Active, Factor_Duration_S, Stat_Recalculation::Damage,
                                   false};
 const Food_Bonus_Rule Health_Rule{"Health", Kind::Factor, &Manager_Character::Health_Factor,
-                                  &Manager_Campfire::Health_Bonus_Active, Factor_Duration_S, Recalculate_Health,
+                                  &Manager_Campfire::Health_Bonus_Active, Factor_Duration_S, Stat_Recalculation::Health,
                                   true};
 const Food_Bonus_Rule Move_Speed_Rule{"Move_Speed", Kind::Factor, &Manager_Character::Move_Speed_Factor,
                                       &Manager_Campfire::Move_Speed_Bonus_Active, Factor_Duration_S,
-                                      Recalculate_Move_Speed, false};
+                                      Stat_Recalculation::Move_Speed, false};
 const Food_Bonus_Rule XP_Rule{"XP", Kind::Experience, nullptr, &Manager_Campfire::XP_Bonus_Active,
                               Experience_Duration_S, nullptr, false};
 

@@ -1,59 +1,35 @@
 #include "player/Passive_Skill.h"
 
 #include "camp/Camp_Offline_GUI.h"
-#include "camp/family/Manager_Cats_Family.h"
 #include "camp/family/Manager_Trainer.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
 #include "core/Scene_Names.h"
 #include "core/Tags.h"
 #include "engine/Engine.h"
+#include "player/Stat_Recalculation.h"
 
 namespace wh {
 namespace {
 
 using Kind = Passive_Skill_Rule::Kind;
 
-void Recalculate_Health(Manager_DB& hub) {
-  if (auto* c = hub.Manager_Character.Get()) c->Calculate_Character_HP_Cap();
-  if (auto* f = hub.Manager_Cats_Family.Get()) {
-    f->Calculate_Partner_HP_Cap();
-    f->Calculate_Kitten_HP_Cap();
-  }
-}
-void Recalculate_Damage(Manager_DB& hub) {
-  if (auto* c = hub.Manager_Character.Get()) c->Calculate_Character_Damage();
-  if (auto* f = hub.Manager_Cats_Family.Get()) {
-    f->Calculate_Damage_Partner();
-    f->Calculate_Damage_Kitten();
-  }
-}
-void Recalculate_Move_Speed(Manager_DB& hub) {
-  if (auto* c = hub.Manager_Character.Get()) c->Calculate_Character_Move_Speed();
-}
-void Recalculate_Attack_Speed(Manager_DB& hub) {
-  if (auto* c = hub.Manager_Character.Get()) c->Calculate_Character_Attack_Speed();
-}
-void Recalculate_Jump_Height(Manager_DB& hub) {
-  if (auto* c = hub.Manager_Character.Get()) c->Calculate_Character_Jump_Height();
-}
-
 // Trainer indices: 0 jump height, 1 health, 2 damage, 3 critical strike,
 // 4 dodge, 5 move speed, 6 attack speed.
 const Passive_Skill_Rule Jump_Height_Rule{"Jump_Height", 0, Kind::Jump, 0.1f, nullptr, nullptr,
-                                          Recalculate_Jump_Height};
+                                          Stat_Recalculation::Jump_Height};
 const Passive_Skill_Rule Health_Rule{"Health", 1, Kind::Factor, 0.02f, &Manager_Character::Health_Factor, nullptr,
-                                     Recalculate_Health};
+                                     Stat_Recalculation::Health};
 const Passive_Skill_Rule Damage_Rule{"Damage", 2, Kind::Factor, 0.02f, &Manager_Character::Damage_Factor, nullptr,
-                                     Recalculate_Damage};
+                                     Stat_Recalculation::Damage};
 const Passive_Skill_Rule Critical_Rule{"Critical_Strike", 3, Kind::Chance, 3, nullptr,
                                        &Manager_Character::Critical_Chance, nullptr};
 const Passive_Skill_Rule Dodge_Rule{"Dodge", 4, Kind::Chance, 3, nullptr, &Manager_Character::Dodge_Chance, nullptr};
 const Passive_Skill_Rule Move_Speed_Rule{"Move_Speed", 5, Kind::Factor, 0.02f, &Manager_Character::Move_Speed_Factor,
-                                         nullptr, Recalculate_Move_Speed};
+                                         nullptr, Stat_Recalculation::Move_Speed};
 const Passive_Skill_Rule Attack_Speed_Rule{"Attack_Speed", 6, Kind::Factor, 0.1f,
                                            &Manager_Character::Attack_Speed_Factor, nullptr,
-                                           Recalculate_Attack_Speed};
+                                           Stat_Recalculation::Attack_Speed};
 
 template <class Skill>
 const Passive_Skill* Skill_On(const Manager_DB& hub) {
