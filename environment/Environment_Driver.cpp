@@ -92,8 +92,7 @@ void Register_Environment_Driver(Script_Runner& runner) {
   });
   runner.Register_Print("sky", [&runner, &engine](const Script_Command&) { runner.Print(Describe_Sky(engine)); });
   runner.Register_Command("expect_sky", {1, 1, {}}, [&runner, &engine](const Script_Command& c) {
-    if (std::string line = Describe_Sky(engine); line != c.Args[0])
-      runner.Fail(c.Line, "expected \"" + c.Args[0] + "\", found \"" + line + "\"");
+    runner.Expect_Line(c, Describe_Sky(engine));
   });
   runner.Register_Print("weather", [&runner, &engine](const Script_Command&) {
     const auto weathers = engine.Find_Components<Random_Weather>();

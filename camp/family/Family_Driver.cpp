@@ -45,8 +45,7 @@ void Register_Family_Driver(Script_Runner& runner) {
   runner.Register_Command("expect_family", {1, 1, {}}, [&runner](const Script_Command& c) {
     const Manager_Cats_Family* family = Family_Or_Fail(runner, c);
     if (!family) return;
-    if (std::string line = Describe_Family(*family); line != c.Args[0])
-      runner.Fail(c.Line, "expected \"" + c.Args[0] + "\", found \"" + line + "\"");
+    runner.Expect_Line(c, Describe_Family(*family));
   });
 }
 

@@ -60,8 +60,7 @@ void Register_Camp_Services_Driver(Script_Runner& runner) {
   runner.Register_Command("expect_camp", {1, 1, {}}, [&runner](const Script_Command& c) {
     const Manager_DB* hub = Hub_Or_Fail(runner, c);
     if (!hub) return;
-    if (std::string line = Describe_Camp(*hub); line != c.Args[0])
-      runner.Fail(c.Line, "expected \"" + c.Args[0] + "\", found \"" + line + "\"");
+    runner.Expect_Line(c, Describe_Camp(*hub));
   });
 }
 

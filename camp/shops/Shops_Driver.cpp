@@ -104,8 +104,7 @@ void Register_Shops_Driver(Script_Runner& runner) {
   runner.Register_Command("expect_look", {1, 1, {}}, [&runner, hub_or_fail](const Script_Command& c) {
     Manager_DB* hub = hub_or_fail(c);
     if (!hub) return;
-    if (std::string line = Describe_Look(*hub); line != c.Args[0])
-      runner.Fail(c.Line, "expected \"" + c.Args[0] + "\", found \"" + line + "\"");
+    runner.Expect_Line(c, Describe_Look(*hub));
   });
   runner.Register_Print("preview", [&runner](const Script_Command&) {
     runner.Print(Describe_Preview(runner.Get_Engine()));

@@ -101,8 +101,7 @@ void Register_Wardrobe_Driver(Script_Runner& runner) {
   runner.Register_Command("expect_outfit", {1, 1, {}}, [&runner](const Script_Command& c) {
     Manager_DB* hub = Manager_DB::Find_Hub(runner.Get_Engine());
     if (!hub) return runner.Fail(c.Line, "expect_outfit: no hub yet");
-    if (std::string line = Describe_Outfit(*hub); line != c.Args[0])
-      runner.Fail(c.Line, "expected \"" + c.Args[0] + "\", found \"" + line + "\"");
+    runner.Expect_Line(c, Describe_Outfit(*hub));
   });
   runner.Register_Print("wardrobe", [&runner](const Script_Command& c) {
     auto* shop = runner.Get_Engine().Find_Component<Camp_Offline_Shop>();
@@ -112,8 +111,7 @@ void Register_Wardrobe_Driver(Script_Runner& runner) {
   runner.Register_Command("expect_wardrobe", {1, 1, {}}, [&runner](const Script_Command& c) {
     auto* shop = runner.Get_Engine().Find_Component<Camp_Offline_Shop>();
     if (!shop) return runner.Fail(c.Line, "expect_wardrobe: no wardrobe in this scene");
-    if (std::string line = Describe_Wardrobe(*shop); line != c.Args[0])
-      runner.Fail(c.Line, "expected \"" + c.Args[0] + "\", found \"" + line + "\"");
+    runner.Expect_Line(c, Describe_Wardrobe(*shop));
   });
 }
 

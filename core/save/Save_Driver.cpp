@@ -60,8 +60,7 @@ void Register_Save_Driver(Script_Runner& runner) {
     Manager_DB* hub = Hub_Or_Fail(runner, c);
     const auto* account = hub ? hub->Manager_Account_Status.Get() : nullptr;
     if (!account) return;
-    if (std::string line = Describe_Account(*hub, *account); line != c.Args[0])
-      runner.Fail(c.Line, "expected \"" + c.Args[0] + "\", found \"" + line + "\"");
+    runner.Expect_Line(c, Describe_Account(*hub, *account));
   });
   runner.Register_Print("character", [&runner](const Script_Command& c) {
     Manager_DB* hub = Hub_Or_Fail(runner, c);
@@ -77,15 +76,13 @@ void Register_Save_Driver(Script_Runner& runner) {
     Manager_DB* hub = Hub_Or_Fail(runner, c);
     const auto* character = hub ? hub->Manager_Character.Get() : nullptr;
     if (!character) return;
-    if (std::string line = Describe_Character(*character); line != c.Args[0])
-      runner.Fail(c.Line, "expected \"" + c.Args[0] + "\", found \"" + line + "\"");
+    runner.Expect_Line(c, Describe_Character(*character));
   });
   runner.Register_Command("expect_wallet", {1, 1, {}}, [&runner](const Script_Command& c) {
     Manager_DB* hub = Hub_Or_Fail(runner, c);
     const auto* inventory = hub ? hub->Manager_Inventory.Get() : nullptr;
     if (!inventory) return;
-    if (std::string line = Describe_Wallet(*inventory); line != c.Args[0])
-      runner.Fail(c.Line, "expected \"" + c.Args[0] + "\", found \"" + line + "\"");
+    runner.Expect_Line(c, Describe_Wallet(*inventory));
   });
   runner.Register_Command("load_game", {1, 1, {}}, [&runner](const Script_Command& c) {
     if (Manager_DB* hub = Hub_Or_Fail(runner, c)) hub->Load_Data_From_Cloud_Continue(c.Args[0]);

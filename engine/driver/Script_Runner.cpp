@@ -76,6 +76,10 @@ void Script_Runner::Fail(int line, const std::string& what) {
   Print("FAIL line " + std::to_string(line) + ": " + Quote_Bounded(what, 3 * Max_Quoted_Bytes));
 }
 
+void Script_Runner::Expect_Line(const Script_Command& c, const std::string& found) {
+  if (found != c.Args[0]) Fail(c.Line, "expected \"" + c.Args[0] + "\", found \"" + found + "\"");
+}
+
 int Script_Runner::Run(const Script& script) {
   for (const Script_Command& c : script.Commands()) Execute(c);
   return Failures_;

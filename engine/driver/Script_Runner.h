@@ -49,6 +49,9 @@ class Script_Runner {
 
   void Print(const std::string& line);
   void Fail(int line, const std::string& what);
+  // `expect_KIND "LINE"` against the line `print KIND` shows: a line found
+  // other than the command's one argument fails it, quoting both.
+  void Expect_Line(const Script_Command& c, const std::string& found);
   Engine& Get_Engine() { return Engine_; }
 
   // Frames stepped by `load`, `enter` before giving up. [Units: frames]

@@ -156,5 +156,20 @@ TEST_F(Driver_Fixture, AddedCommandsAreCheckedAtParseTime) {
   EXPECT_EQ(hits, 1);
 }
 
+// A game part's `expect_KIND "LINE"` passes on the line it describes itself
+// with and, on any other, fails quoting both.
+TEST_F(Driver_Fixture, AnAddedLineExpectationQuotesBothLinesWhenTheyDiffer) {
+  Script_Runner runner(engine, out);
+  runner.Register_Command("expect_fur", {1, 1, {}}, [&](const Script_Command& c) { runner.Expect_Line(c, "fur: tabby"); });
+  Script_Error error;
+  auto script = Script::Parse("expect_fur \"fur: tabby\"\nexpect_fur \"fur: black\"\nexpect_fur \"\"", &error,
+                              runner.Extra_Specs());
+  ASSERT_TRUE(script) << error.Message;
+  EXPECT_EQ(runner.Run(*script), 2);
+  for (const char* line : {"FAIL line 2: expected \"fur: black\", found \"fur: tabby\"\n",
+                           "FAIL line 3: expected \"\", found \"fur: tabby\"\n"})
+    EXPECT_NE(out.str().find(line), std::string::npos) << line << " not in:\n" << out.str();
+}
+
 }  // namespace
 }  // namespace wh
