@@ -16,6 +16,7 @@
 #include "engine/render/Water_Surface.h"
 #include "engine/render/gl/Game_Window.h"
 #include "engine/render/gl/Gl_Renderer.h"
+#include "window/Open_Window.h"
 #include "window/Picture.h"
 
 namespace wh {
@@ -47,13 +48,9 @@ Picture Camp_At(Gl_Renderer& renderer, double seconds_since_midnight) {
 }
 
 TEST(Day_Night_Window, TheCampShowsTheNightAtMidnightAndTheDayAtNoon) {
-  std::string why;
-  if (!Game_Window::Available(&why)) GTEST_SKIP() << "no window here: " << why;
   Game_Window window;
-  Window_Options options;
-  options.Width = W;
-  options.Height = H;
-  ASSERT_TRUE(window.Open(options));
+  testing_support::Open_Window(window, {.Width = W, .Height = H});
+  if (IsSkipped() || HasFatalFailure()) return;
   Gl_Renderer renderer;
   ASSERT_TRUE(renderer.Init());
 

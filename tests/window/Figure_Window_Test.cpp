@@ -28,6 +28,7 @@
 #include "player/Player_Controller_SP.h"
 #include "player/Free_Look_Camera_Controller.h"
 #include "player/Look_Catalogue.h"
+#include "window/Open_Window.h"
 #include "window/Picture.h"
 
 namespace wh {
@@ -46,12 +47,8 @@ struct Extent {
 class Figure_Window_Test : public ::testing::Test {
  protected:
   void Open(int width, int height) {
-    std::string why;
-    if (!Game_Window::Available(&why)) GTEST_SKIP() << "no window here: " << why;
-    Window_Options options;
-    options.Width = width;
-    options.Height = height;
-    ASSERT_TRUE(Window.Open(options));
+    testing_support::Open_Window(Window, {.Width = width, .Height = height});
+    if (IsSkipped() || HasFatalFailure()) return;
     ASSERT_TRUE(Renderer.Init());
     Register_Catalogue_Folder(Scene.Get_Resources(), std::string(WH_SOURCE_DIR) + "/assets/catalogue");
   }

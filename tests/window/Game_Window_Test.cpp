@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Input.h"
+#include "window/Open_Window.h"
 
 namespace wh {
 namespace {
@@ -14,12 +15,8 @@ namespace {
 class Game_Window_Pad_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string why;
-    if (!Game_Window::Available(&why)) GTEST_SKIP() << "no window here: " << why;
-    Window_Options options;
-    options.Width = 320;
-    options.Height = 240;
-    ASSERT_TRUE(Window.Open(options));
+    testing_support::Open_Window(Window, {.Width = 320, .Height = 240});
+    if (IsSkipped() || HasFatalFailure()) return;
     const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
     ASSERT_GE(index, 0) << SDL_GetError();
@@ -105,11 +102,9 @@ TEST_F(Game_Window_Pad_Test, APadUnpluggedMidGameLeavesTheWindowWorking) {
 // A finger near the bottom left of the window lands where the on-screen stick
 // waits for it: touches count from the top left, in the window's pixels.
 TEST(Game_Window_Touch, FingersCountFromTheTopLeftAndTakeHoldOfTheStick) {
-  std::string why;
-  if (!Game_Window::Available(&why)) GTEST_SKIP() << "no window here: " << why;
   Game_Window window;
-  Window_Options options;  // 1280 by 720, the stick's own screen
-  ASSERT_TRUE(window.Open(options));
+  testing_support::Open_Window(window);  // 1280 by 720, the stick's own screen
+  if (IsSkipped() || HasFatalFailure()) return;
   Input input;
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(window.Poll_Events(input));  // the window's own first events
   const auto finger = [&](Uint32 type, float x, float y) {

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/render/gl/Game_Window.h"
+#include "window/Open_Window.h"
 #include "window/Picture.h"
 
 namespace wh {
@@ -20,12 +21,8 @@ constexpr int W = 320, H = 240;
 class Gl_Renderer_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string why;
-    if (!Game_Window::Available(&why)) GTEST_SKIP() << "no window here: " << why;
-    Window_Options options;
-    options.Width = W;
-    options.Height = H;
-    ASSERT_TRUE(Window.Open(options));
+    testing_support::Open_Window(Window, {.Width = W, .Height = H});
+    if (IsSkipped() || HasFatalFailure()) return;
     ASSERT_TRUE(Renderer.Init());
     View.Position = {0, 0, 0};
     View.Rotation = Quat{};  // looking along +z

@@ -13,6 +13,7 @@
 #include "engine/render/Shape_Renderer.h"
 #include "engine/render/gl/Game_Window.h"
 #include "engine/render/gl/Gl_Renderer.h"
+#include "window/Open_Window.h"
 #include "window/Picture.h"
 
 namespace wh {
@@ -24,13 +25,9 @@ using testing_support::Pixel;
 constexpr int W = 640, H = 360;
 
 TEST(Map_Shapes_Window, TheTutorialLaneShowsItsGroundAndObstacles) {
-  std::string why;
-  if (!Game_Window::Available(&why)) GTEST_SKIP() << "no window here: " << why;
   Game_Window window;
-  Window_Options options;
-  options.Width = W;
-  options.Height = H;
-  ASSERT_TRUE(window.Open(options));
+  testing_support::Open_Window(window, {.Width = W, .Height = H});
+  if (IsSkipped() || HasFatalFailure()) return;
   Gl_Renderer renderer;
   ASSERT_TRUE(renderer.Init());
 

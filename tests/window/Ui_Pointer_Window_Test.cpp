@@ -18,6 +18,7 @@
 #include "engine/ui/UI_Pointer.h"
 #include "engine/ui/UI_Scroll_View.h"
 #include "engine/ui/Widgets.h"
+#include "window/Open_Window.h"
 #include "window/Picture.h"
 
 namespace wh {
@@ -41,12 +42,8 @@ constexpr Color Red{1, 0, 0, 1};
 class Ui_Pointer_Window_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string why;
-    if (!Game_Window::Available(&why)) GTEST_SKIP() << "no window here: " << why;
-    Window_Options options;
-    options.Width = 480;
-    options.Height = 360;
-    ASSERT_TRUE(Window.Open(options));
+    testing_support::Open_Window(Window, {.Width = 480, .Height = 360});
+    if (IsSkipped() || HasFatalFailure()) return;
     ASSERT_TRUE(Scene.Init());
     ASSERT_TRUE(Interface.Init());
     Layout.Set_Text_Measure([this](std::string_view t) { return Interface.Text_Width(t); });

@@ -13,6 +13,7 @@
 #include "engine/ui/UI_Canvas.h"
 #include "engine/ui/UI_Layout.h"
 #include "engine/ui/Widgets.h"
+#include "window/Open_Window.h"
 #include "window/Picture.h"
 
 namespace wh {
@@ -24,12 +25,8 @@ using testing_support::Pixel;
 class Ui_Renderer_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string why;
-    if (!Game_Window::Available(&why)) GTEST_SKIP() << "no window here: " << why;
-    Window_Options options;
-    options.Width = 480;
-    options.Height = 240;
-    ASSERT_TRUE(Window.Open(options));
+    testing_support::Open_Window(Window, {.Width = 480, .Height = 240});
+    if (IsSkipped() || HasFatalFailure()) return;
     ASSERT_TRUE(Scene.Init());
     ASSERT_TRUE(Interface.Init());
     Layout.Set_Text_Measure([this](std::string_view t) { return Interface.Text_Width(t); });
