@@ -229,7 +229,7 @@ void Build_Unloadable_Scene(Engine& engine, const std::string& reason) {
   Scene_Object& back = engine.Create_Object("Button_Back", &window);
   back.Add_Component<UI_Image>();
   back.Add_Component<UI_Button>("Button_Back", Message_Arg{}, Object_Ref(gui));
-  engine.Create_Object("Text", &back).Add_Component<UI_Text>(Text(Table::Texts_Interface, 105));
+  engine.Create_Object("Text", &back).Add_Component<UI_Text>(Text(engine, Table::Texts_Interface, 105));
   gui.Add_Component<Unloadable_Map_GUI>();
 }
 

@@ -97,15 +97,15 @@ int SP_Adventure_GUI::Defeat_Loss(int amount) {
 
 Routine SP_Adventure_GUI::Initialize_Adventure_HUD() {
   co_await Wait_End_Of_Frame();
-  const std::string back = Text(Table::Texts_Interface, Return_Text);
+  const std::string back = Text(Get_Engine(), Table::Texts_Interface, Return_Text);
   if (Scene_Object* sign = Return_Sign.Get())
     if (auto* t = sign->Get_Component<UI_Text>()) t->Text = back;
   Set_Panel_Text(Return_Caption, back);
   Set_Panel_Text(Defeat_Return_Caption, back);
-  Set_Panel_Text(Return_Question, Text(Table::Texts_Interface, Return_Question_Text));
-  Set_Panel_Text(Defeat_Caption, Text(Table::Texts_Interface, Defeat_Text));
-  Set_Panel_Text(Defeat_Advert_Caption, Text(Table::Texts_Interface, Defeat_Advert_Text));
-  Set_Panel_Text(Loading_Text, Text(Table::Texts_Main_Menu, Loading_Level_Text));
+  Set_Panel_Text(Return_Question, Text(Get_Engine(), Table::Texts_Interface, Return_Question_Text));
+  Set_Panel_Text(Defeat_Caption, Text(Get_Engine(), Table::Texts_Interface, Defeat_Text));
+  Set_Panel_Text(Defeat_Advert_Caption, Text(Get_Engine(), Table::Texts_Interface, Defeat_Advert_Text));
+  Set_Panel_Text(Loading_Text, Text(Get_Engine(), Table::Texts_Main_Menu, Loading_Level_Text));
   Update_Player_Money();
   if (Manager_DB* hub = Find_Hub())
     if (Manager_Character* c = hub->Manager_Character.Get())
@@ -216,18 +216,18 @@ std::string SP_Adventure_GUI::Quest_Line(bool start_up) const {
   std::string goal;
   int progress = 0, target = 0;
   if (q->Quest_Num_Frags >= 0) {
-    goal = Text(Table::Texts_Quest_Hunt_Titles, q->Quest_Num_Frags);
+    goal = Text(Get_Engine(), Table::Texts_Quest_Hunt_Titles, q->Quest_Num_Frags);
     progress = q->Quest_Progress_Frags;
     target = q->Quest_To_Complete_Frags;
   } else if (q->Quest_Num_Items >= 0) {
-    goal = Text(Table::Texts_Quest_Collect_Titles, q->Quest_Num_Items);
+    goal = Text(Get_Engine(), Table::Texts_Quest_Collect_Titles, q->Quest_Num_Items);
     progress = q->Quest_Progress_Items;
     target = q->Quest_To_Complete_Items;
   } else {
-    return start_up ? Text(Table::Texts_Quests, No_Quest_Text) : std::string();
+    return start_up ? Text(Get_Engine(), Table::Texts_Quests, No_Quest_Text) : std::string();
   }
   if (progress < target) return goal + "\n" + std::to_string(progress) + std::string(Stats_Value_Separator) + std::to_string(target);
-  return std::string(Completed_Markup_Open) + Text(Table::Texts_Quests, Quest_Completed_Text) +
+  return std::string(Completed_Markup_Open) + Text(Get_Engine(), Table::Texts_Quests, Quest_Completed_Text) +
          std::string(Completed_Markup_Close);
 }
 
@@ -281,16 +281,16 @@ void SP_Adventure_GUI::Leave_For_Camp() {
   Manager_DB* hub = Find_Hub();
   Manager_Ads* ads = hub ? hub->Manager_Ads.Get() : nullptr;
   if (ads && !ads->Ads_Removed && ads->Interstitial_Countdown <= Interstitial_Due) {
-    Set_Panel_Text(Loading_Text, Text(Table::Texts_Main_Menu, Loading_Ad_Text));
+    Set_Panel_Text(Loading_Text, Text(Get_Engine(), Table::Texts_Main_Menu, Loading_Ad_Text));
     Start_Routine(Show_Interstitial_After(Advert_Delay));
     return;
   }
-  Set_Panel_Text(Loading_Text, Text(Table::Texts_Main_Menu, Loading_Level_Text));
+  Set_Panel_Text(Loading_Text, Text(Get_Engine(), Table::Texts_Main_Menu, Loading_Level_Text));
   Start_Routine(Load_Camp_After(Camp_Load_Delay));
 }
 
 void SP_Adventure_GUI::Interstitial_Ad_Close() {
-  Set_Panel_Text(Loading_Text, Text(Table::Texts_Main_Menu, Loading_Level_Text));
+  Set_Panel_Text(Loading_Text, Text(Get_Engine(), Table::Texts_Main_Menu, Loading_Level_Text));
   Start_Routine(Load_Camp_After(After_Advert_Delay));
 }
 
@@ -366,13 +366,13 @@ void SP_Adventure_GUI::Button_Dead_Watch_Ad_To_Ressurect() {
   if (ads->Rewarded_Ready(Manager_Ads::Rewarded_Resurrection))
     ads->Rewarded_Video_Ad_Show(Manager_Ads::Rewarded_Resurrection);
   else
-    Show_Message(Text(Table::Texts_Interface, Rewarded_Wait_Text));
+    Show_Message(Text(Get_Engine(), Table::Texts_Interface, Rewarded_Wait_Text));
 }
 
 void SP_Adventure_GUI::Rewarded_Ad_Closed(const std::string& ad_info) {
   Calls.Add("Rewarded_Ad_Closed " + ad_info);
   if (ad_info == Manager_Ads::Skipped) {
-    Show_Message(Text(Table::Texts_Interface, Rewarded_Skipped_Text));
+    Show_Message(Text(Get_Engine(), Table::Texts_Interface, Rewarded_Skipped_Text));
     return;
   }
   Manager_DB* hub = Find_Hub();

@@ -96,10 +96,10 @@ Routine SP_Partner_Dummy_Trigger::Offer_Partner_Routine() {
   SP_Adventure_GUI* gui = Adventure_GUI.Get();
   Manager_DB* hub = Hub_Of(gui);
   if (!hub) co_return;
-  const std::string name = Text(Names_For(Own_Cat_Gender(*hub)), Name_Index);
+  const std::string name = Text(Get_Engine(), Names_For(Own_Cat_Gender(*hub)), Name_Index);
   if (SP_Adventure_GUI::Partner_Offer_Text < static_cast<int>(gui->Panel_Texts.size()))
     if (UI_Text* t = gui->Panel_Texts[SP_Adventure_GUI::Partner_Offer_Text].Get())
-      t->Text = Text(Table::Texts_Interface, Hello_Text) + name + Text(Table::Texts_Interface, Ask_Text);
+      t->Text = Text(Get_Engine(), Table::Texts_Interface, Hello_Text) + name + Text(Get_Engine(), Table::Texts_Interface, Ask_Text);
   if (SP_Partner_Spawner* spawner = Spawner()) spawner->Candidate_Name = name;
   gui->Show(SP_Adventure_GUI::Main_Panel, false);
   gui->Show(SP_Adventure_GUI::Partner_Panel, true);

@@ -62,7 +62,7 @@ Routine Zev_Profile::Set_Stats(Zev_Stat_Record r) {
   };
   step([&](Zev_AI& m) { m.Level = r.Level; });
   co_await Wait_End_Of_Frame();
-  step([&](Zev_AI& m) { m.Display_Name = Text(Table::Texts_Animals, r.Animal_ID); });
+  step([&](Zev_AI& m) { m.Display_Name = Text(Get_Engine(), Table::Texts_Animals, r.Animal_ID); });
   co_await Wait_End_Of_Frame();
   step([&](Zev_AI& m) { m.HP_Cap = r.HP_Cap; });
   co_await Wait_End_Of_Frame();

@@ -99,11 +99,11 @@ std::string Day_Mark_Path(int day) {
 Scene_Object& Build_Daily_Reward_Window(Engine& e, Scene_Object& gui_object, Camp_Offline_GUI& gui) {
   Scene_Object& window = Camp_Window(e, gui_object, Daily_Reward_Window_Name);
   gui.Panel_Texts[Reward_Title_Text] =
-      Object_Ref(Camp_Label(e, window, "Text_Title", Text(Table::Texts_Camp_Labels, 20)).Object());
+      Object_Ref(Camp_Label(e, window, "Text_Title", Text(e, Table::Texts_Camp_Labels, 20)).Object());
   for (int day = 0; day < Days_In_Run; ++day) {
     Scene_Object& cell = e.Create_Object("Day_" + std::to_string(day + 1), &window);
     cell.Add_Component<UI_Panel>();
-    Camp_Label(e, cell, "Text_Day", Text(Table::Texts_Daily_Reward, 2 + day));
+    Camp_Label(e, cell, "Text_Day", Text(e, Table::Texts_Daily_Reward, 2 + day));
     // What the day pays, as the rising texts will say it; the layout puts
     // each currency's icon before its number.
     if (day < Seventh_Day) {
@@ -114,7 +114,7 @@ Scene_Object& Build_Daily_Reward_Window(Engine& e, Scene_Object& gui_object, Cam
     }
     Camp_Image(e, cell, "Mark_" + std::to_string(day + 1), "UI/Yes").Set_Active(false);
   }
-  Camp_Button(e, window, "Button_Get_Reward", gui_object, "Button_Get_Reward", Text(Table::Texts_Daily_Reward, 0));
+  Camp_Button(e, window, "Button_Get_Reward", gui_object, "Button_Get_Reward", Text(e, Table::Texts_Daily_Reward, 0));
   Camp_Button(e, window, "Button_Back", gui_object, "Button_Back", "");
   gui.Panels[Camp_Panel::Daily_Reward] = Object_Ref(window);
   return window;
@@ -147,7 +147,7 @@ void Camp_Offline_GUI::Register_Daily_Messages() {
 }
 
 void Camp_Offline_GUI::Show_Event_Notice() {
-  Show_Message_Panel(Text(Table::Texts_Event, 0) + "\n\n" + Text(Table::Texts_Event, 1));
+  Show_Message_Panel(Text(Get_Engine(), Table::Texts_Event, 0) + "\n\n" + Text(Get_Engine(), Table::Texts_Event, 1));
 }
 
 void Camp_Offline_GUI::Set_Status_Text(int index, const std::string& text) {
@@ -191,11 +191,11 @@ void Camp_Offline_GUI::Show_Daily_Rewards_And_Event() {
         if (Scene_Object* mark = window->Find_Child(Day_Mark_Path(day))) mark->Set_Active(true);
     }
     if (window) {
-      Set_Label(Panel_Texts[Reward_Title_Text], Text(Table::Texts_Camp_Labels, 20));
-      Set_Label(Object_Ref(window->Find_Child("Button_Get_Reward/Text")), Text(Table::Texts_Daily_Reward, 0));
+      Set_Label(Panel_Texts[Reward_Title_Text], Text(Get_Engine(), Table::Texts_Camp_Labels, 20));
+      Set_Label(Object_Ref(window->Find_Child("Button_Get_Reward/Text")), Text(Get_Engine(), Table::Texts_Daily_Reward, 0));
       for (int day = 0; day < Days_In_Run; ++day)
         Set_Label(Object_Ref(window->Find_Child("Day_" + std::to_string(day + 1) + "/Text_Day")),
-                  Text(Table::Texts_Daily_Reward, 2 + day));
+                  Text(Get_Engine(), Table::Texts_Daily_Reward, 2 + day));
     }
     Show_Panel(Camp_Panel::Main_Interface, false);
     Show_Panel(Camp_Panel::Daily_Reward, true);
@@ -211,7 +211,7 @@ void Camp_Offline_GUI::Show_Daily_Rewards_And_Event() {
 
 void Camp_Offline_GUI::Open_Daily_Reward_Window() {
   Bind();
-  Set_Label(Panel_Texts[Reward_Title_Text], Text(Table::Texts_Camp_Labels, 20));
+  Set_Label(Panel_Texts[Reward_Title_Text], Text(Get_Engine(), Table::Texts_Camp_Labels, 20));
   Show_Panel(Camp_Panel::Main_Interface, false);
   Show_Panel(Camp_Panel::Daily_Reward, true);
 }
@@ -249,7 +249,7 @@ void Camp_Offline_GUI::Button_Get_Reward() {
     Start_Routine(Show_Seventh_Day_Reward());
   }
   if (Scene_Object* window = Panels[Camp_Panel::Daily_Reward].Get()) {
-    Set_Label(Object_Ref(window->Find_Child("Button_Get_Reward/Text")), Text(Table::Texts_Daily_Reward, 1));
+    Set_Label(Object_Ref(window->Find_Child("Button_Get_Reward/Text")), Text(Get_Engine(), Table::Texts_Daily_Reward, 1));
     if (Scene_Object* mark = window->Find_Child(Day_Mark_Path(day))) mark->Set_Active(true);
   }
   account->Daily_Reward_Day = day + 1;
@@ -331,25 +331,25 @@ void Camp_Offline_GUI::Update_Quest_Indicator() {
                       q->Quest_Daily_Progress[kind] >= q->Quest_Daily_To_Complete[kind]);
   if (ready) {
     sign(true, Question_Mark_Sprite);
-    Set_Status_Text(Quest_Status, std::string(Yellow_Open) + Text(Table::Texts_Quests, Completed_Line) + Colour_Close);
-    label(Text(Table::Texts_Quests, Take_Reward_Label));
+    Set_Status_Text(Quest_Status, std::string(Yellow_Open) + Text(Get_Engine(), Table::Texts_Quests, Completed_Line) + Colour_Close);
+    label(Text(Get_Engine(), Table::Texts_Quests, Take_Reward_Label));
     return;
   }
   const bool hunt_known = q->Quest_Num_Frags >= 0 && q->Quest_Num_Frags < 28;
   const bool collect_known = q->Quest_Num_Items >= 0 && q->Quest_Num_Items < 7;
   if (q->Quest_Num_Frags == -1 && q->Quest_Num_Items == -1) {
     sign(true, Exclamation_Mark_Sprite);
-    Set_Status_Text(Quest_Status, Text(Table::Texts_Quests, No_Quest_Line));
+    Set_Status_Text(Quest_Status, Text(Get_Engine(), Table::Texts_Quests, No_Quest_Line));
   } else if (hunt_known && q->Quest_Progress_Frags < q->Quest_To_Complete_Frags) {
     sign(false);
-    label(Text(Table::Texts_Quests, Quests_Label));
-    Set_Status_Text(Quest_Status, Text(Table::Texts_Quest_Hunt_Titles, q->Quest_Num_Frags) + "\n" +
+    label(Text(Get_Engine(), Table::Texts_Quests, Quests_Label));
+    Set_Status_Text(Quest_Status, Text(Get_Engine(), Table::Texts_Quest_Hunt_Titles, q->Quest_Num_Frags) + "\n" +
                                       std::to_string(q->Quest_Progress_Frags) + "/" +
                                       std::to_string(q->Quest_To_Complete_Frags));
   } else if (collect_known && q->Quest_Progress_Items < q->Quest_To_Complete_Items) {
     sign(false);
-    label(Text(Table::Texts_Quests, Quests_Label));
-    Set_Status_Text(Quest_Status, Text(Table::Texts_Quest_Collect_Titles, q->Quest_Num_Items) + "\n" +
+    label(Text(Get_Engine(), Table::Texts_Quests, Quests_Label));
+    Set_Status_Text(Quest_Status, Text(Get_Engine(), Table::Texts_Quest_Collect_Titles, q->Quest_Num_Items) + "\n" +
                                       std::to_string(q->Quest_Progress_Items) + "/" +
                                       std::to_string(q->Quest_To_Complete_Items));
   }
@@ -359,7 +359,7 @@ void Camp_Offline_GUI::Update_Quest_Indicator() {
     return;
   }
   sign(false);
-  label(Text(Table::Texts_Quests, Quests_Label));
+  label(Text(Get_Engine(), Table::Texts_Quests, Quests_Label));
 }
 
 void Camp_Offline_GUI::Update_Food_Bonus_Indicators() {

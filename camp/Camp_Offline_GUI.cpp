@@ -321,41 +321,41 @@ Routine Camp_Offline_GUI::Initialize_Camp_HUD() {
   Bind();
   Manager_DB* hub = Hub_.Get();
   if (!hub) co_return;
-  Set_Text(Panel_Texts[0], Text(Table::Texts_Main_Menu, 0));
-  Set_Text(Panel_Texts[5], Text(Table::Texts_Interface, 39));
-  Set_Text(Panel_Texts[6], Text(Table::Texts_Interface, 39));
-  for (int i = 0; i < 3; ++i) Set_Text(Panel_Texts[7 + i], Text(Table::Texts_Language, i));
-  Set_Text(Panel_Texts[11], Text(Table::Texts_Rate_Game, 0));
+  Set_Text(Panel_Texts[0], Text(Get_Engine(), Table::Texts_Main_Menu, 0));
+  Set_Text(Panel_Texts[5], Text(Get_Engine(), Table::Texts_Interface, 39));
+  Set_Text(Panel_Texts[6], Text(Get_Engine(), Table::Texts_Interface, 39));
+  for (int i = 0; i < 3; ++i) Set_Text(Panel_Texts[7 + i], Text(Get_Engine(), Table::Texts_Language, i));
+  Set_Text(Panel_Texts[11], Text(Get_Engine(), Table::Texts_Rate_Game, 0));
   Update_Player_Money();
   Update_Player_VIP();
   Set_Character_Name_And_Level();
-  for (int i = 0; i < 3; ++i) Set_Text(Barbershop_Texts[i], Text(Table::Texts_Interface, 22 + i));
-  Set_Text(Barbershop_Texts[6], Text(Table::Texts_Interface, 25));
-  Set_Text(Barbershop_Texts[3], Text(Table::Texts_Camp_Labels, 22));
-  Set_Text(Barbershop_Texts[4], Text(Table::Texts_Main_Menu, 9));
-  Set_Text(Leaderboard_Texts[0], Text(Table::Texts_Interface, 109));
+  for (int i = 0; i < 3; ++i) Set_Text(Barbershop_Texts[i], Text(Get_Engine(), Table::Texts_Interface, 22 + i));
+  Set_Text(Barbershop_Texts[6], Text(Get_Engine(), Table::Texts_Interface, 25));
+  Set_Text(Barbershop_Texts[3], Text(Get_Engine(), Table::Texts_Camp_Labels, 22));
+  Set_Text(Barbershop_Texts[4], Text(Get_Engine(), Table::Texts_Main_Menu, 9));
+  Set_Text(Leaderboard_Texts[0], Text(Get_Engine(), Table::Texts_Interface, 109));
   struct Family_Row {
     int Text_Index, Row;
   };
   for (Family_Row r : {Family_Row{12, 20}, Family_Row{13, 21}, Family_Row{23, 135}, Family_Row{24, 140},
                        Family_Row{26, 153}, Family_Row{27, 154}, Family_Row{28, 155}, Family_Row{29, 155},
                        Family_Row{30, 155}})
-    Set_Text(Family_Texts[static_cast<std::size_t>(r.Text_Index)], Text(Table::Texts_Interface, r.Row));
-  Set_Text(House_Texts[4], Text(Table::Texts_Builder, 0));
-  Set_Text(House_Texts[6], Text(Table::Texts_Builder, 2));
-  Set_Text(House_Texts[7], Text(Table::Texts_Builder, 3));
+    Set_Text(Family_Texts[static_cast<std::size_t>(r.Text_Index)], Text(Get_Engine(), Table::Texts_Interface, r.Row));
+  Set_Text(House_Texts[4], Text(Get_Engine(), Table::Texts_Builder, 0));
+  Set_Text(House_Texts[6], Text(Get_Engine(), Table::Texts_Builder, 2));
+  Set_Text(House_Texts[7], Text(Get_Engine(), Table::Texts_Builder, 3));
 
   co_await Wait_End_Of_Frame();
   for (int i = 0; i < Station_Label_Count; ++i) {
     const int row = Station_Label_Rows[static_cast<std::size_t>(i)];
-    if (row >= 0) Set_Text(Station_Labels[static_cast<std::size_t>(i)], Text(Table::Texts_Camp_Labels, row));
+    if (row >= 0) Set_Text(Station_Labels[static_cast<std::size_t>(i)], Text(Get_Engine(), Table::Texts_Camp_Labels, row));
   }
-  Set_Text(Station_Labels[Quest_Label], Text(Table::Texts_Quests, 0));
+  Set_Text(Station_Labels[Quest_Label], Text(Get_Engine(), Table::Texts_Quests, 0));
   Object().Send_Message("Update_Quest_Indicator", {}, Message_Need::Optional);
   const Manager_Farm* farm = hub->Manager_Farm.Get();
   const int seeds = farm ? std::clamp(farm->Seeds, 0, Seed_Store_Size) : 0;
   Set_Text(Station_Labels[Garden_Label],
-           Text(Table::Texts_Interface, 157) + "\n\n" + std::to_string(seeds) + std::string(Seeds_Suffix));
+           Text(Get_Engine(), Table::Texts_Interface, 157) + "\n\n" + std::to_string(seeds) + std::string(Seeds_Suffix));
 
   co_await Wait_End_Of_Frame();
   const Manager_Game_Services* services = hub->Manager_Game_Services.Get();
@@ -364,7 +364,7 @@ Routine Camp_Offline_GUI::Initialize_Camp_HUD() {
   for (std::vector<Object_Ref>* list : {&Cloud_Objects, &Cloud_Objects_2})
     for (std::size_t i = 1; i < list->size(); ++i)
       if (!cloud_ready) Show((*list)[i], false);
-  if (store_build) Set_Text(Panel_Texts[18], Text(Table::Texts_Interface, 138));
+  if (store_build) Set_Text(Panel_Texts[18], Text(Get_Engine(), Table::Texts_Interface, 138));
   else Show(Game_Services_Object, true);
   Object().Send_Message("Update_Food_Bonus_Indicators", {}, Message_Need::Optional);
 
@@ -373,7 +373,7 @@ Routine Camp_Offline_GUI::Initialize_Camp_HUD() {
   if (settings && Touch_Stick && settings->Fixed_Joystick == Manager_Settings::On) Touch_Stick->Snap_To_First_Touch = false;
 
   co_await Wait_End_Of_Frame();
-  if (!Guide_Complete_Stored()) Set_Text(Panel_Texts[19], Text(Table::Texts_Interface, 139));
+  if (!Guide_Complete_Stored()) Set_Text(Panel_Texts[19], Text(Get_Engine(), Table::Texts_Interface, 139));
   Name_Color_ReLoad();
   Calls.Add("Initialize_Camp_HUD");
 }
@@ -427,10 +427,10 @@ void Camp_Offline_GUI::Singleplayer_Station_Entered() {
 
 void Camp_Offline_GUI::Fill_Level_Choice_Texts() {
   for (int map = 0; map < Map_Count; ++map) {
-    Set_Text(Level_Choice_Texts[static_cast<std::size_t>(4 * map)], Text(Table::Texts_Maps, map));
+    Set_Text(Level_Choice_Texts[static_cast<std::size_t>(4 * map)], Text(Get_Engine(), Table::Texts_Maps, map));
     for (int k = 0; k < Locations_Per_Map; ++k)
       Set_Text(Level_Choice_Texts[static_cast<std::size_t>(4 * map + 1 + k)],
-               Text(Table::Texts_Interface, 28) +
+               Text(Get_Engine(), Table::Texts_Interface, 28) +
                    std::to_string(Location_Levels[static_cast<std::size_t>(Locations_Per_Map * map + k)]) + "+");
   }
 }
@@ -470,7 +470,7 @@ void Camp_Offline_GUI::Leaderboard_Station_Entered() {
   Manager_DB* hub = Hub_.Get();
   const Manager_Game_Services* services = hub ? hub->Manager_Game_Services.Get() : nullptr;
   if (!services || !services->Is_Signed_In) {
-    Show_Message_Panel(Text(Table::Texts_Interface, 70));
+    Show_Message_Panel(Text(Get_Engine(), Table::Texts_Interface, 70));
     return;
   }
   Show_Panel(Camp_Panel::Main_Interface, false);
@@ -526,19 +526,19 @@ void Camp_Offline_GUI::Button_Load_Level(int location_code) {
     const Manager_Character* character = hub->Manager_Character.Get();
     const int level = character ? character->Level : 0;
     if (level < Location_Levels[static_cast<std::size_t>(location_code - 1)]) {
-      Show_Message_Panel(Text(Table::Texts_Interface, 69));
+      Show_Message_Panel(Text(Get_Engine(), Table::Texts_Interface, 69));
       return;
     }
   }
   Show_Panel(Camp_Panel::Loading, true);
   const Manager_Ads* ads = hub->Manager_Ads.Get();
   if (ads && ads->Interstitial_Due()) {
-    Show_Loading(Text(Table::Texts_Main_Menu, 1));
+    Show_Loading(Text(Get_Engine(), Table::Texts_Main_Menu, 1));
     Waiting_For_Ad_ = true;
     Start_Routine(Show_Interstitial_Then_Load(Manager_Ads::Ad_Delay_S));
     return;
   }
-  Show_Loading(Text(Table::Texts_Main_Menu, 0));
+  Show_Loading(Text(Get_Engine(), Table::Texts_Main_Menu, 0));
   Start_Routine(Load_Level_Delayed(Manager_Ads::Change_Delay_S));
 }
 
@@ -558,7 +558,7 @@ void Camp_Offline_GUI::Interstitial_Ad_Close() {
   // Only a load that waited for the advert goes on.
   if (!Waiting_For_Ad_) return;
   Waiting_For_Ad_ = false;
-  Show_Loading(Text(Table::Texts_Main_Menu, 0));
+  Show_Loading(Text(Get_Engine(), Table::Texts_Main_Menu, 0));
   Start_Routine(Load_Level_Delayed(Manager_Ads::After_Ad_Delay_S));
 }
 
@@ -675,7 +675,7 @@ void Camp_Offline_GUI::Button_Back() {
     Manager_DB* hub = Hub_.Get();
     const Manager_Account_Status* account = hub ? hub->Manager_Account_Status.Get() : nullptr;
     if (account && account->Is_Double_XP)
-      Show_Message_Panel(Text(Table::Texts_Event, 0) + "\n\n" + Text(Table::Texts_Event, 1));
+      Show_Message_Panel(Text(Get_Engine(), Table::Texts_Event, 0) + "\n\n" + Text(Get_Engine(), Table::Texts_Event, 1));
   } else if (Panel_Shown(Family)) {
     Back_From_Family_Window();
   } else if (Panel_Shown(Camp_Panel::Campfire)) {
@@ -779,7 +779,7 @@ void Camp_Offline_GUI::Multiplayer_Station_Entered() {
   const Manager_Character* character = hub->Manager_Character.Get();
   // Only the own cat needs the level; a partner or kitten goes at any level.
   if ((!family || family->Controlled_Character == 0) && character && character->Level < Online_Level) {
-    Show_Message_Panel(Text(Table::Texts_Interface, 28) + std::to_string(Online_Level) + "+");
+    Show_Message_Panel(Text(Get_Engine(), Table::Texts_Interface, 28) + std::to_string(Online_Level) + "+");
     return;
   }
   Fill_Online_Texts();
@@ -797,11 +797,11 @@ void Camp_Offline_GUI::Multiplayer_Station_Entered() {
 // The modes' and maps' names in the language of the moment.
 void Camp_Offline_GUI::Fill_Online_Texts() {
   for (int mode = 0; mode < Online_Mode_Count; ++mode) {
-    Set_Text(Online_Texts[static_cast<std::size_t>(mode)], Text(Table::Texts_Online_Modes, mode));
+    Set_Text(Online_Texts[static_cast<std::size_t>(mode)], Text(Get_Engine(), Table::Texts_Online_Modes, mode));
     for (int map = 0; map < Map_Count; ++map)
-      Set_Text(Online_Texts[static_cast<std::size_t>(Online_Map_Text(mode, map))], Text(Table::Texts_Maps, map));
+      Set_Text(Online_Texts[static_cast<std::size_t>(Online_Map_Text(mode, map))], Text(Get_Engine(), Table::Texts_Maps, map));
   }
-  Set_Text(Online_Texts[Online_Friend_List_Text], Text(Table::Texts_Friends, 0));
+  Set_Text(Online_Texts[Online_Friend_List_Text], Text(Get_Engine(), Table::Texts_Friends, 0));
 }
 
 int Camp_Offline_GUI::Online_Map_Text(int mode, int map) {
@@ -833,7 +833,7 @@ void Camp_Offline_GUI::Button_Online_Mode(int mode) {
 
 void Camp_Offline_GUI::Button_Friend_List_Open() {
   Bind();
-  Show_Loading(Text(Table::Texts_Friends, 4));
+  Show_Loading(Text(Get_Engine(), Table::Texts_Friends, 4));
   Show_Sub_Panel(Camp_Sub_Panel::Mode_List, false);
   if (Manager_DB* hub = Hub_.Get())
     if (Manager_Scene* scenes = hub->Manager_Scene.Get()) scenes->Friend_List_Load();
@@ -913,7 +913,7 @@ void Camp_Offline_GUI::IAP_Buy(const std::string& purchase_key) {
     Log::Warning("Purchases: \"" + purchase_key.substr(0, 64) + "\" is none of the twelve packs; nothing is bought");
     return;
   }
-  Set_Text(Processing_Text, Text(Table::Texts_Interface, 61));
+  Set_Text(Processing_Text, Text(Get_Engine(), Table::Texts_Interface, 61));
   Show(Processing_Window, true);
   iap->Purchase_Product(purchase_key);
 }
@@ -936,10 +936,10 @@ void Camp_Offline_GUI::Rewarded_Ad_Closed(const std::string& outcome) {
     if (outcome != Manager_Ads::Skipped)
       Log::Warning("The camp heard of a rewarded video that ended as \"" + outcome.substr(0, 64) +
                    "\"; nothing is granted");
-    Show_Message_Panel(Text(Table::Texts_Interface, 68));
+    Show_Message_Panel(Text(Get_Engine(), Table::Texts_Interface, 68));
     return;
   }
-  Show_Message_Panel(Text(Table::Texts_Interface, 67));
+  Show_Message_Panel(Text(Get_Engine(), Table::Texts_Interface, 67));
   Manager_DB* hub = Hub_.Get();
   if (!hub) return;
   if (Manager_Inventory* inventory = hub->Manager_Inventory.Get()) {

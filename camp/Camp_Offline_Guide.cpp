@@ -90,7 +90,7 @@ void Camp_Offline_Guide::Say(int line) {
   balloon->Set_Active(true);
   if (auto* b = balloon->Get_Component<Camp_Offline_Guide_Speech_Balloon>())
     if (auto* text = b->Speech_Text ? b->Speech_Text->Get_Component<UI_Text>() : nullptr)
-      text->Text = Text(Table::Texts_Guide, line);
+      text->Text = Text(Get_Engine(), Table::Texts_Guide, line);
 }
 
 void Camp_Offline_Guide::Hide_Balloon() {
@@ -116,7 +116,7 @@ void Camp_Offline_Guide::Show_Skip_Button(bool shown) {
   if (!gui) return;
   if (shown) {
     if (auto* t = gui->Panel_Texts[Skip_Caption].Get() ? gui->Panel_Texts[Skip_Caption]->Get_Component<UI_Text>() : nullptr)
-      if (t->Text.empty()) t->Text = Text(Table::Texts_Interface, 139);
+      if (t->Text.empty()) t->Text = Text(Get_Engine(), Table::Texts_Interface, 139);
   }
   if (Scene_Object* skip = gui->Hud_Elements[Camp_Hud_Element::Tutorial_Skip].Get()) skip->Set_Active(shown);
 }

@@ -45,8 +45,8 @@ std::string Part_Object_Name(int phase) { return Camp_Points::Numbered(Camp_Poin
 
 Manager_Cats_House* House_Manager(Manager_DB* hub) { return hub ? hub->Manager_Cats_House.Get() : nullptr; }
 
-std::string Progress_Line(int built, int parts) {
-  return Text(Table::Texts_Builder, 1) + std::to_string(built) + "/" + std::to_string(parts);
+std::string Progress_Line(Engine& engine, int built, int parts) {
+  return Text(engine, Table::Texts_Builder, 1) + std::to_string(built) + "/" + std::to_string(parts);
 }
 
 }  // namespace
@@ -105,16 +105,16 @@ Camp_Offline_House& Add_Camp_House(Engine& e, Camp_Offline_GUI& gui) {
 
 Scene_Object& Build_House_Window(Engine& e, Scene_Object& gui_object, Camp_Offline_GUI& gui) {
   Scene_Object& window = Camp_Window(e, gui_object, House_Window_Name);
-  Camp_Label(e, window, "Text_Title", Text(Table::Texts_Camp_Labels, 21));
+  Camp_Label(e, window, "Text_Title", Text(e, Table::Texts_Camp_Labels, 21));
   const std::string captions[Camp_Offline_GUI::House_Text_Count] = {
-      "", "", "", "", "", "", Text(Table::Texts_Builder, 2), Text(Table::Texts_Builder, 3)};
+      "", "", "", "", "", "", Text(e, Table::Texts_Builder, 2), Text(e, Table::Texts_Builder, 3)};
   for (int i = 0; i < Camp_Offline_GUI::House_Text_Count; ++i) {
     if (i == Build_Caption) continue;
     gui.House_Texts[static_cast<std::size_t>(i)] =
         Object_Ref(Camp_Label(e, window, "House_Text_" + std::to_string(i), captions[i]).Object());
   }
   Scene_Object& build = Camp_Button(e, window, "Button_House_Build", gui_object, "Button_House_Build",
-                                    Text(Table::Texts_Builder, 0));
+                                    Text(e, Table::Texts_Builder, 0));
   gui.House_Texts[Build_Caption] = Object_Ref(build.Find_Child("Text"));
   Camp_Button(e, window, "Button_Back", gui_object, "Button_Back", "");
   gui.Panels[Camp_Panel::House] = Object_Ref(window);
@@ -146,7 +146,7 @@ void Camp_Offline_GUI::Open_House_Window() {
   Show_Panel(Camp_Panel::Main_Interface, false);
   Show_Panel(Camp_Panel::House, true);
   const int built = house->Built_Parts();
-  Set_Label(House_Texts[Progress_Text], Progress_Line(built, static_cast<int>(house->House_Parts.size())));
+  Set_Label(House_Texts[Progress_Text], Progress_Line(Get_Engine(), built, static_cast<int>(house->House_Parts.size())));
   Fill_House_Labels(built);
 }
 
@@ -175,7 +175,7 @@ void Camp_Offline_GUI::Button_House_Build() {
   wallet[Manager_Inventory::Gems] -= price.Gems;
   wallet[Manager_Inventory::Building_Resource_1] -= price.Resource_1;
   wallet[Manager_Inventory::Building_Resource_2] -= price.Resource_2;
-  Set_Label(House_Texts[Progress_Text], Progress_Line(phase + 1, parts));
+  Set_Label(House_Texts[Progress_Text], Progress_Line(Get_Engine(), phase + 1, parts));
   if (phase + 1 == parts) {
     if (scene_house) Set_Shown(scene_house->Builder_Object, false);
     Show_Panel(Camp_Panel::Main_Interface, true);

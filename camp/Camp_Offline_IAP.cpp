@@ -106,10 +106,10 @@ void Camp_Offline_IAP::Watch_Rewarded_Ad(int iap_shop) {
   if (!camp || !ads) return;
   const int kind = iap_shop == 0 ? Manager_Ads::Rewarded_Coins : Manager_Ads::Rewarded_Gems;
   if (!ads->Rewarded_Ready(kind)) {
-    camp->Show_Message_Panel(Text(Table::Texts_Interface, 62));
+    camp->Show_Message_Panel(Text(Get_Engine(), Table::Texts_Interface, 62));
     return;
   }
-  camp->Show_Loading(Text(Table::Texts_Main_Menu, 1));
+  camp->Show_Loading(Text(Get_Engine(), Table::Texts_Main_Menu, 1));
   // With no video to show, the advert service hides the loading window and
   // says so itself.
   ads->Rewarded_Video_Ad_Show(kind);
@@ -136,7 +136,7 @@ void Camp_Offline_GUI::Button_Open_IAP(int iap_type) {
   Show_Sub_Panel(gems ? Camp_Sub_Panel::Gem_Packs : Camp_Sub_Panel::Coin_Packs, true);
   Show_Sub_Panel(gems ? Camp_Sub_Panel::Coin_Packs : Camp_Sub_Panel::Gem_Packs, false);
   // The shop's sign, on one line.
-  std::string title = Text(Table::Texts_Camp_Labels, gems ? Gems_Shop_Sign : Coins_Shop_Sign);
+  std::string title = Text(Get_Engine(), Table::Texts_Camp_Labels, gems ? Gems_Shop_Sign : Coins_Shop_Sign);
   std::replace(title.begin(), title.end(), '\n', ' ');
   if (Scene_Object* window = Panels[Camp_Panel::Purchase].Get())
     if (Scene_Object* label = window->Find_Child("Text_Title")) Set_Label(Object_Ref(label), title);
@@ -157,12 +157,12 @@ void Camp_Offline_GUI::Button_Open_IAP(int iap_type) {
     }
   const int title_from = gems ? Gem_Titles_From : 0;
   for (int i = 0; i < Camp_Offline_IAP::Pack_Count; ++i)
-    Set_Label(titles[static_cast<std::size_t>(i)], Text(Table::Texts_Shop_Packs, title_from + i));
-  Set_Label(titles[Pack_Title_Count - 2], Text(Table::Texts_Shop_Packs, Popular_Row));
-  Set_Label(titles[Pack_Title_Count - 1], Text(Table::Texts_Shop_Packs, Best_Offer_Row));
+    Set_Label(titles[static_cast<std::size_t>(i)], Text(Get_Engine(), Table::Texts_Shop_Packs, title_from + i));
+  Set_Label(titles[Pack_Title_Count - 2], Text(Get_Engine(), Table::Texts_Shop_Packs, Popular_Row));
+  Set_Label(titles[Pack_Title_Count - 1], Text(Get_Engine(), Table::Texts_Shop_Packs, Best_Offer_Row));
   for (int i = 0; i < Pack_Bonus_Count; ++i)
     Set_Label(bonuses[static_cast<std::size_t>(i)],
-              Camp_Offline_IAP::Bonus_Amount_Text(i + 1) + Text(Table::Texts_Interface, Bonus_Row));
+              Camp_Offline_IAP::Bonus_Amount_Text(i + 1) + Text(Get_Engine(), Table::Texts_Interface, Bonus_Row));
 }
 
 // --- the window's insides --------------------------------------------------------------
@@ -187,10 +187,10 @@ Camp_Offline_IAP& Build_Camp_Purchase_Window(Engine& e, Scene_Object& window, Ca
     }
     Scene_Object& free = e.Create_Object("Free_Video", section);
     free.Add_Component<UI_Panel>();
-    Camp_Label(e, free, "Text_Title", Text(Table::Texts_Shop_Packs, Free_Coins_Row + (gems ? 1 : 0)));
+    Camp_Label(e, free, "Text_Title", Text(e, Table::Texts_Shop_Packs, Free_Coins_Row + (gems ? 1 : 0)));
     Camp_Label(e, free, "Text_Amount",
                std::to_string(gems ? Camp_Offline_GUI::Rewarded_Gems_Amount : Camp_Offline_GUI::Rewarded_Coins_Amount));
-    Camp_Button(e, free, "Button_Watch_Rewarded_Ad", window, "Watch_Rewarded_Ad", Text(Table::Texts_Shop_Packs, Watch_Ad_Row),
+    Camp_Button(e, free, "Button_Watch_Rewarded_Ad", window, "Watch_Rewarded_Ad", Text(e, Table::Texts_Shop_Packs, Watch_Ad_Row),
                 currency);
   }
   camp.Purchase_Window = Object_Ref(window);

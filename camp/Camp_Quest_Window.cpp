@@ -139,23 +139,23 @@ void Camp_Offline_GUI::Fill_Quest_Window() {
   const Manager_Quests* q = hub ? hub->Manager_Quests.Get() : nullptr;
   const Object_Ref& Quest_Window = Panels[Camp_Panel::Quest];
   if (!q || !Quest_Window) return;
-  const std::string claim = Text(Table::Texts_Daily_Reward, 0);
-  Set_Label(Side_Text(Quest_Window, 0, Title_Text), Text(Table::Texts_Quests, 4));
-  Set_Label(Side_Text(Quest_Window, 0, Reward_Label), Text(Table::Texts_Quests, 5));
-  Set_Label(Side_Text(Quest_Window, 0, Change_Label), Text(Table::Texts_Quests, 6));
+  const std::string claim = Text(Get_Engine(), Table::Texts_Daily_Reward, 0);
+  Set_Label(Side_Text(Quest_Window, 0, Title_Text), Text(Get_Engine(), Table::Texts_Quests, 4));
+  Set_Label(Side_Text(Quest_Window, 0, Reward_Label), Text(Get_Engine(), Table::Texts_Quests, 5));
+  Set_Label(Side_Text(Quest_Window, 0, Change_Label), Text(Get_Engine(), Table::Texts_Quests, 6));
   Set_Label(Side_Text(Quest_Window, 0, Claim_Label), claim);
-  Set_Label(Side_Text(Quest_Window, 1, Title_Text), Text(Table::Texts_Quests, 8));
-  Set_Label(Side_Text(Quest_Window, 1, Reward_Label), Text(Table::Texts_Quests, 5));
-  Set_Label(Side_Text(Quest_Window, 1, Change_Label), Text(Table::Texts_Quests, 9));
+  Set_Label(Side_Text(Quest_Window, 1, Title_Text), Text(Get_Engine(), Table::Texts_Quests, 8));
+  Set_Label(Side_Text(Quest_Window, 1, Reward_Label), Text(Get_Engine(), Table::Texts_Quests, 5));
+  Set_Label(Side_Text(Quest_Window, 1, Change_Label), Text(Get_Engine(), Table::Texts_Quests, 9));
   Set_Label(Side_Text(Quest_Window, 1, Claim_Label), claim);
-  const std::string complete = std::string(Lime_Open) + Text(Table::Texts_Quests, 10) + Colour_Close;
+  const std::string complete = std::string(Lime_Open) + Text(Get_Engine(), Table::Texts_Quests, 10) + Colour_Close;
 
   // The story side.
   const bool hunt = q->Quest_Num_Frags >= 0 && q->Quest_Num_Frags < Manager_Quests::Hunting_Kinds;
   const bool collect = !hunt && q->Quest_Num_Items >= 0 && q->Quest_Num_Items < Manager_Quests::Collecting_Kinds;
   if (hunt || collect) {
-    const std::string story = hunt ? Text(Table::Texts_Quest_Hunt_Descriptions, q->Quest_Num_Frags)
-                                   : Text(Table::Texts_Quest_Collect_Descriptions, q->Quest_Num_Items);
+    const std::string story = hunt ? Text(Get_Engine(), Table::Texts_Quest_Hunt_Descriptions, q->Quest_Num_Frags)
+                                   : Text(Get_Engine(), Table::Texts_Quest_Collect_Descriptions, q->Quest_Num_Items);
     Set_Label(Side_Text(Quest_Window, 0, Coins_Text), std::to_string(q->Quest_Rewards[0]));
     Set_Label(Side_Text(Quest_Window, 0, Gems_Text), std::to_string(q->Quest_Rewards[1]));
     Set_Label(Side_Text(Quest_Window, 0, Exp_Text), std::to_string(q->Quest_Rewards[2]));
@@ -177,13 +177,13 @@ void Camp_Offline_GUI::Fill_Quest_Window() {
     const bool done = q->Daily_Complete();
     Set_Label(Side_Text(Quest_Window, 1, Goal_Text),
               done ? complete
-                   : Text(Table::Texts_Daily_Quests, q->Quest_Daily_Type) + "\n\n" +
+                   : Text(Get_Engine(), Table::Texts_Daily_Quests, q->Quest_Daily_Type) + "\n\n" +
                          std::to_string(q->Quest_Daily_Progress[k]) + "/" + std::to_string(q->Quest_Daily_To_Complete[k]));
     Set_Shown(Side_Button(Quest_Window, 1, Change_Button), !done);
     Set_Shown(Side_Button(Quest_Window, 1, Claim_Button), done);
   } else {
-    Set_Label(Side_Text(Quest_Window, 1, Goal_Text), std::string(Yellow_Open) + Text(Table::Texts_Quests, 10) + "\n" +
-                                                         Text(Table::Texts_Quests, 11) + Colour_Close);
+    Set_Label(Side_Text(Quest_Window, 1, Goal_Text), std::string(Yellow_Open) + Text(Get_Engine(), Table::Texts_Quests, 10) + "\n" +
+                                                         Text(Get_Engine(), Table::Texts_Quests, 11) + Colour_Close);
     for (int t : {Coins_Text, Gems_Text, Exp_Text}) Set_Label(Side_Text(Quest_Window, 1, t), "0");
     Set_Shown(Side_Button(Quest_Window, 1, Change_Button), false);
     Set_Shown(Side_Button(Quest_Window, 1, Claim_Button), false);

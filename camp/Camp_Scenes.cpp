@@ -98,10 +98,10 @@ void Sections(Engine& e, Scene_Object& window, std::initializer_list<int> sub_pa
 // The level choice: a row a map, its name and its three places, each place
 // a button that shows the level it asks.
 void Build_Level_Choice(Engine& e, Scene_Object& gui) {
-  Scene_Object& w = Window(e, gui, Camp_Panel::Level_Choice, Text(Table::Texts_Camp_Labels, 9));
+  Scene_Object& w = Window(e, gui, Camp_Panel::Level_Choice, Text(e, Table::Texts_Camp_Labels, 9));
   for (int map = 0; map < Map_Count; ++map) {
     Scene_Object& row = Panel(e, "Map_" + std::to_string(map), w, true);
-    Label(e, "Level_Choice_Text_" + std::to_string(4 * map), row, Text(Table::Texts_Maps, map));
+    Label(e, "Level_Choice_Text_" + std::to_string(4 * map), row, Text(e, Table::Texts_Maps, map));
     for (int k = 0; k < Locations_Per_Map; ++k) {
       const int code = Locations_Per_Map * map + k + 1;
       Scene_Object& b = e.Create_Object("Button_Location_" + std::to_string(code), &row);
@@ -116,29 +116,29 @@ void Build_Level_Choice(Engine& e, Scene_Object& gui) {
 void Build_Online_Window(Engine& e, Scene_Object& gui) {
   Scene_Object& window = Panel(e, "Online_Window", gui, false, true);
   Scene_Object& modes = Panel(e, "Mode_List", window, true);
-  Label(e, "Text_Title", modes, Text(Table::Texts_Camp_Labels, 10));
-  Label(e, "Text_Language", modes, Text(Table::Texts_Language, 0));
-  Toggle(e, "Toggle_Language_Any", modes, gui, Text(Table::Texts_Language, 1), true);
-  Toggle(e, "Toggle_Language_Own", modes, gui, Text(Table::Texts_Language, 2), false);
-  Button(e, "Button_Peaceful_Server", modes, gui, "Button_Peaceful_Server", Text(Table::Texts_Online_Modes, 0));
-  Button(e, "Button_Battle_Server", modes, gui, "Button_Battle_Server", Text(Table::Texts_Online_Modes, 1));
+  Label(e, "Text_Title", modes, Text(e, Table::Texts_Camp_Labels, 10));
+  Label(e, "Text_Language", modes, Text(e, Table::Texts_Language, 0));
+  Toggle(e, "Toggle_Language_Any", modes, gui, Text(e, Table::Texts_Language, 1), true);
+  Toggle(e, "Toggle_Language_Own", modes, gui, Text(e, Table::Texts_Language, 2), false);
+  Button(e, "Button_Peaceful_Server", modes, gui, "Button_Peaceful_Server", Text(e, Table::Texts_Online_Modes, 0));
+  Button(e, "Button_Battle_Server", modes, gui, "Button_Battle_Server", Text(e, Table::Texts_Online_Modes, 1));
   Button(e, "Button_Battleground_Server", modes, gui, "Button_Battleground_Server",
-         Text(Table::Texts_Online_Modes, 2));
-  Button(e, "Button_Friend_List_Open", modes, gui, "Button_Friend_List_Open", Text(Table::Texts_Friends, 0));
+         Text(e, Table::Texts_Online_Modes, 2));
+  Button(e, "Button_Friend_List_Open", modes, gui, "Button_Friend_List_Open", Text(e, Table::Texts_Friends, 0));
   Button(e, "Button_Back", modes, gui, "Button_Back", "<");
   constexpr const char* Map_List_Names[3] = {"Peaceful_Maps", "Battle_Maps", "Battleground_Maps"};
   for (int mode = 0; mode < 3; ++mode) {
     Scene_Object& list = Panel(e, Map_List_Names[mode], window, false);
-    Label(e, "Text_Title", list, Text(Table::Texts_Online_Modes, mode));
+    Label(e, "Text_Title", list, Text(e, Table::Texts_Online_Modes, mode));
     for (int map = 0; map < Map_Count; ++map) {
       const int code = Camp_Offline_GUI::Peaceful_Codes + 10 * mode + map;
-      Button(e, "Button_Map_" + std::to_string(code), list, gui, "Button_Load_Level", Text(Table::Texts_Maps, map),
+      Button(e, "Button_Map_" + std::to_string(code), list, gui, "Button_Load_Level", Text(e, Table::Texts_Maps, map),
              code);
     }
     Button(e, "Button_Back", list, gui, "Button_Back", "<");
   }
   Scene_Object& friends = Panel(e, "Friend_List", window, false);
-  Label(e, "Text_Title", friends, Text(Table::Texts_Friends, 0));
+  Label(e, "Text_Title", friends, Text(e, Table::Texts_Friends, 0));
   Button(e, "Button_Back", friends, gui, "Button_Back", "<");
   // Twenty rows: more than the window holds, so they scroll.
   Scene_Object& rows_object = Panel(e, "Friend_Rows", friends, true);
@@ -160,15 +160,15 @@ void Build_Main_Interface(Engine& e, Scene_Object& gui) {
 void Build_Station_Shells(Engine& e, Scene_Object& gui) {
   namespace Sub = Camp_Sub_Panel;
   // The wardrobe fills its window itself (Build_Camp_Wardrobe).
-  Window(e, gui, Camp_Panel::Wardrobe_Shop, Text(Table::Texts_Camp_Labels, 12));
-  Scene_Object& barbershop = Window(e, gui, Camp_Panel::Barbershop, Text(Table::Texts_Camp_Labels, 2));
+  Window(e, gui, Camp_Panel::Wardrobe_Shop, Text(e, Table::Texts_Camp_Labels, 12));
+  Scene_Object& barbershop = Window(e, gui, Camp_Panel::Barbershop, Text(e, Table::Texts_Camp_Labels, 2));
   Sections(e, barbershop, {Sub::Barbershop_Chooser, Sub::Barbershop_Name, Sub::Barbershop_Skin, Sub::Barbershop_Eyes,
                            Sub::Barbershop_Name_Color, Sub::Barbershop_Gender});
-  Scene_Object& purchase = Window(e, gui, Camp_Panel::Purchase, Text(Table::Texts_Camp_Labels, 7));
+  Scene_Object& purchase = Window(e, gui, Camp_Panel::Purchase, Text(e, Table::Texts_Camp_Labels, 7));
   Sections(e, purchase, {Sub::Coin_Packs, Sub::Gem_Packs});
-  Window(e, gui, Camp_Panel::Helper, Text(Table::Texts_Camp_Labels, 4));
-  Window(e, gui, Camp_Panel::Exp_Shop, Text(Table::Texts_Camp_Labels, 5));
-  Scene_Object& exchange = Window(e, gui, Camp_Panel::Exchange, Text(Table::Texts_Camp_Labels, 23));
+  Window(e, gui, Camp_Panel::Helper, Text(e, Table::Texts_Camp_Labels, 4));
+  Window(e, gui, Camp_Panel::Exp_Shop, Text(e, Table::Texts_Camp_Labels, 5));
+  Scene_Object& exchange = Window(e, gui, Camp_Panel::Exchange, Text(e, Table::Texts_Camp_Labels, 23));
   for (int notice : {Sub::Coins_Notice, Sub::Gems_Notice}) {
     Scene_Object& n = Panel(e, Leaf(Camp_Offline_GUI::Sub_Panel_Names[static_cast<std::size_t>(notice)]), exchange,
                             false);
@@ -178,25 +178,25 @@ void Build_Station_Shells(Engine& e, Scene_Object& gui) {
 
 void Build_Dialogs(Engine& e, Scene_Object& gui) {
   Scene_Object& leaderboard = Panel(e, "Leaderboard", gui, false, true);
-  Label(e, "Text_Title", leaderboard, Text(Table::Texts_Camp_Labels, 11));
-  Button(e, "Button_Leaderboard_Show", leaderboard, gui, "Button_Leaderboard_Show", Text(Table::Texts_Interface, 175),
+  Label(e, "Text_Title", leaderboard, Text(e, Table::Texts_Camp_Labels, 11));
+  Button(e, "Button_Leaderboard_Show", leaderboard, gui, "Button_Leaderboard_Show", Text(e, Table::Texts_Interface, 175),
          Camp_Offline_GUI::Leaderboard_All_Time);
   Button(e, "Button_Back", leaderboard, gui, "Button_Back", "<");
   Scene_Object& exit = Panel(e, "Exit_Window", gui, false, true);
-  Label(e, "Text_Exit", exit, Text(Table::Texts_Interface, 138));
-  Button(e, "Button_Exit_To_Main_Menu", exit, gui, "Button_Exit_To_Main_Menu", Text(Table::Texts_Interface, 138));
+  Label(e, "Text_Exit", exit, Text(e, Table::Texts_Interface, 138));
+  Button(e, "Button_Exit_To_Main_Menu", exit, gui, "Button_Exit_To_Main_Menu", Text(e, Table::Texts_Interface, 138));
   Button(e, "Button_Back", exit, gui, "Button_Back", "<");
   Scene_Object& rating = Panel(e, "Rating", gui, false, true);
-  Label(e, "Text_Rate_Game", rating, Text(Table::Texts_Rate_Game, 0));
-  Button(e, "Button_Rate_Game_Yes", rating, gui, "Button_Rate_Game_Yes", Text(Table::Texts_Rate_Game, 3));
-  Button(e, "Button_Rate_Game_Back", rating, gui, "Button_Back", Text(Table::Texts_Rate_Game, 4));
+  Label(e, "Text_Rate_Game", rating, Text(e, Table::Texts_Rate_Game, 0));
+  Button(e, "Button_Rate_Game_Yes", rating, gui, "Button_Rate_Game_Yes", Text(e, Table::Texts_Rate_Game, 3));
+  Button(e, "Button_Rate_Game_Back", rating, gui, "Button_Back", Text(e, Table::Texts_Rate_Game, 4));
   Scene_Object& skip = Button(e, "Button_Tutorial_Skip", gui, gui, "Button_Tutorial_Skip", "");
   skip.Set_Active(false);
   Scene_Object& processing = Panel(e, "Processing", gui, false, true);
-  Label(e, "Text_Processing", processing, Text(Table::Texts_Interface, 61));
+  Label(e, "Text_Processing", processing, Text(e, Table::Texts_Interface, 61));
   // Last, so they stand over every window.
   Scene_Object& loading = Panel(e, "Loading", gui, false, true);
-  Label(e, "Text_Loading", loading, Text(Table::Texts_Main_Menu, 0));
+  Label(e, "Text_Loading", loading, Text(e, Table::Texts_Main_Menu, 0));
   Scene_Object& message = Panel(e, "Message", gui, false, true);
   Label(e, "Text_Message", message, "");
   Button(e, "Button_Message_Close", message, gui, "Button_Back", "OK");

@@ -42,7 +42,7 @@ std::optional<Stats_Panel_Values> Stats_Panel_Of(const Manager_DB& hub) {
     return std::nullopt;
   }
   Stats_Panel_Values v;
-  v.Name = m.Name + std::string(Stats_Name_Separator) + Text(Table::Texts_Interface, Level_Prefix_Text) +
+  v.Name = m.Name + std::string(Stats_Name_Separator) + Text(hub.Get_Engine(), Table::Texts_Interface, Level_Prefix_Text) +
            std::to_string(m.Level);
   v.Health = Pair(m.HP, m.HP_Cap);
   v.Health_Fill = Math_Func::Bar_Fill(m.HP, m.HP_Cap);
@@ -54,7 +54,7 @@ std::optional<Stats_Panel_Values> Stats_Panel_Of(const Manager_DB& hub) {
     v.Experience = Pair(m.EXP, m.EXP_Need);
     v.Experience_Fill = Math_Func::Bar_Fill(m.EXP, m.EXP_Need);
   } else {
-    v.Experience = Text(Table::Texts_Interface, Highest_Level_Text);
+    v.Experience = Text(hub.Get_Engine(), Table::Texts_Interface, Highest_Level_Text);
     v.Experience_Fill = 1;
   }
   return v;

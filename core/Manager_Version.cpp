@@ -98,8 +98,8 @@ void Manager_Version::Show_Update_Alert(const std::string& scene) {
   Alerts* alerts = Get_Engine().Service<Alerts>();
   if (!alerts) return;
   Alert alert;
-  alert.Title = Text(Table::Texts_Main_Menu, 41);  // "Update available!"
-  alert.Text = Text(Table::Texts_Main_Menu, 42);   // "Please, update game as soon as possible!"
+  alert.Title = Text(Get_Engine(), Table::Texts_Main_Menu, 41);  // "Update available!"
+  alert.Text = Text(Get_Engine(), Table::Texts_Main_Menu, 42);   // "Please, update game as soon as possible!"
   alert.Buttons.push_back({std::string(Alert_Button), {}});
   alerts->Show(std::move(alert));
 }

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/Log.h"
@@ -15,6 +16,13 @@ constexpr float Max_Delta_Time = 1.0f / 3.0f;  // [Units: s] a frame counts at m
 
 Engine::Engine()
     : Clock_(std::make_shared<System_Wall_Clock>()), Local_Clock_(std::make_shared<System_Local_Clock>()) {}
+
+std::size_t Engine::Next_Own_Slot() {
+  // Slots number the types, not the games: every engine has the same slot
+  // for one T.
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
 
 Engine::~Engine() {
   // Everything goes, persistent objects included, with their destroy calls.

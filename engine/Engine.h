@@ -178,6 +178,17 @@ class Engine {
     if (it == Services_.end()) return nullptr;
     return static_cast<T*>(it->second.get());
   }
+  // This game's own T, made on first use: state that belongs to one game
+  // and never to the process (its text tables and language, the saved text
+  // it last stored), so two engines in one process keep theirs apart. T is
+  // default-constructible. A slot per type, so a read costs no hashing.
+  template <class T>
+  T& Own() {
+    static const std::size_t slot = Next_Own_Slot();
+    if (slot >= Own_.size()) Own_.resize(slot + 1);
+    if (!Own_[slot]) Own_[slot] = std::make_shared<T>();
+    return *static_cast<T*>(Own_[slot].get());
+  }
 
   Random& Rng() { return Random_; }
   Input& Get_Input() { return Input_; }
@@ -282,6 +293,8 @@ class Engine {
 
   std::vector<Engine_System*> Systems_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> Services_;
+  static std::size_t Next_Own_Slot();
+  std::vector<std::shared_ptr<void>> Own_;  // indexed by Own<T>'s slot
   Random Random_;
   Input Input_;
   Resources Resources_;

@@ -11,7 +11,7 @@
 
 namespace wh {
 
-// The values of Manager_Localization::Language. None holds from the moment
+// The values of Game_Texts::Language. None holds from the moment
 // the tables are made until the chosen language has been filled in.
 enum class Language_Id : std::int32_t {
   None = 0,

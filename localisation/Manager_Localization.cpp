@@ -9,8 +9,6 @@
 
 namespace wh {
 
-std::int32_t Manager_Localization::Language = 0;
-
 void Manager_Localization::Awake() {
   Object().Root()->Dont_Destroy_On_Load();
   Choose_Language();
@@ -21,17 +19,17 @@ void Manager_Localization::Choose_Language() {
   // one (tests put a fixed one in), else straight from the locale variables.
   std::string system_language = System_Messages_Locale();
   if (const System_Info* info = Get_Engine().Service<System_Info>()) system_language = info->Language_Code();
-  Choose_Language_For(system_language, Platform_Is_Android());
+  Choose_Language_For(Get_Engine(), system_language, Platform_Is_Android());
 }
 
-void Manager_Localization::Choose_Language_For(std::string_view locale, bool is_android) {
-  Text_Tables& tables = Text_Tables::Current();
-  tables.Make_All();
-  Language = static_cast<std::int32_t>(Language_Id::None);
+void Manager_Localization::Choose_Language_For(Engine& engine, std::string_view locale, bool is_android) {
+  Game_Texts& texts = Game_Texts::Of(engine);
+  texts.Tables.Make_All();
+  texts.Language = static_cast<std::int32_t>(Language_Id::None);
   Language_Id chosen = Text_Language_From_Locale(locale);
-  Load_Language_Texts(chosen, is_android, tables);
-  Text_Tables::Set_Current_Filled(true);
-  Language = static_cast<std::int32_t>(chosen);
+  Load_Language_Texts(chosen, is_android, texts.Tables);
+  texts.Filled = true;
+  texts.Language = static_cast<std::int32_t>(chosen);
   Log::Info("Texts: language " + std::string(Language_Code(chosen)) + " for system locale '" +
             std::string(locale) + "'");
 }

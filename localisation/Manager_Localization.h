@@ -1,10 +1,8 @@
 // Holds the language of every text the game shows. As it starts it keeps its
 // object alive across scene loads, makes the text tables, reads the system
-// language and fills the tables with that language's texts; the tables are
-// then read through Text() and Skill_Level_Text() (localisation/Text_Tables.h).
+// language and fills its game's tables with that language's texts; the tables
+// are then read through Text() and Skill_Level_Text() (localisation/Text_Tables.h).
 #pragma once
-
-#include <cstdint>
 
 #include "engine/Component.h"
 #include "localisation/Language_Choice.h"
@@ -14,11 +12,6 @@ namespace wh {
 
 class Manager_Localization : public Component {
  public:
-  // The language whose texts fill the tables (a Language_Id value): 0 while
-  // the tables are being made and filled, then 1 English .. 8 German. The
-  // online room matching reads it as the room's language.
-  static std::int32_t Language;
-
   // Runs as the component wakes, so the tables are filled before any screen
   // of the same scene starts and sets its labels.
   void Awake() override;
@@ -27,9 +20,9 @@ class Manager_Localization : public Component {
   // engine's System_Info service when it has one, else the locale variables
   // (LC_ALL, LC_MESSAGES, LANG).
   void Choose_Language();
-  // The same, for a given locale name or language code and platform; tests
-  // use it directly.
-  static void Choose_Language_For(std::string_view locale, bool is_android);
+  // The same for the game of `engine`, for a given locale name or language
+  // code and platform; tests use it directly.
+  static void Choose_Language_For(Engine& engine, std::string_view locale, bool is_android);
 };
 
 }  // namespace wh

@@ -1,36 +1,18 @@
 // The text store and the lookup that every screen uses.
 #include "localisation/Text_Tables.h"
 
-#include <map>
 #include <utility>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "localisation/Language_Texts.h"
 
 namespace wh {
 namespace {
 
-bool Current_Filled = false;
-
 bool Is_Table(Table table) {
   int index = static_cast<int>(table);
   return index >= 0 && index < Table_Count;
-}
-
-void Fill_Current_If_Never_Filled() {
-  if (Current_Filled) return;
-  Log::Warning("Text tables read before Manager_Localization started; filling them with English");
-  Load_Language_Texts(Language_Id::English, Platform_Is_Android(), Text_Tables::Current());
-  Current_Filled = true;
-}
-
-// A visible marker in place of a row that holds no text, so the fault shows
-// on screen and in the log instead of as a blank label.
-const std::string& Missing_Row(std::string key) {
-  static std::map<std::string, std::string> markers;
-  auto [it, inserted] = markers.emplace(key, "[" + key + "]");
-  if (inserted) Log::Error("Text tables: read of " + key + ", a row that holds no text");
-  return it->second;
 }
 
 }  // namespace
@@ -86,27 +68,42 @@ void Text_Tables::Fill_Empty_From(const Text_Tables& other) {
       if (Skill_Levels_[s][l].empty()) Skill_Levels_[s][l] = other.Skill_Levels_[s][l];
 }
 
-Text_Tables& Text_Tables::Current() {
-  static Text_Tables tables;
-  return tables;
+Game_Texts& Game_Texts::Of(Engine& engine) { return engine.Own<Game_Texts>(); }
+
+void Game_Texts::Fill_If_Never_Filled() {
+  if (Filled) return;
+  Log::Warning("Text tables read before Manager_Localization started; filling them with English");
+  Load_Language_Texts(Language_Id::English, Platform_Is_Android(), Tables);
+  Filled = true;
 }
 
-bool Text_Tables::Current_Is_Filled() { return Current_Filled; }
-void Text_Tables::Set_Current_Filled(bool filled) { Current_Filled = filled; }
+// A visible marker in place of a row that holds no text, so the fault shows
+// on screen and in the log instead of as a blank label.
+const std::string& Game_Texts::Missing_Row(const std::string& key) {
+  auto [it, inserted] = Missing_.emplace(key, "[" + key + "]");
+  if (inserted) Log::Error("Text tables: read of " + key + ", a row that holds no text");
+  return it->second;
+}
 
-const std::string& Text(Table table, int row) {
-  Fill_Current_If_Never_Filled();
-  if (const std::string* text = Text_Tables::Current().Find(table, row)) return *text;
+const std::string& Game_Texts::Row(Table table, int row) {
+  Fill_If_Never_Filled();
+  if (const std::string* text = Tables.Find(table, row)) return *text;
   std::string name = Is_Table(table) ? std::string(Layout_Of(table).Name)
                                      : "table " + std::to_string(static_cast<int>(table));
   return Missing_Row(name + "." + std::to_string(row));
 }
 
-const std::string& Skill_Level_Text(int skill, int level) {
-  Fill_Current_If_Never_Filled();
-  if (const std::string* text = Text_Tables::Current().Find_Skill_Level(skill, level)) return *text;
+const std::string& Game_Texts::Skill_Level_Row(int skill, int level) {
+  Fill_If_Never_Filled();
+  if (const std::string* text = Tables.Find_Skill_Level(skill, level)) return *text;
   return Missing_Row(std::string(Skill_Levels_Table_Name) + "." + std::to_string(skill) + "." +
                      std::to_string(level));
+}
+
+const std::string& Text(Engine& engine, Table table, int row) { return Game_Texts::Of(engine).Row(table, row); }
+
+const std::string& Skill_Level_Text(Engine& engine, int skill, int level) {
+  return Game_Texts::Of(engine).Skill_Level_Row(skill, level);
 }
 
 }  // namespace wh

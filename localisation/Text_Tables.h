@@ -1,14 +1,17 @@
 // The game's text tables: every sentence, label and name the player sees, in
 // the one language chosen at start. Screens read a text by table and a fixed
 // row (or an item's own index for names of animals, maps, skills and quests).
+// The tables belong to one game, kept by its engine: two games in one process
+// (a test of two players, the remote-call fuzz target) may speak two languages.
 //
-// How to read a text (the whole API for screens):
+// How to read a text (the whole API for screens; in a component the engine is
+// Get_Engine()):
 //
 //   #include "localisation/Text_Tables.h"
-//   label = Text(Table::Texts_Main_Menu, 8);                 // "PLAY"
-//   msg   = Text(Table::Texts_Interface, 39) + Text(Table::Texts_Currencies, 0)
-//         + Text(Table::Texts_Interface, 40);                // "Not enough <COINS> to unlock a skin"
-//   line  = Skill_Level_Text(skill, level);                  // Texts_Skill_Levels[skill][level]
+//   label = Text(engine, Table::Texts_Main_Menu, 8);          // "PLAY"
+//   msg   = Text(engine, Table::Texts_Interface, 39) + Text(engine, Table::Texts_Currencies, 0)
+//         + Text(engine, Table::Texts_Interface, 40);         // "Not enough <COINS> to unlock a skin"
+//   line  = Skill_Level_Text(engine, skill, level);           // Texts_Skill_Levels[skill][level]
 //
 // Rows are numbered from 0; the tables, their sizes and what each row says are
 // in assets/text/en.txt. Texts are whole strings with their own blanks and line
@@ -23,6 +26,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,10 +35,16 @@
 
 namespace wh {
 
-// A text of a one-level table.
-const std::string& Text(Table table, int row);
+class Engine;
+
+// A text of a one-level table, in the language of the engine's game.
+const std::string& Text(Engine& engine, Table table, int row);
 // A row of the two-level skill table: skill 0..6, level 0..10.
-const std::string& Skill_Level_Text(int skill, int level);
+const std::string& Skill_Level_Text(Engine& engine, int skill, int level);
+// Texts belong to one game: say whose, with its engine (Get_Engine() in a
+// component).
+const std::string& Text(Table table, int row) = delete;
+const std::string& Skill_Level_Text(int skill, int level) = delete;
 
 // The store behind the lookup: one set of tables, made with their sizes and
 // filled with one language's rows. Plain data, no engine dependency.
@@ -56,16 +67,37 @@ class Text_Tables {
   // Fills every row that is empty here from `other` (rows of the same layout).
   void Fill_Empty_From(const Text_Tables& other);
 
-  // The tables every screen reads (Text, Skill_Level_Text).
-  static Text_Tables& Current();
-  // True once Current() has been filled by the localisation manager or the
-  // English fall-back of a first read.
-  static bool Current_Is_Filled();
-  static void Set_Current_Filled(bool filled);
 
  private:
   std::array<std::vector<std::string>, Table_Count> Rows_;
   std::array<std::array<std::string, Skill_Level_Count>, Skill_Count> Skill_Levels_;
+};
+
+// One game's texts, kept by its engine: the tables every screen of the game
+// reads (Text, Skill_Level_Text) and the language they are filled with.
+class Game_Texts {
+ public:
+  // The engine's own, made empty on first use.
+  static Game_Texts& Of(Engine& engine);
+
+  Text_Tables Tables;
+  // True once the tables have been filled by the localisation manager or the
+  // English fall-back of a first read.
+  bool Filled = false;
+  // The language whose texts fill the tables (a Language_Id value): 0 while
+  // the tables are being made and filled, then 1 English .. 8 German. The
+  // online room matching reads it as the room's language.
+  std::int32_t Language = 0;
+
+  const std::string& Row(Table table, int row);
+  const std::string& Skill_Level_Row(int skill, int level);
+
+ private:
+  void Fill_If_Never_Filled();
+  const std::string& Missing_Row(const std::string& key);
+
+  // The visible markers of rows read that hold no text, each logged once.
+  std::map<std::string, std::string> Missing_;
 };
 
 }  // namespace wh

@@ -154,14 +154,14 @@ void Main_Menu::Show_Message(const std::string& text) {
 
 void Main_Menu::Write_Draw_Distance_Label(int distance) {
   Set_Text(Draw_Distance_Text,
-           Text(Table::Texts_Main_Menu, Draw_Distance_Row) + std::to_string(distance) + std::string(Draw_Distance_Suffix));
+           Text(Get_Engine(), Table::Texts_Main_Menu, Draw_Distance_Row) + std::to_string(distance) + std::string(Draw_Distance_Suffix));
 }
 
 Routine Main_Menu::Setup_Menu_Texts() {
-  for (const Menu_Label& label : Main_Menu_Layout::Labels) Set_Text(label.Slot, Text(Table::Texts_Main_Menu, label.Row));
+  for (const Menu_Label& label : Main_Menu_Layout::Labels) Set_Text(label.Slot, Text(Get_Engine(), Table::Texts_Main_Menu, label.Row));
   std::string version;
   if (auto* info = Get_Engine().Service<System_Info>()) version = info->App_Version();
-  Set_Text(Main_Menu_Layout::Version_Slot, Text(Table::Texts_Main_Menu, Version_Row) + version);
+  Set_Text(Main_Menu_Layout::Version_Slot, Text(Get_Engine(), Table::Texts_Main_Menu, Version_Row) + version);
   Manager_DB* hub = Hub.Get();
   Manager_Settings* settings = hub ? hub->Manager_Settings.Get() : nullptr;
   int distance = settings ? settings->Draw_Distance : Manager_Settings::Draw_Distance_Default;
@@ -178,7 +178,7 @@ Routine Main_Menu::Setup_Menu_Texts() {
 
 Routine Main_Menu::Cloud_Load_Timeout(double seconds) {
   co_await Wait_Seconds(seconds);
-  if (Panel_Shown(Loading_Panel) && Get_Text(Status_Text) != Text(Table::Texts_Main_Menu, Loading_Level_Row))
+  if (Panel_Shown(Loading_Panel) && Get_Text(Status_Text) != Text(Get_Engine(), Table::Texts_Main_Menu, Loading_Level_Row))
     Show_Marker(Cancel_Loading_Button, true);
 }
 
@@ -226,11 +226,11 @@ void Main_Menu::Button_Game_Services_Connect_Disconnect() {
   auto* services = hub ? hub->Manager_Game_Services.Get() : nullptr;
   if (!services) return;
   if (services->Is_Signed_In) {
-    Set_Text(Status_Text, Text(Table::Texts_Main_Menu, Disconnecting_Row));
+    Set_Text(Status_Text, Text(Get_Engine(), Table::Texts_Main_Menu, Disconnecting_Row));
     Show_Panel(Loading_Panel, true);
     services->Is_Signed_In = false;
   } else {
-    Set_Text(Status_Text, Text(Table::Texts_Main_Menu, Connecting_Row));
+    Set_Text(Status_Text, Text(Get_Engine(), Table::Texts_Main_Menu, Connecting_Row));
     Show_Panel(Loading_Panel, true);
     services->Game_Services_Connect();
   }
@@ -243,7 +243,7 @@ void Main_Menu::Show_Game_Services_Look(bool synchronised) {
 
 void Main_Menu::Button_Cancel_Cloud_Data_Loading() {
   Show_Game_Services_Look(false);
-  Set_Text(Message_Text, Text(Table::Texts_Main_Menu, Sign_In_Failed_Row));
+  Set_Text(Message_Text, Text(Get_Engine(), Table::Texts_Main_Menu, Sign_In_Failed_Row));
   Show_Panel(Loading_Panel, false);
   Show_Panel(Message_Panel, true);
   Load_Local_Save();
@@ -269,7 +269,7 @@ void Main_Menu::Button_Play() {
   }
   Show_Panel(Loading_Panel, true);
   Show_Marker(Cancel_Loading_Button, false);
-  Set_Text(Status_Text, Text(Table::Texts_Main_Menu, Loading_Level_Row));
+  Set_Text(Status_Text, Text(Get_Engine(), Table::Texts_Main_Menu, Loading_Level_Row));
   if (UI_Image* backdrop = Loading_Backdrop.Get()) backdrop->Colour = Color{0, 0, 0, 1};
   auto* quests = hub->Manager_Quests.Get();
   bool tutorial_done = quests && quests->Tutorial_Complete;
@@ -286,7 +286,7 @@ void Main_Menu::Button_Character_Choose_Gender(int gender) {
   if (auto* character = hub ? hub->Manager_Character.Get() : nullptr) character->Gender = gender;
   for (std::size_t i = 0; i < Gender_Labels.size(); ++i)
     if (UI_Text* label = Gender_Labels[i].Get())
-      label->Text = static_cast<int>(i) == gender ? Text(Table::Texts_Main_Menu, Selected_Row) : std::string();
+      label->Text = static_cast<int>(i) == gender ? Text(Get_Engine(), Table::Texts_Main_Menu, Selected_Row) : std::string();
   if (Scene_Object* preview = Preview_Cat.Get())
     preview->Set_Local_Scale(Vec3::One() * (gender == 1 ? Female_Preview_Scale : 1.0f));
 }
@@ -304,7 +304,7 @@ void Main_Menu::Button_Character_Choose_Skin(int skin) {
   if (Scene_Object* preview = Preview_Cat.Get()) Apply_Look_Texture(*preview, Look_Category::Skin, skin, "the preview cat");
   for (std::size_t i = 0; i < Skin_Labels.size(); ++i)
     if (UI_Text* label = Skin_Labels[i].Get())
-      label->Text = static_cast<int>(i) == skin ? Text(Table::Texts_Main_Menu, Selected_Row) : std::string();
+      label->Text = static_cast<int>(i) == skin ? Text(Get_Engine(), Table::Texts_Main_Menu, Selected_Row) : std::string();
 }
 
 void Main_Menu::Button_Character_Done() {
@@ -319,7 +319,7 @@ void Main_Menu::Button_Character_Done() {
   Name_Verdict verdict =
       Character_Name_Rules::Check(character->Gender, character->Skin, name, &Game_Bad_Word_Filter(Get_Engine()));
   if (verdict != Name_Verdict::Accepted) {
-    std::string message = Text(Table::Texts_Main_Menu, Character_Name_Rules::Refusal_Text(verdict));
+    std::string message = Text(Get_Engine(), Table::Texts_Main_Menu, Character_Name_Rules::Refusal_Text(verdict));
     if (verdict == Name_Verdict::Cannot_Check) message += Character_Name_Rules::Cannot_Check_Detail;
     Show_Message(message);
     return;
@@ -404,7 +404,7 @@ void Main_Menu::Open_Parental_Lock_Panel() {
   Manager_DB* hub = Hub.Get();
   Manager_Settings* settings = hub ? hub->Manager_Settings.Get() : nullptr;
   bool has_password = settings && !settings->Lock_Password.empty();
-  Set_Text(Parental_Lock_Title_Text, Text(Table::Texts_Main_Menu, has_password ? Enter_Password_Row : Set_Password_Row));
+  Set_Text(Parental_Lock_Title_Text, Text(Get_Engine(), Table::Texts_Main_Menu, has_password ? Enter_Password_Row : Set_Password_Row));
   Show_Second_Panel(Parental_Lock_Panel, true);
 }
 
@@ -466,7 +466,7 @@ void Main_Menu::Show_Damaged_Save_Message() {
   if (!holder) holder = &Get_Engine().Create_Object(Damaged_Save_Text_Object, panel);
   UI_Text* text = holder->Get_Component<UI_Text>();
   if (!text) text = &holder->Add_Component<UI_Text>();
-  text->Text = Text(Table::Texts_Main_Menu, Damaged_Save_Text_Row);
+  text->Text = Text(Get_Engine(), Table::Texts_Main_Menu, Damaged_Save_Text_Row);
 }
 
 void Main_Menu::Redress_Preview_Defaults() {
@@ -504,8 +504,8 @@ void Main_Menu::Button_Show_Achievements() {
     return;
   }
   // The alert names the platform's own game service, in the player's language.
-  const std::string title = Text(Table::Texts_Interface, Achievements_Alert_Title_Row);
-  const std::string text = Text(Table::Texts_Interface, Achievements_Alert_Text_Row);
+  const std::string title = Text(Get_Engine(), Table::Texts_Interface, Achievements_Alert_Title_Row);
+  const std::string text = Text(Get_Engine(), Table::Texts_Interface, Achievements_Alert_Text_Row);
   Log::Info(title + ": " + text + ".");
   Alert alert{title, text, {{Achievements_Alert_Button, {}}}};
   if (auto* alerts = Get_Engine().Service<Alerts>()) alerts->Show(std::move(alert));

@@ -204,7 +204,7 @@ class Menu_Builder {
     more.Object().Set_Active(false);
     Menu_.Markers[Main_Menu::Store_Button_A] = Object_Ref(more.Object());
     UI_Button& rate = Button(p, "Button_Rate_Game");
-    Object("Text_Rate_Game", rate.Object()).Add_Component<UI_Text>(Text(Table::Texts_Rate_Game, Rate_Game_Row));
+    Object("Text_Rate_Game", rate.Object()).Add_Component<UI_Text>(Text(Engine_, Table::Texts_Rate_Game, Rate_Game_Row));
     rate.Object().Set_Active(false);
     Menu_.Markers[Main_Menu::Store_Button_B] = Object_Ref(rate.Object());
     Label(p, Main_Menu_Layout::Version_Slot, "Text_Version");

@@ -108,7 +108,7 @@ void Manager_Multiplayer::Load_Level_Online(const std::string& scene, std::int32
   }
   auto* store = Get_Engine().Service<Key_Value_Store>();
   const bool own_language = store && store->Get_Int(Online_Language_Key, 0) != 0;
-  scenes->Room_Language_Id = own_language ? Manager_Localization::Language : 0;
+  scenes->Room_Language_Id = own_language ? Game_Texts::Of(Get_Engine()).Language : 0;
   scenes->Friend_List_Mode = false;
   scenes->Max_Players = static_cast<std::uint8_t>(std::clamp(max_players, 0, 255));
   scenes->Online_Scene_Name = scene;
@@ -212,7 +212,7 @@ void Manager_Multiplayer::On_Join_Failed(Join_Failure failure, const std::string
 // The friend's room is gone or full, or no room could be made: the player
 // stays in the camp with a message, and the connection is closed.
 void Manager_Multiplayer::Join_Failed_In_Camp() {
-  Show_Camp_Message(Text(Table::Texts_Interface, 13));
+  Show_Camp_Message(Text(Get_Engine(), Table::Texts_Interface, 13));
   if (Room_Client* client = Client(); client && client->Is_Connected()) client->Disconnect();
 }
 
@@ -269,8 +269,8 @@ void Manager_Multiplayer::On_Disconnected(Disconnect_Cause cause) {
   Scene_Object* gui = hub ? hub->Scene_GUI.Get() : nullptr;
   if (!gui) return;
   if (Get_Engine().Active_Scene() == Scene_Camp) {
-    Show_Camp_Message(cause == Disconnect_Cause::Server_Full ? Text(Table::Texts_Interface, 124)
-                                                             : Text(Table::Texts_Interface, 13));
+    Show_Camp_Message(cause == Disconnect_Cause::Server_Full ? Text(Get_Engine(), Table::Texts_Interface, 124)
+                                                             : Text(Get_Engine(), Table::Texts_Interface, 13));
     return;
   }
   gui->Send_Message(On_Disconnected_Message);

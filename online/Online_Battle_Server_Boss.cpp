@@ -199,7 +199,7 @@ void Online_Battle_Server_Boss::Give_Prize(Actor_Id) {
   Prize_Cooldown = Prize_Cooldown_S;
   if (Online_Battle_Server_GUI* gui = Battle_Interface(Get_Engine())) {
     gui->Open_Reward(Online_Interface::Panel_Mode_Window, {true, Prize_Coins, Prize_Gems, 0, true});
-    gui->Set_Label(Online_Battle_Server_GUI::Label_Prize_Title, Text(Table::Texts_Quests, 5));
+    gui->Set_Label(Online_Battle_Server_GUI::Label_Prize_Title, Text(Get_Engine(), Table::Texts_Quests, 5));
     gui->Set_Label(Online_Battle_Server_GUI::Label_Prize_Coins, std::to_string(Prize_Coins));
     gui->Set_Label(Online_Battle_Server_GUI::Label_Prize_Gems, std::to_string(Prize_Gems));
   }

@@ -15,7 +15,7 @@ namespace wh {
 void Online_Battle_Server_GUI::Start() {
   Kept_Frags = 0;
   Online_Interface::Start();
-  Set_Label(Label_Frags, Text(Table::Texts_Interface, 114) + "0");
+  Set_Label(Label_Frags, Text(Get_Engine(), Table::Texts_Interface, 114) + "0");
   Start_Routine(Frags_Sync_Loop());
 }
 
@@ -35,7 +35,7 @@ void Online_Battle_Server_GUI::Frags_Sync_Step() {
   const auto frags = static_cast<int>(client->Score_Of(client->Local_Actor()));
   if (frags > Kept_Frags) {
     Kept_Frags = frags;
-    Set_Label(Label_Frags, Text(Table::Texts_Interface, 114) + std::to_string(Kept_Frags));
+    Set_Label(Label_Frags, Text(Get_Engine(), Table::Texts_Interface, 114) + std::to_string(Kept_Frags));
     if (Manager_DB* hub = Hub(); hub && hub->Manager_Game_Services)
       hub->Manager_Game_Services->Leaderboard_Submit_Score(Kept_Frags, Frags_Leaderboard);
   } else if (frags != Kept_Frags) {

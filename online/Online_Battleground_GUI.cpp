@@ -20,10 +20,10 @@ constexpr int Battleground_Quest_Kind = 0;
 
 void Online_Battleground_GUI::Start() {
   Online_Interface::Start();
-  Team_Texts[0] = Text(Table::Texts_Interface, 120);
-  Team_Texts[1] = Text(Table::Texts_Interface, 121);
+  Team_Texts[0] = Text(Get_Engine(), Table::Texts_Interface, 120);
+  Team_Texts[1] = Text(Get_Engine(), Table::Texts_Interface, 121);
   // The frag counter's place shows "FRAGS: 0" until a safe zone counts down in it.
-  Set_Label(Index.Healing_Text, Text(Table::Texts_Interface, 114) + "0");
+  Set_Label(Index.Healing_Text, Text(Get_Engine(), Table::Texts_Interface, 114) + "0");
 }
 
 // Closing the result window credits the match and goes back to the camp.
@@ -56,12 +56,12 @@ void Online_Battleground_GUI::Show_Battle_Result(int winner) {
   if (team == 2) return;
   const bool won = team == winner;
   const Battle_Reward& reward = won ? Win_Reward : Loss_Reward;
-  Set_Label(Label_Result, Text(Table::Texts_Interface, won ? 122 : 123));
+  Set_Label(Label_Result, Text(Get_Engine(), Table::Texts_Interface, won ? 122 : 123));
   Open_Reward(Panel_Mode_Window, {true, reward.Coins, reward.Gems, reward.Experience, true});
   Set_Label(Label_Result_Coins, std::to_string(reward.Coins));
   Set_Label(Label_Result_Gems, std::to_string(reward.Gems));
   Set_Label(Label_Result_Exp, std::to_string(reward.Experience));
-  Set_Label(Label_Result_Exp_Caption, Text(Table::Texts_Interface, 134));
+  Set_Label(Label_Result_Exp_Caption, Text(Get_Engine(), Table::Texts_Interface, 134));
   if (won)
     if (Manager_DB* hub = Manager_DB::Find_Hub(Get_Engine()); hub && hub->Manager_Quests)
       hub->Manager_Quests->Quest_Daily_Add_Progress(1, Battleground_Quest_Kind);

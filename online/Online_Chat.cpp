@@ -148,20 +148,20 @@ void Online_Chat::Post_Room_Notice(const std::string& name, int kind) {
   const std::string shown = Fit_Name(name);
   std::string line;
   switch (kind) {
-    case Joined: line = Text(Table::Texts_Chat, 0) + shown + Text(Table::Texts_Chat, 1); break;
-    case Left: line = Text(Table::Texts_Chat, 0) + shown + Text(Table::Texts_Chat, 2); break;
+    case Joined: line = Text(Get_Engine(), Table::Texts_Chat, 0) + shown + Text(Get_Engine(), Table::Texts_Chat, 1); break;
+    case Left: line = Text(Get_Engine(), Table::Texts_Chat, 0) + shown + Text(Get_Engine(), Table::Texts_Chat, 2); break;
     case Friend_Joined:
-      line = Text(Table::Texts_Chat, 12) + std::string(Separator) + shown + Text(Table::Texts_Chat, 1);
+      line = Text(Get_Engine(), Table::Texts_Chat, 12) + std::string(Separator) + shown + Text(Get_Engine(), Table::Texts_Chat, 1);
       break;
     case Friend_Left:
-      line = Text(Table::Texts_Chat, 12) + std::string(Separator) + shown + Text(Table::Texts_Chat, 2);
+      line = Text(Get_Engine(), Table::Texts_Chat, 12) + std::string(Separator) + shown + Text(Get_Engine(), Table::Texts_Chat, 2);
       break;
     default: break;
   }
   if (!line.empty()) Add_Line(std::move(line), 0);
   if (Online_Interface* gui = Interface()) {
     const Room_Client* client = Get_Engine().Service<Room_Client>();
-    gui->Value_Texts[Online_Interface::Value_Players] = Text(Table::Texts_Chat, 6) + std::to_string(client ? client->Players().size() : 0);
+    gui->Value_Texts[Online_Interface::Value_Players] = Text(Get_Engine(), Table::Texts_Chat, 6) + std::to_string(client ? client->Players().size() : 0);
   }
 }
 

@@ -149,7 +149,7 @@ void Online_Interface::Awake() {
     const std::size_t split = data.find(';');
     Friend_Request_User_Id = data.substr(0, split);
     Friend_Request_Name = split == std::string::npos ? std::string() : data.substr(split + 1);
-    Set_Label(Index.Add_Friend_Prompt, Text(Table::Texts_Friends, 7) + Friend_Request_Name + Text(Table::Texts_Friends, 8));
+    Set_Label(Index.Add_Friend_Prompt, Text(Get_Engine(), Table::Texts_Friends, 7) + Friend_Request_Name + Text(Get_Engine(), Table::Texts_Friends, 8));
     Add_Friend_Button_Shown = true;
   });
   Register_Message("Hide_Add_Friend_Button", [this](const Message_Arg&) {
@@ -164,17 +164,17 @@ void Online_Interface::Start() {
 }
 
 Routine Online_Interface::Initialize_Online_HUD() {
-  Set_Label(Label_Loading, Text(Table::Texts_Main_Menu, 0));
-  Set_Label(Label_Chat_Hint, Text(Table::Texts_Interface, 110));
-  Set_Label(Label_Balloon_Hint, Text(Table::Texts_Interface, 111));
-  Set_Label(Label_Return_Title, Text(Table::Texts_Interface, 105));
-  Set_Label(Label_Return_Question, Text(Table::Texts_Interface, 106));
-  Set_Label(Label_Emotions, Text(Table::Texts_Interface, 112));
-  Set_Label(Label_Actions, Text(Table::Texts_Interface, 113));
-  Set_Label(Index.Cover_Text, Text(Table::Texts_Main_Menu, 31));
-  Set_Label(Index.Chat_Toggle, Text(Table::Texts_Interface, 136));
-  Set_Label(Index.Player_List_Title, Text(Table::Texts_Interface, 147));
-  Set_Label(Index.Rules_Text, Text(Table::Texts_Chat, 8));
+  Set_Label(Label_Loading, Text(Get_Engine(), Table::Texts_Main_Menu, 0));
+  Set_Label(Label_Chat_Hint, Text(Get_Engine(), Table::Texts_Interface, 110));
+  Set_Label(Label_Balloon_Hint, Text(Get_Engine(), Table::Texts_Interface, 111));
+  Set_Label(Label_Return_Title, Text(Get_Engine(), Table::Texts_Interface, 105));
+  Set_Label(Label_Return_Question, Text(Get_Engine(), Table::Texts_Interface, 106));
+  Set_Label(Label_Emotions, Text(Get_Engine(), Table::Texts_Interface, 112));
+  Set_Label(Label_Actions, Text(Get_Engine(), Table::Texts_Interface, 113));
+  Set_Label(Index.Cover_Text, Text(Get_Engine(), Table::Texts_Main_Menu, 31));
+  Set_Label(Index.Chat_Toggle, Text(Get_Engine(), Table::Texts_Interface, 136));
+  Set_Label(Index.Player_List_Title, Text(Get_Engine(), Table::Texts_Interface, 147));
+  Set_Label(Index.Rules_Text, Text(Get_Engine(), Table::Texts_Chat, 8));
   co_await Wait_End_Of_Frame();
   if (Manager_DB* hub = Hub()) {
     if (const Manager_Inventory* wallet = hub->Manager_Inventory.Get()) {
@@ -186,7 +186,7 @@ Routine Online_Interface::Initialize_Online_HUD() {
   }
   const Room_Client* client = Get_Engine().Service<Room_Client>();
   Value_Texts[Value_Players] =
-      Text(Table::Texts_Chat, 6) + std::to_string(client && client->In_Room() ? client->Players().size() : 0);
+      Text(Get_Engine(), Table::Texts_Chat, 6) + std::to_string(client && client->In_Room() ? client->Players().size() : 0);
   Update_Stats_Panel();
   Update_Food_Bonus_Indicators();
   co_await Wait_End_Of_Frame();
@@ -287,7 +287,7 @@ bool Online_Interface::Credit_Reward() {
 void Online_Interface::Button_Back() {
   Calls.Add("Button_Back");
   if (Is_Shown(Panel_Loading) || Is_Shown(Panel_Cover) || Is_Shown(Index.Rules)) return;
-  const bool disconnect_message = Label(Label_Message) == Text(Table::Texts_Interface, 13);
+  const bool disconnect_message = Label(Label_Message) == Text(Get_Engine(), Table::Texts_Interface, 13);
   if (!Is_Battleground() && Is_Shown(Panel_Message)) {
     if (disconnect_message)
       Button_Return_To_Camp();
@@ -330,11 +330,11 @@ void Online_Interface::Button_Return_To_Camp() {
   if (hub) hub->Save_Data(true);
   const Manager_Ads* ads = hub ? hub->Manager_Ads.Get() : nullptr;
   if (ads && ads->Interstitial_Due()) {
-    Set_Label(Label_Loading, Text(Table::Texts_Main_Menu, 1));
+    Set_Label(Label_Loading, Text(Get_Engine(), Table::Texts_Main_Menu, 1));
     Show_Loading_Ad_Window(Advert_Wait_S);
     return;
   }
-  Set_Label(Label_Loading, Text(Table::Texts_Main_Menu, 0));
+  Set_Label(Label_Loading, Text(Get_Engine(), Table::Texts_Main_Menu, 0));
   Load_Camp_After(Camp_Wait_S);
 }
 
@@ -351,7 +351,7 @@ Routine Online_Interface::Show_Loading_Ad_Window_Routine(float wait) {
 
 void Online_Interface::Interstitial_Ad_Close() {
   Calls.Add("Interstitial_Ad_Close");
-  Set_Label(Label_Loading, Text(Table::Texts_Main_Menu, 0));
+  Set_Label(Label_Loading, Text(Get_Engine(), Table::Texts_Main_Menu, 0));
   Load_Camp_After(After_Advert_Wait_S);
 }
 
@@ -371,7 +371,7 @@ Routine Online_Interface::Load_Camp_After_Routine(float wait) {
 void Online_Interface::On_Disconnected() {
   Calls.Add("On_Disconnected");
   Credit_Reward();
-  Show_Message(Text(Table::Texts_Interface, 13));
+  Show_Message(Text(Get_Engine(), Table::Texts_Interface, 13));
   Hide_Panel(Panel_HUD);
   Hide_Panel(Panel_Return);
 }
@@ -391,7 +391,7 @@ void Online_Interface::Button_Online_Rules_Accept() {
 }
 
 void Online_Interface::Button_Online_Rules_Decline() {
-  Set_Label(Label_Loading, Text(Table::Texts_Main_Menu, 0));
+  Set_Label(Label_Loading, Text(Get_Engine(), Table::Texts_Main_Menu, 0));
   Show_Panel(Panel_Loading);
   Hide_Panel(Panel_HUD);
   Load_Camp_After(Camp_Wait_S);
@@ -436,7 +436,7 @@ void Online_Interface::Button_Chat_Send() {
   if (Online_Chat::Characters(Chat_Input) > static_cast<std::size_t>(Online_Chat::Text_Limit)) return;
   Manager_DB* hub = Hub();
   if (hub && hub->Account_Status == Manager_Account_Status::Restricted_Status) {
-    Show_Message(Text(Table::Texts_Chat, 11));
+    Show_Message(Text(Get_Engine(), Table::Texts_Chat, 11));
   } else if (const std::optional<int> colour = hub ? Controlled_Name_Color_Index(*hub) : std::nullopt) {
     const Room_Client* client = Get_Engine().Service<Room_Client>();
     const Room_Player* me = client ? client->Find_Player(client->Local_Actor()) : nullptr;
@@ -452,7 +452,7 @@ void Online_Interface::Button_Chat_Bubble_Send() {
   if (Online_Chat::Characters(Bubble_Input) > static_cast<std::size_t>(Online_Chat::Text_Limit)) return;
   Manager_DB* hub = Hub();
   if (hub && hub->Account_Status == Manager_Account_Status::Restricted_Status) {
-    Show_Message(Text(Table::Texts_Chat, 11));
+    Show_Message(Text(Get_Engine(), Table::Texts_Chat, 11));
   } else {
     Player_Initialization_MP* own = Player_Initialization_MP::Local_Cat(Get_Engine());
     if (!own) return;
@@ -464,14 +464,14 @@ void Online_Interface::Button_Chat_Bubble_Send() {
 
 void Online_Interface::Button_Chat_Show_Hide() {
   Chat_Window_Shown = !Chat_Window_Shown;
-  Set_Label(Index.Chat_Toggle, Text(Table::Texts_Interface, Chat_Window_Shown ? 136 : 137));
+  Set_Label(Index.Chat_Toggle, Text(Get_Engine(), Table::Texts_Interface, Chat_Window_Shown ? 136 : 137));
 }
 
 // --- the player list ------------------------------------------------------
 
 void Online_Interface::Button_Player_List_Open() {
   Player_List_Names.fill({});
-  Player_List_Mute_Labels.fill(Text(Table::Texts_Interface, 145));
+  Player_List_Mute_Labels.fill(Text(Get_Engine(), Table::Texts_Interface, 145));
   Listed_Players.clear();
   Manager_DB* hub = Hub();
   const Manager_Account_Status* status = hub ? hub->Manager_Account_Status.Get() : nullptr;
@@ -480,9 +480,9 @@ void Online_Interface::Button_Player_List_Open() {
     Listed_Players.push_back(Object_Ref(cat));
     if (row >= Player_List_Names.size()) continue;
     const Room_Player* owner = Owner_Of(Get_Engine(), Listed_Players.back());
-    Player_List_Names[row] = Text(Table::Texts_Chat, 0) + "- " + (owner ? owner->Nickname : std::string());
+    Player_List_Names[row] = Text(Get_Engine(), Table::Texts_Chat, 0) + "- " + (owner ? owner->Nickname : std::string());
     if (owner && status && Contains(status->Muted_Players, owner->User_Id))
-      Player_List_Mute_Labels[row] = Text(Table::Texts_Interface, 146);
+      Player_List_Mute_Labels[row] = Text(Get_Engine(), Table::Texts_Interface, 146);
   }
   Hide_Panel(Panel_HUD);
   Show_Panel(Index.Player_List);
@@ -501,10 +501,10 @@ void Online_Interface::Button_Player_Mute_Unmute(int slot) {
     // A reported player stays muted.
     if (Contains(status->Reported_Ids, owner->User_Id)) return;
     muted.erase(std::remove(muted.begin(), muted.end(), owner->User_Id), muted.end());
-    label = Text(Table::Texts_Interface, 145);
+    label = Text(Get_Engine(), Table::Texts_Interface, 145);
   } else {
     muted.push_back(owner->User_Id);
-    label = Text(Table::Texts_Interface, 146);
+    label = Text(Get_Engine(), Table::Texts_Interface, 146);
   }
 }
 
@@ -517,7 +517,7 @@ void Online_Interface::Button_Player_Report(int slot) {
   if (!owner || (status && Contains(status->Reported_Ids, owner->User_Id))) return;
   Selected_Player_Slot = slot;
   Show_Panel(Index.Report);
-  Set_Label(Index.Report_Question, Text(Table::Texts_Chat, 9) + owner->Nickname + " ?");
+  Set_Label(Index.Report_Question, Text(Get_Engine(), Table::Texts_Chat, 9) + owner->Nickname + " ?");
 }
 
 void Online_Interface::Button_Player_Report_Yes() {
@@ -529,7 +529,7 @@ void Online_Interface::Button_Player_Report_Yes() {
   // The built complaint: once per run, the player muted and out of the friends.
   if (!cat->Send_Report()) return;
   if (Selected_Player_Slot < Player_List_Rows)
-    Player_List_Mute_Labels[static_cast<std::size_t>(Selected_Player_Slot)] = Text(Table::Texts_Interface, 146);
+    Player_List_Mute_Labels[static_cast<std::size_t>(Selected_Player_Slot)] = Text(Get_Engine(), Table::Texts_Interface, 146);
   Hide_Panel(Index.Report);
   Set_Label(Index.Report_Question, {});
   Report_Cooldown = Report_Cooldown_S;
@@ -556,17 +556,17 @@ void Online_Interface::Button_Add_Player_To_Friend_List() {
 
 void Online_Interface::Show_Friend_Added(const std::string& name) {
   Calls.Add("Show_Friend_Added " + name);
-  Show_Message(Text(Table::Texts_Friends, 9) + name + Text(Table::Texts_Friends, 10));
+  Show_Message(Text(Get_Engine(), Table::Texts_Friends, 9) + name + Text(Get_Engine(), Table::Texts_Friends, 10));
 }
 
 void Online_Interface::Show_No_Friend_Slots() {
   Calls.Add("Show_No_Friend_Slots");
-  Show_Message(Text(Table::Texts_Friends, 12));
+  Show_Message(Text(Get_Engine(), Table::Texts_Friends, 12));
 }
 
 void Online_Interface::Show_Friend_Already_Added(const std::string& name) {
   Calls.Add("Show_Friend_Already_Added " + name);
-  Show_Message(Text(Table::Texts_Friends, 9) + name + Text(Table::Texts_Friends, 11));
+  Show_Message(Text(Get_Engine(), Table::Texts_Friends, 9) + name + Text(Get_Engine(), Table::Texts_Friends, 11));
 }
 
 void Online_Interface::Show_Friend_Request(const std::string& question) {

@@ -51,7 +51,7 @@ struct Screen_Builder {
   Scene_Object& Window(const std::string& name) { return Panel(name, Root, false); }
 };
 
-std::string Interface_Text(int row) { return Text(Table::Texts_Interface, row); }
+std::string Interface_Text(Engine& engine, int row) { return Text(engine, Table::Texts_Interface, row); }
 
 void Build_Card_And_Wallet(Screen_Builder& b, Scene_Object& hud) {
   for (const char* name : {"Text_Name", "Text_Health", "Text_Experience"}) b.Text(name, hud);
@@ -60,7 +60,7 @@ void Build_Card_And_Wallet(Screen_Builder& b, Scene_Object& hud) {
   for (int k = 0; k < 4; ++k) b.Image("Food_Bonus_" + std::to_string(k), hud, "UI/Food_" + std::to_string(k));
   for (const char* name : {"Text_Coins", "Text_Gems", "Text_VIP"}) b.Text(name, hud);
   b.Button("Button_Return", hud, "Button_Back");
-  b.Button("Button_Player_List_Open", hud, "Button_Player_List_Open", Interface_Text(147));
+  b.Button("Button_Player_List_Open", hud, "Button_Player_List_Open", Interface_Text(b.E, 147));
 }
 
 void Build_Emotions_And_Actions(Screen_Builder& b, Scene_Object& hud) {
@@ -131,12 +131,12 @@ void Build_Player_List(Screen_Builder& b) {
   for (int k = 0; k < Online_Interface::Player_List_Rows; ++k) {
     Scene_Object& row = b.Panel("Row_" + std::to_string(k), rows, false);
     b.Text("Text_Name", row);
-    b.Button("Button_Mute", row, "Button_Player_Mute_Unmute", Interface_Text(145), k);
-    b.Button("Button_Report", row, "Button_Player_Report", Text(Table::Texts_Chat, 10), k);
+    b.Button("Button_Mute", row, "Button_Player_Mute_Unmute", Interface_Text(b.E, 145), k);
+    b.Button("Button_Report", row, "Button_Player_Report", Text(b.E, Table::Texts_Chat, 10), k);
   }
   Scene_Object& report = b.Window("Report_Window");
   b.Text("Text_Question", report);
-  b.Button("Button_Player_Report_Yes", report, "Button_Player_Report_Yes", Text(Table::Texts_Chat, 10));
+  b.Button("Button_Player_Report_Yes", report, "Button_Player_Report_Yes", Text(b.E, Table::Texts_Chat, 10));
   b.Button("Button_Report_No", report, "Button_Back");
 }
 
@@ -187,8 +187,8 @@ void Build_Online_Interface_Screen(Engine& engine, Scene_Object& root, Online_Mo
   Scene_Object& rules_text = engine.Create_Object("Rules_Scroll", &rules);
   rules_text.Add_Component<UI_Scroll_View>();
   b.Text("Text_Rules", rules_text);
-  b.Button("Button_Online_Rules_Accept", rules, "Button_Online_Rules_Accept", Text(Table::Texts_Main_Menu, 39));
-  b.Button("Button_Online_Rules_Decline", rules, "Button_Online_Rules_Decline", Text(Table::Texts_Main_Menu, 18));
+  b.Button("Button_Online_Rules_Accept", rules, "Button_Online_Rules_Accept", Text(engine, Table::Texts_Main_Menu, 39));
+  b.Button("Button_Online_Rules_Decline", rules, "Button_Online_Rules_Decline", Text(engine, Table::Texts_Main_Menu, 18));
   Scene_Object& request = b.Window("Friend_Request_Window");
   b.Text("Text_Question", request);
   b.Button("Button_Friend_Request_Accept", request, "Button_Friend_Request_Accept");

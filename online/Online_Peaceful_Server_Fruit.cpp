@@ -64,7 +64,7 @@ void Online_Peaceful_Server_Fruit_Market::On_Trigger_Enter(Scene_Object& other) 
   if (!gui) return;
   gui->Hide_Panel(Online_Interface::Panel_HUD);
   if (Fruit_Count <= 0) {
-    gui->Set_Label(Online_Peaceful_Server_GUI::Label_Market_Info, Text(Table::Texts_Chat, 7));
+    gui->Set_Label(Online_Peaceful_Server_GUI::Label_Market_Info, Text(Get_Engine(), Table::Texts_Chat, 7));
     gui->Show_Panel(Online_Peaceful_Server_GUI::Panel_Market_Info);
     return;
   }

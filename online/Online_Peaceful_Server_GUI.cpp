@@ -6,8 +6,8 @@ namespace wh {
 
 void Online_Peaceful_Server_GUI::Start() {
   Online_Interface::Start();
-  Set_Label(Label_Reward_Title, Text(Table::Texts_Quests, 5));
-  Player_List_Mute_Labels.fill(Text(Table::Texts_Interface, 145));
+  Set_Label(Label_Reward_Title, Text(Get_Engine(), Table::Texts_Quests, 5));
+  Player_List_Mute_Labels.fill(Text(Get_Engine(), Table::Texts_Interface, 145));
 }
 
 bool Online_Peaceful_Server_GUI::Close_Mode_Window() {

@@ -19,8 +19,8 @@
 
 namespace wh {
 
-std::string Online_Safe_Zone_Trigger::Countdown_Text(float seconds) {
-  return Text(Table::Texts_Interface, 119) + std::to_string(static_cast<int>(Math_Func::Rounding(seconds, 0)));
+std::string Online_Safe_Zone_Trigger::Countdown_Text(Engine& engine, float seconds) {
+  return Text(engine, Table::Texts_Interface, 119) + std::to_string(static_cast<int>(Math_Func::Rounding(seconds, 0)));
 }
 
 bool Online_Safe_Zone_Trigger::Holds(Engine& engine, Vec3 point, bool battle_only, float slack) {
@@ -39,7 +39,7 @@ Online_Interface* Online_Safe_Zone_Trigger::Interface() const {
 }
 
 void Online_Safe_Zone_Trigger::Show_Countdown(Online_Interface& gui) const {
-  gui.Set_Label(gui.Index.Healing_Text, Countdown_Text(Healing_Countdown));
+  gui.Set_Label(gui.Index.Healing_Text, Countdown_Text(Get_Engine(), Healing_Countdown));
 }
 
 void Online_Safe_Zone_Trigger::On_Trigger_Enter(Scene_Object& other) {

@@ -37,7 +37,7 @@ class Online_Safe_Zone_Trigger : public Component {
   // asked), give or take `slack`: a cat's place as another game last heard it.
   static bool Holds(Engine& engine, Vec3 point, bool battle_only, float slack);
   // "Healing in: " and the seconds left, rounded half to even.
-  static std::string Countdown_Text(float seconds);
+  static std::string Countdown_Text(Engine& engine, float seconds);
 
  private:
   Online_Interface* Interface() const;

@@ -108,11 +108,11 @@ std::string Player_Initialization_MP::Escape_Rich_Text(std::string_view text) {
   return out;
 }
 
-std::string Player_Initialization_MP::Label_For(const std::string& name, int level, int team) {
-  std::string label = Escape_Rich_Text(name) + std::string(Label_Separator) + Text(Table::Texts_Interface, 0) +
+std::string Player_Initialization_MP::Label_For(Engine& engine, const std::string& name, int level, int team) {
+  std::string label = Escape_Rich_Text(name) + std::string(Label_Separator) + Text(engine, Table::Texts_Interface, 0) +
                       std::to_string(level);
-  if (team == 0) label += std::string(Team_Open) + Text(Table::Texts_Interface, 120) + std::string(Team_Close);
-  if (team == 1) label += std::string(Team_Open) + Text(Table::Texts_Interface, 121) + std::string(Team_Close);
+  if (team == 0) label += std::string(Team_Open) + Text(engine, Table::Texts_Interface, 120) + std::string(Team_Close);
+  if (team == 1) label += std::string(Team_Open) + Text(engine, Table::Texts_Interface, 121) + std::string(Team_Close);
   return label;
 }
 
@@ -423,9 +423,9 @@ void Player_Initialization_MP::Apply_Damage(int damage, int kind, Actor_Id attac
   if (damage == 0) {
     // A dodged hit: the dodging player reads "Dodged!", everybody else "Miss!".
     if (Is_Mine())
-      Show_Text(Style_Dodged, Text(Table::Texts_Interface, 115));
+      Show_Text(Style_Dodged, Text(Get_Engine(), Table::Texts_Interface, 115));
     else
-      Show_Text(Style_Miss, Text(Table::Texts_Interface, 116));
+      Show_Text(Style_Miss, Text(Get_Engine(), Table::Texts_Interface, 116));
   } else {
     Current_HP -= damage;
     const bool critical = kind == Hit_Critical;
@@ -486,7 +486,7 @@ void Player_Initialization_MP::Apply_Appearance(const Online_Appearance& receive
   Current_HP = a.Current_HP;
   Dodge_Chance = a.Dodge_Chance;
   Team = a.Team;
-  Name_Label = Label_For(a.Name, a.Level, a.Team);
+  Name_Label = Label_For(Get_Engine(), a.Name, a.Level, a.Team);
   Name_Color_ReLoad(a.Name_Color);
   Object().Set_Name(std::string(Object_Name_Prefix) + a.Name);
   Dress(a.Look);

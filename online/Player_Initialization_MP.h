@@ -199,7 +199,7 @@ class Player_Initialization_MP : public Component {
   // Indices are clamped to their categories and stats to their ranges.
   static std::optional<Online_Appearance> Decode(const Room_Args& args, std::string& error);
   // "Tom Lv 3", with the team after it in the battleground.
-  static std::string Label_For(const std::string& name, int level, int team);
+  static std::string Label_For(Engine& engine, const std::string& name, int level, int team);
   // Text the game may put into rich text: markup brackets are escaped.
   static std::string Escape_Rich_Text(std::string_view text);
   static bool Is_Battleground_Scene(std::string_view scene);

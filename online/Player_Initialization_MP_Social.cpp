@@ -182,7 +182,7 @@ void Player_Initialization_MP::Receive_Friend_Request(const Remote_Call& call) {
   Player_Initialization_MP* asker_cat = Cat_Of(call.Sender);
   if (!asker || !asker_cat) return Refuse(call, "the asking player has no cat here");
   Friend_Requester = Object_Ref(&asker_cat->Object());
-  gui->Show_Friend_Request(Friend_Request_Question(Text(Table::Texts_Friends, 13), Escape_Rich_Text(asker->Nickname)));
+  gui->Show_Friend_Request(Friend_Request_Question(Text(Get_Engine(), Table::Texts_Friends, 13), Escape_Rich_Text(asker->Nickname)));
 }
 
 std::string Player_Initialization_MP::Friend_Request_Question(const std::string& row, const std::string& name) {
@@ -295,7 +295,7 @@ void Player_Initialization_MP::Receive_Report(const Remote_Call& call) {
   if (restricted) {
     Log::Info("Online: too many complaints; online play is restricted");
     if (auto* alerts = Get_Engine().Service<Alerts>())
-      alerts->Show(Alert{Text(Table::Texts_Chat, 10), Text(Table::Texts_Chat, 11), {{std::string(Alert_Close_Text), {}}}});
+      alerts->Show(Alert{Text(Get_Engine(), Table::Texts_Chat, 10), Text(Get_Engine(), Table::Texts_Chat, 11), {{std::string(Alert_Close_Text), {}}}});
   }
   bool unfriended = false;
   if (Manager_Friends* friends = hub->Manager_Friends.Get()) unfriended = Remove_Friend(*friends, reporter->User_Id);

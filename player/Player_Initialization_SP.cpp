@@ -99,7 +99,7 @@ void Player_Initialization_SP::Set_Damage(int damage) {
   if (Is_Dead) return;
   int roll = Get_Engine().Rng().Range_Int(1, 101);
   if (roll <= Dodge_Chance(*hub)) {
-    FloatingText::Show(Get_Engine(), Dodged_Style, Object().Position(), Text(Table::Texts_Interface, 115));
+    FloatingText::Show(Get_Engine(), Dodged_Style, Object().Position(), Text(Get_Engine(), Table::Texts_Interface, 115));
   } else {
     int controlled = Controlled_Character(*hub);
     if (int* hp = Current_HP(*hub, controlled)) {

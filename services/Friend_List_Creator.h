@@ -48,17 +48,17 @@ class Friend_List_Creator : public Component {
     auto& name_text = Get_Engine().Create_Object("Text_Name", &o).Add_Component<UI_Text>(free_slot ? "" : name);
     name_text.Rich_Text = false;  // a friend's name is shown as written
     auto& state = Get_Engine().Create_Object("Text_Status", &o).Add_Component<UI_Text>(
-        Text(Table::Texts_Friends, status == Status_Online ? 1 : status == Status_Offline ? 2 : 3));
+        Text(Get_Engine(), Table::Texts_Friends, status == Status_Online ? 1 : status == Status_Offline ? 2 : 3));
     if (status == Status_Online) state.Colour = Online_Colour;
     if (status == Status_Offline) state.Colour = Offline_Colour;
     if (!free_slot) {
       Object_Ref target = Buttons_Target ? Buttons_Target : Object_Ref(Object());
       Scene_Object& join = Get_Engine().Create_Object("Button_Join", &o);
       join.Add_Component<UI_Button>(Connect_Handler, row, target).Interactable = status == Status_Online;
-      Get_Engine().Create_Object("Text", &join).Add_Component<UI_Text>(Text(Table::Texts_Friends, 5));
+      Get_Engine().Create_Object("Text", &join).Add_Component<UI_Text>(Text(Get_Engine(), Table::Texts_Friends, 5));
       Scene_Object& remove = Get_Engine().Create_Object("Button_Delete", &o);
       remove.Add_Component<UI_Button>(Delete_Handler, row, target);
-      Get_Engine().Create_Object("Text", &remove).Add_Component<UI_Text>(Text(Table::Texts_Friends, 6));
+      Get_Engine().Create_Object("Text", &remove).Add_Component<UI_Text>(Text(Get_Engine(), Table::Texts_Friends, 6));
     }
     Friend_Rows.push_back(Object_Ref(o));
   }

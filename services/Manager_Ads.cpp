@@ -135,7 +135,7 @@ void Manager_Ads::Tell_No_Rewarded_Video() {
   // death panel under the message.
   if (scenes && scenes->Current_Scene_Name == Scene_Camp)
     gui->Send_Message("Hide_Loading_Indicator", {}, Message_Need::Optional);
-  gui->Send_Message("Show_Message_Panel", Text(Table::Texts_Interface, No_Rewarded_Video_Row), Message_Need::Optional);
+  gui->Send_Message("Show_Message_Panel", Text(Get_Engine(), Table::Texts_Interface, No_Rewarded_Video_Row), Message_Need::Optional);
 }
 
 void Manager_Ads::Complete_Rewarded_Video_Method(bool completed, const std::string&) {

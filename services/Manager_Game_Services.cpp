@@ -118,7 +118,7 @@ void Manager_Game_Services::Game_Services_Connect() {
     Load_Local_Or_Show_Main_Panel();
     return;
   }
-  if (Menu_Screen* menu = Menu()) menu->Set_Text(Menu_Screen::Status_Text, Text(Table::Texts_Main_Menu, Connecting_Row));
+  if (Menu_Screen* menu = Menu()) menu->Set_Text(Menu_Screen::Status_Text, Text(Get_Engine(), Table::Texts_Main_Menu, Connecting_Row));
   services->Authenticate();
 }
 
@@ -150,7 +150,7 @@ void Manager_Game_Services::OnAuthStatusChange(const Auth_Event& event) {
   }
   if (Menu_Screen* menu = Menu()) {
     menu->Show_Game_Services_Look(false);
-    menu->Set_Text(Menu_Screen::Message_Text, Text(Table::Texts_Main_Menu, Sign_In_Failed_Row));
+    menu->Set_Text(Menu_Screen::Message_Text, Text(Get_Engine(), Table::Texts_Main_Menu, Sign_In_Failed_Row));
     menu->Show_Panel(Menu_Screen::Loading_Panel, false);
     menu->Show_Panel(Menu_Screen::Message_Panel, true);
   }
@@ -190,8 +190,8 @@ void Manager_Game_Services::OnSynchronizeComplete(bool success) {
   if (handled_before) return;
   if (Menu_Screen* menu = Menu()) {
     menu->Show_Game_Services_Look(true);
-    menu->Set_Text(Game_Services_Label_Slot, Text(Table::Texts_Main_Menu, Connected_Row));
-    menu->Set_Text(Menu_Screen::Status_Text, Text(Table::Texts_Main_Menu, Looking_Row));
+    menu->Set_Text(Game_Services_Label_Slot, Text(Get_Engine(), Table::Texts_Main_Menu, Connected_Row));
+    menu->Set_Text(Menu_Screen::Status_Text, Text(Get_Engine(), Table::Texts_Main_Menu, Looking_Row));
   }
   Cloud_Storage* cloud = Platform<Cloud_Storage>(Get_Engine());
   const std::optional<std::string> cloud_text = cloud ? cloud->Get_Bytes(Cloud_Key) : std::nullopt;
@@ -269,7 +269,7 @@ void Manager_Game_Services::EM_ReadSavedGameCallback(const std::string&, const s
     return;
   }
   if (Menu_Screen* menu = Menu()) {
-    menu->Set_Text(Menu_Screen::Compensation_Text, Text(Table::Texts_Main_Menu, Damaged_Row));
+    menu->Set_Text(Menu_Screen::Compensation_Text, Text(Get_Engine(), Table::Texts_Main_Menu, Damaged_Row));
     menu->Show_Panel(Menu_Screen::Loading_Panel, false);
     menu->Show_Panel(Menu_Screen::Main_Buttons_Panel, true);
     menu->Show_Panel(Menu_Screen::Compensation_Panel, true);

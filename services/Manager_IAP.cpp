@@ -192,7 +192,7 @@ void Manager_IAP::Tell_Camp(int message_row) {
   Scene_Object* gui = hub ? hub->Scene_GUI.Get() : nullptr;
   if (!gui) return;
   gui->Send_Message("Hide_Processing_Panel", {}, Message_Need::Optional);
-  gui->Send_Message("Show_Message_Panel", Text(Table::Texts_Interface, message_row), Message_Need::Optional);
+  gui->Send_Message("Show_Message_Panel", Text(Get_Engine(), Table::Texts_Interface, message_row), Message_Need::Optional);
 }
 
 // A known limitation: the game has no purchase server of its own, so a

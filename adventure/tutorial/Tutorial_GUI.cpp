@@ -56,7 +56,7 @@ Routine Tutorial_GUI::Setup_Tutorial_Texts() {
     if (Manager_Character* c = hub->Manager_Character.Get()) Set_Text(VIP_Text, std::string(VIP_Prefix) + std::to_string(c->VIP_Level));
   co_await Wait_End_Of_Frame();
   if (Loading_Hint_Text < static_cast<int>(Hint_Texts.size()))
-    if (UI_Text* t = Hint_Texts[Loading_Hint_Text].Get()) t->Text = Text(Table::Texts_Main_Menu, 0);
+    if (UI_Text* t = Hint_Texts[Loading_Hint_Text].Get()) t->Text = Text(Get_Engine(), Table::Texts_Main_Menu, 0);
   for (int i = 0; i < Control_Hints; ++i) Set_Hint_Text(First_Control_Hint_Text + i, i);
   co_await Wait_End_Of_Frame();
   Manager_DB* hub = Hub.Get();
@@ -86,7 +86,7 @@ void Tutorial_GUI::Update_Player_EXP_And_Level() {
   if (!c) return;
   Set_Text(Experience_Text, std::to_string(c->EXP) + std::string(Value_Separator) + std::to_string(c->EXP_To_Next_Level));
   Set_Bar(Experience_Bar, Math_Func::Bar_Fill(c->EXP, c->EXP_To_Next_Level));
-  Set_Text(Name_Text, c->Character_Name + std::string(Name_Separator) + Text(Table::Texts_Interface, 0) +
+  Set_Text(Name_Text, c->Character_Name + std::string(Name_Separator) + Text(Get_Engine(), Table::Texts_Interface, 0) +
                           std::to_string(c->Level));
 }
 
@@ -150,11 +150,11 @@ void Tutorial_GUI::Show_Hint_Page(int page, bool hide_controls) {
   Show(Hint_Pages, page, true);
 }
 
-void Tutorial_GUI::Set_Objective(int objective) { Set_Text(Objective_Text, Text(Table::Texts_Tutorial_Goals, objective)); }
+void Tutorial_GUI::Set_Objective(int objective) { Set_Text(Objective_Text, Text(Get_Engine(), Table::Texts_Tutorial_Goals, objective)); }
 
 void Tutorial_GUI::Set_Hint_Text(int slot, int hint) {
   if (slot < 0 || slot >= static_cast<int>(Hint_Texts.size())) return;
-  if (UI_Text* t = Hint_Texts[static_cast<std::size_t>(slot)].Get()) t->Text = Text(Table::Texts_Tutorial, hint);
+  if (UI_Text* t = Hint_Texts[static_cast<std::size_t>(slot)].Get()) t->Text = Text(Get_Engine(), Table::Texts_Tutorial, hint);
 }
 
 void Tutorial_GUI::Show(std::vector<Object_Ref>& list, int index, bool shown) {

@@ -21,16 +21,16 @@
 namespace wh {
 namespace {
 
-std::string Interface_Text(int row) { return Text(Table::Texts_Interface, row); }
+std::string Interface_Text(Engine& engine, int row) { return Text(engine, Table::Texts_Interface, row); }
 
-Advert_Overlay_Texts Advert_Texts() {
-  return {Interface_Text(165), Interface_Text(167), Interface_Text(166), Interface_Text(168), Interface_Text(169)};
+Advert_Overlay_Texts Advert_Texts(Engine& engine) {
+  return {Interface_Text(engine, 165), Interface_Text(engine, 167), Interface_Text(engine, 166), Interface_Text(engine, 168), Interface_Text(engine, 169)};
 }
 
-Store_Dialog_Texts Store_Texts() { return {Interface_Text(170), Interface_Text(171), Interface_Text(172), Interface_Text(173)}; }
+Store_Dialog_Texts Store_Texts(Engine& engine) { return {Interface_Text(engine, 170), Interface_Text(engine, 171), Interface_Text(engine, 172), Interface_Text(engine, 173)}; }
 
-Game_Services_Texts Game_Services_Window_Texts() {
-  return {Interface_Text(174), Interface_Text(175), Interface_Text(178), Interface_Text(166)};
+Game_Services_Texts Game_Services_Window_Texts(Engine& engine) {
+  return {Interface_Text(engine, 174), Interface_Text(engine, 175), Interface_Text(engine, 178), Interface_Text(engine, 166)};
 }
 
 // The store's catalogue, authored with the game's data.
@@ -62,9 +62,9 @@ void Provide_Desktop_Services(Engine& engine, const std::string& data_dir, std::
   auto queue = std::make_shared<Platform_Event_Queue>();
   engine.Provide<Platform_Event_Queue>(queue);
   engine.Add_System(queue.get());
-  engine.Provide<Advert_Network>(std::make_shared<Desktop_Advert_Network>(engine, Advert_Texts));
-  engine.Provide<App_Store>(std::make_shared<Desktop_App_Store>(engine, Find_Assets_Folder() + Catalogue_File, Store_Texts));
-  auto services = std::make_shared<Desktop_Game_Services>(engine, data_dir, seed, Game_Services_Window_Texts);
+  engine.Provide<Advert_Network>(std::make_shared<Desktop_Advert_Network>(engine, [&engine] { return Advert_Texts(engine); }));
+  engine.Provide<App_Store>(std::make_shared<Desktop_App_Store>(engine, Find_Assets_Folder() + Catalogue_File, [&engine] { return Store_Texts(engine); }));
+  auto services = std::make_shared<Desktop_Game_Services>(engine, data_dir, seed, [&engine] { return Game_Services_Window_Texts(engine); });
   auto cloud = std::make_shared<Desktop_Cloud_Storage>(engine, data_dir);
   engine.Provide<Game_Services>(services);
   engine.Provide<Cloud_Storage>(cloud);

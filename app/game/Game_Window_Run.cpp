@@ -110,7 +110,7 @@ int Game_App::Run_Window(std::ostream& out) {
   // The loading screen; before a long build the window draws it at once.
   Loading_Panel loading(*Engine_);
   loading.Set_Present([&frame] { frame.Late_Step(0); });
-  loading.Set_Label([] { return Text(Table::Texts_Main_Menu, 0); });  // "Loading level..."
+  loading.Set_Label([this] { return Text(*Engine_, Table::Texts_Main_Menu, 0); });  // "Loading level..."
   Engine_->Add_System(&loading);
   // Replaces the recording stand-in, keeping what the game told it so far.
   if (auto* before = dynamic_cast<Recording_Engine_Settings*>(Engine_->Service<Engine_Settings>()))

@@ -68,26 +68,26 @@ void Build_Overview(Builder& b, Scene_Object& window) {
   using Family = Manager_Cats_Family;
   Scene_Object& page = b.Page(window, N::Overview);
   b.Label(page, "Text_Family_Title");
-  b.Button(page, "Button_Cats_Family_Change_Name", "Button_Cats_Family_Change_Name", Text(Table::Texts_Interface, 135));
+  b.Button(page, "Button_Cats_Family_Change_Name", "Button_Cats_Family_Change_Name", Text(b.E, Table::Texts_Interface, 135));
   b.Label(page, "Text_Own_Name");
   b.Label(page, "Text_Partner_Name");
-  b.Button(page, "Button_Cats_Family_Partner_Info", "Button_Cats_Family_Partner_Info", Text(Table::Texts_Interface, 127));
+  b.Button(page, "Button_Cats_Family_Partner_Info", "Button_Cats_Family_Partner_Info", Text(b.E, Table::Texts_Interface, 127));
   for (int s = 0; s < Family::Kitten_Slots; ++s) {
     b.Label(page, "Text_Kitten_Name_" + std::to_string(s));
     b.Button(page, "Button_Adopt_Info_And_Reward_" + std::to_string(s), "Button_Adopt_Info_And_Reward",
-             Text(Table::Texts_Interface, 10), s);
+             Text(b.E, Table::Texts_Interface, 10), s);
   }
   // Play as: the own cat, the partner, the kittens; each with its selection mark.
   const int captions[] = {153, 154, 155, 155, 155};
   for (int c = Family::Own_Cat; c <= Family::Last_Kitten; ++c) {
     Scene_Object& play = b.Button(page, "Button_Choose_Character_To_Control_" + std::to_string(c),
-                                  "Button_Choose_Character_To_Control", Text(Table::Texts_Interface, captions[c]), c);
+                                  "Button_Choose_Character_To_Control", Text(b.E, Table::Texts_Interface, captions[c]), c);
     Scene_Object& mark = b.E.Create_Object("Mark_" + std::to_string(c), &page);
     mark.Add_Component<UI_Image>(std::string(Camp_Offline_Cats_Family::Selection_Mark));
     mark.Set_Active(false);
     if (c != Family::Own_Cat) play.Set_Active(false);
   }
-  b.Button(page, "Button_Cats_Family_Upgrade", "Button_Cats_Family_Upgrade", Text(Table::Texts_Interface, 12));
+  b.Button(page, "Button_Cats_Family_Upgrade", "Button_Cats_Family_Upgrade", Text(b.E, Table::Texts_Interface, 12));
 }
 
 void Build_Pages(Builder& b, Scene_Object& window) {
@@ -104,8 +104,8 @@ void Build_Pages(Builder& b, Scene_Object& window) {
   for (std::string_view name : {"Text_Kitten_Name", "Text_Kitten_Level", "Text_Kitten_Exp"}) b.Label(kitten, name);
   b.Bar(kitten, "Bar_Kitten_Exp");
   b.Icon_Button(kitten, "Button_Kitten_Lock_Unlock_XP", "Button_Kitten_Lock_Unlock_XP");
-  b.Label(kitten, "Text_Let_Go_Question", Text(Table::Texts_Interface, 20));
-  b.Label(kitten, "Text_Reward_Title", Text(Table::Texts_Interface, 21));
+  b.Label(kitten, "Text_Let_Go_Question", Text(b.E, Table::Texts_Interface, 20));
+  b.Label(kitten, "Text_Reward_Title", Text(b.E, Table::Texts_Interface, 21));
   for (std::string_view name : {"Text_Reward_Coins", "Text_Reward_Gems", "Text_Reward_VIP"}) b.Label(kitten, name);
   b.Button(kitten, "Button_Let_Go_Kitten", "Button_Let_Go_Kitten", std::string(Confirm));
 
@@ -113,9 +113,9 @@ void Build_Pages(Builder& b, Scene_Object& window) {
   for (std::string_view name : {"Text_Partner_Name", "Text_Partner_Level", "Text_Partner_Exp"}) b.Label(partner, name);
   b.Bar(partner, "Bar_Partner_Exp");
   b.Icon_Button(partner, "Button_Partner_Lock_Unlock_XP", "Button_Partner_Lock_Unlock_XP");
-  b.Button(partner, "Button_Partner_Change_Name", "Button_Partner_Change_Name", Text(Table::Texts_Interface, 22));
+  b.Button(partner, "Button_Partner_Change_Name", "Button_Partner_Change_Name", Text(b.E, Table::Texts_Interface, 22));
   b.Label(partner, "Text_Rename_Price");
-  b.Button(partner, "Button_Partner_Get_Rid_Of", "Button_Partner_Get_Rid_Of", Text(Table::Texts_Interface, 140));
+  b.Button(partner, "Button_Partner_Get_Rid_Of", "Button_Partner_Get_Rid_Of", Text(b.E, Table::Texts_Interface, 140));
 
   Scene_Object& rename = b.Page(window, N::Partner_Rename);
   b.Field(rename, "Partner_Name_Input");
@@ -140,7 +140,7 @@ void Set_Up_Camp_Family(Engine& engine, Scene_Object& gui) {
   Scene_Object& window = engine.Create_Object(std::string(N::Window));
   window.Add_Component<UI_Canvas>(Family_Window_Sort_Order);
   Builder b{engine, owner};
-  b.Label(window, "Text_Title", Text(Table::Texts_Camp_Labels, 1));
+  b.Label(window, "Text_Title", Text(engine, Table::Texts_Camp_Labels, 1));
   // The way back is the camp's one back chain.
   Builder{engine, gui}.Button(window, "Button_Back", "Button_Back", {});
   Build_Pages(b, window);

@@ -165,7 +165,7 @@ bool Camp_Offline_Cats_Family::Check_Name(const std::string& name) {
   const Name_Verdict verdict = Character_Name_Rules::Check(0, 0, name, &Game_Bad_Word_Filter(Get_Engine()));
   if (verdict == Name_Verdict::Accepted) return true;
   const int row = Character_Name_Rules::Refusal_Text(verdict);
-  std::string text = Text(Table::Texts_Main_Menu, row == 27 ? 27 : row == 34 ? 34 : 28);
+  std::string text = Text(Get_Engine(), Table::Texts_Main_Menu, row == 27 ? 27 : row == 34 ? 34 : 28);
   if (verdict == Name_Verdict::Cannot_Check) text += std::string(Character_Name_Rules::Cannot_Check_Detail);
   Show_Message(text);
   return false;
@@ -177,16 +177,16 @@ void Camp_Offline_Cats_Family::Write_Title() {
   const Manager_Cats_Family* f = Family();
   if (!f) return;
   Set_Text(Path(N::Overview, "Text_Family_Title"), f->Family_Name + std::string(Title_Separator) +
-                                                       Text(Table::Texts_Interface, 0) + std::to_string(f->Family_Level));
+                                                       Text(Get_Engine(), Table::Texts_Interface, 0) + std::to_string(f->Family_Level));
 }
 
 void Camp_Offline_Cats_Family::Write_Upgrade_Text() {
   const Manager_Cats_Family* f = Family();
   if (!f) return;
-  std::string text = Text(Table::Texts_Interface, 4);
+  std::string text = Text(Get_Engine(), Table::Texts_Interface, 4);
   if (f->Family_Level >= 1 && f->Family_Level < Family::Max_Family_Level)
-    text = Text(Table::Texts_Interface, 12) + std::to_string(f->Family_Level + 1) + std::string(Upgrade_Separator) +
-           Text(Table::Texts_Interface, 2) +
+    text = Text(Get_Engine(), Table::Texts_Interface, 12) + std::to_string(f->Family_Level + 1) + std::string(Upgrade_Separator) +
+           Text(Get_Engine(), Table::Texts_Interface, 2) +
            std::to_string(f->Family_Upgrade_Prices[static_cast<std::size_t>(f->Family_Level)]);
   Set_Text(Path(N::Overview, "Button_Cats_Family_Upgrade/Text"), text);
 }
@@ -211,7 +211,7 @@ void Camp_Offline_Cats_Family::Button_Create_Family() {
 
 void Camp_Offline_Cats_Family::Button_Cats_Family_Change_Name() {
   Clear_Field(Path(N::Name_Entry, "Family_Name_Input"));
-  Set_Placeholder(Path(N::Name_Entry, "Family_Name_Input"), Text(Table::Texts_Interface, 9));
+  Set_Placeholder(Path(N::Name_Entry, "Family_Name_Input"), Text(Get_Engine(), Table::Texts_Interface, 9));
   Show_Page(N::Overview, false);
   Show_Page(N::Name_Entry, true);
 }
@@ -222,13 +222,13 @@ void Camp_Offline_Cats_Family::Button_Cats_Family_Upgrade() {
   Manager_Inventory* inventory = hub ? hub->Manager_Inventory.Get() : nullptr;
   if (!f || !inventory) return;
   if (f->Family_Level >= Family::Max_Family_Level || f->Family_Level < 1) {
-    Show_Message(Text(Table::Texts_Interface, 4));
+    Show_Message(Text(Get_Engine(), Table::Texts_Interface, 4));
     return;
   }
   const int price = f->Family_Upgrade_Prices[static_cast<std::size_t>(f->Family_Level)];
   int& gems = inventory->Currencies[Gems];
   if (gems < price) {
-    Show_Message(Text(Table::Texts_Interface, 39) + Text(Table::Texts_Currencies, 1) + Text(Table::Texts_Interface, 18));
+    Show_Message(Text(Get_Engine(), Table::Texts_Interface, 39) + Text(Get_Engine(), Table::Texts_Currencies, 1) + Text(Get_Engine(), Table::Texts_Interface, 18));
     return;
   }
   gems -= price;
@@ -251,9 +251,9 @@ void Camp_Offline_Cats_Family::Button_Adopt_Info_And_Reward(int kitten_num) {
   if (!f->Has_Kitten(kitten_num)) {
     if (f->Has_Partner() && character && character->Level >= Adoption_Level) {
       if (f->Kitten_Count < f->Family_Level) Show_Page(N::Adoption, true);
-      else Show_Message(Text(Table::Texts_Interface, 17));
+      else Show_Message(Text(Get_Engine(), Table::Texts_Interface, 17));
     } else {
-      Show_Message(Text(Table::Texts_Interface, 16));
+      Show_Message(Text(Get_Engine(), Table::Texts_Interface, 16));
     }
     return;
   }
@@ -261,7 +261,7 @@ void Camp_Offline_Cats_Family::Button_Adopt_Info_And_Reward(int kitten_num) {
   Set_Icon(Path(N::Kitten, "Button_Kitten_Lock_Unlock_XP"), f->Kitten_XP_Locked[k]);
   Show_Page(N::Overview, false);
   Set_Text(Path(N::Kitten, "Text_Kitten_Name"), f->Kitten_Names[k]);
-  Set_Text(Path(N::Kitten, "Text_Kitten_Level"), Text(Table::Texts_Interface, 0) + std::to_string(level));
+  Set_Text(Path(N::Kitten, "Text_Kitten_Level"), Text(Get_Engine(), Table::Texts_Interface, 0) + std::to_string(level));
   Set_Text(Path(N::Kitten, "Text_Kitten_Exp"), std::to_string(f->Kitten_Exp[k]) + std::string(Exp_Separator) +
                                                    std::to_string(f->Kitten_Exp_To_New_Level[k]));
   Set_Bar(Path(N::Kitten, "Bar_Kitten_Exp"), f->Kitten_Exp[k], f->Kitten_Exp_To_New_Level[k]);
@@ -297,7 +297,7 @@ void Camp_Offline_Cats_Family::Button_Adopt_Kitten_OK() {
   Show_Page(N::Overview, true);
   Show_Page(N::Adoption, false);
   Set_Text(Path(N::Overview, Slot_Name("Text_Kitten_Name", s)), name);
-  Set_Text(Path(N::Overview, Slot_Name("Button_Adopt_Info_And_Reward", s) + "/Text"), Text(Table::Texts_Interface, 11));
+  Set_Text(Path(N::Overview, Slot_Name("Button_Adopt_Info_And_Reward", s) + "/Text"), Text(Get_Engine(), Table::Texts_Interface, 11));
   Clear_Field(Path(N::Adoption, "Kitten_Name_Input"));
   Save(true);
   if (Manager_DB* hub = Hub())
@@ -324,8 +324,8 @@ void Camp_Offline_Cats_Family::Button_Let_Go_Kitten() {
   if (character) character->VIP_Level = Saturating_Add(character->VIP_Level, Let_Go_Reward_VIP);
   Show_Page(N::Overview, true);
   Show_Page(N::Kitten, false);
-  Set_Text(Path(N::Overview, Slot_Name("Text_Kitten_Name", s)), Text(Table::Texts_Interface, 15));
-  Set_Text(Path(N::Overview, Slot_Name("Button_Adopt_Info_And_Reward", s) + "/Text"), Text(Table::Texts_Interface, 10));
+  Set_Text(Path(N::Overview, Slot_Name("Text_Kitten_Name", s)), Text(Get_Engine(), Table::Texts_Interface, 15));
+  Set_Text(Path(N::Overview, Slot_Name("Button_Adopt_Info_And_Reward", s) + "/Text"), Text(Get_Engine(), Table::Texts_Interface, 10));
   Clear_Field(Path(N::Adoption, "Kitten_Name_Input"));
   Let_Go_Reward_Coins = Let_Go_Reward_Gems = Let_Go_Reward_VIP = 0;
   Save(true);
@@ -343,7 +343,7 @@ void Camp_Offline_Cats_Family::Button_Kitten_Lock_Unlock_XP() {
   int& lock = f->Kitten_XP_Locked[static_cast<std::size_t>(s)];
   lock = lock == 0 ? 1 : 0;
   Set_Icon(Path(N::Kitten, "Button_Kitten_Lock_Unlock_XP"), lock);
-  Set_Text(Path(N::Lock_Notice, "Text_Exp_Lock"), Text(Table::Texts_Interface, lock != 0 ? 148 : 149));
+  Set_Text(Path(N::Lock_Notice, "Text_Exp_Lock"), Text(Get_Engine(), Table::Texts_Interface, lock != 0 ? 148 : 149));
   Show_Page(N::Lock_Notice, true);
   Save(false);
 }
@@ -354,7 +354,7 @@ void Camp_Offline_Cats_Family::Button_Cats_Family_Partner_Info() {
   Manager_Cats_Family* f = Family();
   if (!f) return;
   if (!f->Has_Partner()) {
-    Show_Message(Text(Table::Texts_Interface, 14));
+    Show_Message(Text(Get_Engine(), Table::Texts_Interface, 14));
     return;
   }
   Set_Icon(Path(N::Partner, "Button_Partner_Lock_Unlock_XP"), f->Partner_XP_Locked);
@@ -363,12 +363,12 @@ void Camp_Offline_Cats_Family::Button_Cats_Family_Partner_Info() {
   Set_Text(Path(N::Partner, "Text_Partner_Name"), f->Partner_Name);
   Set_Text(Path(N::Partner, "Text_Partner_Exp"),
            std::to_string(f->Partner_Exp) + std::string(Exp_Separator) + std::to_string(f->Partner_Exp_To_New_Level));
-  Set_Text(Path(N::Partner, "Text_Partner_Level"), Text(Table::Texts_Interface, 0) + std::to_string(f->Partner_Level));
-  Set_Text(Path(N::Partner, "Button_Partner_Change_Name/Text"), Text(Table::Texts_Interface, 22));
-  Set_Placeholder(Path(N::Partner_Rename, "Partner_Name_Input"), Text(Table::Texts_Main_Menu, 9));
-  Set_Text(Path(N::Partner, "Text_Rename_Price"), Text(Table::Texts_Interface, 22) + std::string(Rename_Price_Separator) +
-                                                      Text(Table::Texts_Interface, 2) + std::to_string(Partner_Rename_Price) +
-                                                      std::string(Rename_Price_Separator) + Text(Table::Texts_Currencies, 0));
+  Set_Text(Path(N::Partner, "Text_Partner_Level"), Text(Get_Engine(), Table::Texts_Interface, 0) + std::to_string(f->Partner_Level));
+  Set_Text(Path(N::Partner, "Button_Partner_Change_Name/Text"), Text(Get_Engine(), Table::Texts_Interface, 22));
+  Set_Placeholder(Path(N::Partner_Rename, "Partner_Name_Input"), Text(Get_Engine(), Table::Texts_Main_Menu, 9));
+  Set_Text(Path(N::Partner, "Text_Rename_Price"), Text(Get_Engine(), Table::Texts_Interface, 22) + std::string(Rename_Price_Separator) +
+                                                      Text(Get_Engine(), Table::Texts_Interface, 2) + std::to_string(Partner_Rename_Price) +
+                                                      std::string(Rename_Price_Separator) + Text(Get_Engine(), Table::Texts_Currencies, 0));
   Set_Bar(Path(N::Partner, "Bar_Partner_Exp"), f->Partner_Exp, f->Partner_Exp_To_New_Level);
 }
 
@@ -388,14 +388,14 @@ void Camp_Offline_Cats_Family::Button_Partner_Change_Name_OK() {
   }
   int& coins = inventory->Currencies[Coins];
   if (coins < Partner_Rename_Price) {
-    Show_Message(Text(Table::Texts_Interface, 39) + Text(Table::Texts_Currencies, 0) + Text(Table::Texts_Interface, 35));
+    Show_Message(Text(Get_Engine(), Table::Texts_Interface, 39) + Text(Get_Engine(), Table::Texts_Currencies, 0) + Text(Get_Engine(), Table::Texts_Interface, 35));
     Clear_Field(input);
     return;
   }
   coins -= Partner_Rename_Price;
   Refresh_Wallet();
   f->Partner_Name = name;
-  Show_Message(Text(Table::Texts_Interface, 36));
+  Show_Message(Text(Get_Engine(), Table::Texts_Interface, 36));
   Set_Text(Path(N::Overview, "Text_Partner_Name"), name);
   Set_Text(Path(N::Partner, "Text_Partner_Name"), name);
   Clear_Field(input);
@@ -410,7 +410,7 @@ void Camp_Offline_Cats_Family::Button_Partner_Get_Rid_Of() {
   f->Partner_Name = std::string(Family::No_Name);
   f->Partner_Level = f->Partner_Exp = f->Partner_Exp_To_New_Level = f->Partner_Portrait = f->Partner_Skin = 0;
   f->Partner_Min_Damage = f->Partner_Max_Damage = 0;
-  Set_Text(Path(N::Overview, "Text_Partner_Name"), Text(Table::Texts_Interface, 14));
+  Set_Text(Path(N::Overview, "Text_Partner_Name"), Text(Get_Engine(), Table::Texts_Interface, 14));
   Show_Page(N::Overview, true);
   Show_Page(N::Partner, false);
   if (f->Controlled_Character == Family::Partner) Button_Choose_Character_To_Control(Family::Own_Cat);
@@ -424,7 +424,7 @@ void Camp_Offline_Cats_Family::Button_Partner_Lock_Unlock_XP() {
   if (!f) return;
   f->Partner_XP_Locked = f->Partner_XP_Locked == 0 ? 1 : 0;
   Set_Icon(Path(N::Partner, "Button_Partner_Lock_Unlock_XP"), f->Partner_XP_Locked);
-  Set_Text(Path(N::Lock_Notice, "Text_Exp_Lock"), Text(Table::Texts_Interface, f->Partner_XP_Locked != 0 ? 148 : 149));
+  Set_Text(Path(N::Lock_Notice, "Text_Exp_Lock"), Text(Get_Engine(), Table::Texts_Interface, f->Partner_XP_Locked != 0 ? 148 : 149));
   Show_Page(N::Lock_Notice, true);
   Save(false);
 }
@@ -436,7 +436,7 @@ Routine Camp_Offline_Cats_Family::Update_Family_Panel() {
   Manager_DB* hub = Hub();
   if (!f || !hub) co_return;
   const Manager_Character* character = hub->Manager_Character.Get();
-  Set_Text(Path(N::Overview, "Button_Cats_Family_Partner_Info/Text"), Text(Table::Texts_Interface, 127));
+  Set_Text(Path(N::Overview, "Button_Cats_Family_Partner_Info/Text"), Text(Get_Engine(), Table::Texts_Interface, 127));
   if (f->Has_Family()) {
     Previous_Controlled_Character = f->Controlled_Character;
     Button_Choose_Character_To_Control(f->Controlled_Character);
@@ -444,14 +444,14 @@ Routine Camp_Offline_Cats_Family::Update_Family_Panel() {
     Write_Title();
     Set_Text(Path(N::Overview, "Text_Own_Name"), character ? character->Character_Name : std::string());
     const bool partner = f->Has_Partner();
-    Set_Text(Path(N::Overview, "Text_Partner_Name"), partner ? f->Partner_Name : Text(Table::Texts_Interface, 14));
+    Set_Text(Path(N::Overview, "Text_Partner_Name"), partner ? f->Partner_Name : Text(Get_Engine(), Table::Texts_Interface, 14));
     Show_Element(Path(N::Overview, Slot_Name("Button_Choose_Character_To_Control", Family::Partner)), partner);
     for (int s = 0; s < Family::Kitten_Slots; ++s) {
       const bool kitten = f->Has_Kitten(s);
       Set_Text(Path(N::Overview, Slot_Name("Text_Kitten_Name", s)),
-               kitten ? f->Kitten_Names[static_cast<std::size_t>(s)] : Text(Table::Texts_Interface, 15));
+               kitten ? f->Kitten_Names[static_cast<std::size_t>(s)] : Text(Get_Engine(), Table::Texts_Interface, 15));
       Set_Text(Path(N::Overview, Slot_Name("Button_Adopt_Info_And_Reward", s) + "/Text"),
-               Text(Table::Texts_Interface, kitten ? 11 : 10));
+               Text(Get_Engine(), Table::Texts_Interface, kitten ? 11 : 10));
       Show_Element(Path(N::Overview, Slot_Name("Button_Choose_Character_To_Control", Family::First_Kitten + s)), kitten);
     }
     Write_Upgrade_Text();
@@ -459,14 +459,14 @@ Routine Camp_Offline_Cats_Family::Update_Family_Panel() {
     // Opening and closing without a family hands nothing over.
     Previous_Controlled_Character = f->Controlled_Character;
     Show_Page(N::Name_Entry, true);
-    Set_Placeholder(Path(N::Name_Entry, "Family_Name_Input"), Text(Table::Texts_Interface, 9));
+    Set_Placeholder(Path(N::Name_Entry, "Family_Name_Input"), Text(Get_Engine(), Table::Texts_Interface, 9));
     Set_Text(Path(N::Overview, "Text_Partner_Name"), "");
     for (int s = 0; s < Family::Kitten_Slots; ++s) {
       Set_Text(Path(N::Overview, Slot_Name("Text_Kitten_Name", s)), "");
-      Set_Text(Path(N::Overview, Slot_Name("Button_Adopt_Info_And_Reward", s) + "/Text"), Text(Table::Texts_Interface, 10));
+      Set_Text(Path(N::Overview, Slot_Name("Button_Adopt_Info_And_Reward", s) + "/Text"), Text(Get_Engine(), Table::Texts_Interface, 10));
     }
   }
-  Set_Placeholder(Path(N::Adoption, "Kitten_Name_Input"), Text(Table::Texts_Interface, 19));
+  Set_Placeholder(Path(N::Adoption, "Kitten_Name_Input"), Text(Get_Engine(), Table::Texts_Interface, 19));
   co_await Wait_End_Of_Frame();
   Show_Hud(false);
   if (Scene_Object* window = Window.Get()) window->Set_Active(true);

@@ -32,22 +32,22 @@ Manager_DB* Hub_Of(const Component_Ref<Camp_Offline_GUI>& gui) {
 
 }  // namespace
 
-std::string Camp_Offline_Campfire::Upgrade_Text_For(int level) {
-  if (level >= Manager_Campfire::Highest_Level) return Text(Table::Texts_Interface, Max_Level_Text);
+std::string Camp_Offline_Campfire::Upgrade_Text_For(Engine& engine, int level) {
+  if (level >= Manager_Campfire::Highest_Level) return Text(engine, Table::Texts_Interface, Max_Level_Text);
   Manager_Campfire prices;
   prices.Campfire_Level = level;
-  return Text(Table::Texts_Interface, Upgrade_To_Level_Text) + std::to_string(level + 1) + "\n" +
-         Text(Table::Texts_Interface, For_Text) + std::to_string(prices.Next_Upgrade_Price());
+  return Text(engine, Table::Texts_Interface, Upgrade_To_Level_Text) + std::to_string(level + 1) + "\n" +
+         Text(engine, Table::Texts_Interface, For_Text) + std::to_string(prices.Next_Upgrade_Price());
 }
 
-std::string Camp_Offline_Campfire::Food_Description_For(int food, int level) {
+std::string Camp_Offline_Campfire::Food_Description_For(Engine& engine, int food, int level) {
   if (!Manager_Campfire::Is_Food(food)) return {};
   Manager_Campfire fire;
   fire.Campfire_Level = level;
   const auto f = static_cast<std::size_t>(food);
-  return Text(Table::Texts_Interface, Caption_Rows[f]) + std::to_string(fire.Shown_Bonus(food)) + "%\n" +
-         Text(Table::Texts_Interface, Duration_Text) + std::to_string(Manager_Campfire::Food_Minutes[f]) +
-         Text(Table::Texts_Interface, Minutes_Text);
+  return Text(engine, Table::Texts_Interface, Caption_Rows[f]) + std::to_string(fire.Shown_Bonus(food)) + "%\n" +
+         Text(engine, Table::Texts_Interface, Duration_Text) + std::to_string(Manager_Campfire::Food_Minutes[f]) +
+         Text(engine, Table::Texts_Interface, Minutes_Text);
 }
 
 void Camp_Offline_Campfire::Awake() {
@@ -76,12 +76,12 @@ void Camp_Offline_Campfire::Open_Window(bool mark_running) {
   Camp_Station_UI::Open_Window(*gui, Camp_Station_UI::Campfire_Window);
   Set(Food_Description, "");
   Set(Meat_Counter, std::to_string(inventory->Currencies[Manager_Inventory::Meat]));
-  Set(Activate_Text, Text(Table::Texts_Interface, Pick_Something_Text));
+  Set(Activate_Text, Text(Get_Engine(), Table::Texts_Interface, Pick_Something_Text));
   Set_Icon(No_Currency_Icon);
-  Set(Upgrade_Text, Upgrade_Text_For(fire->Campfire_Level));
+  Set(Upgrade_Text, Upgrade_Text_For(Get_Engine(), fire->Campfire_Level));
   if (!mark_running) return;
   for (int food = 0; food < Manager_Campfire::Food_Count; ++food)
-    if (fire->Bonus_Active(food)) Set(Food_Status_Labels[static_cast<std::size_t>(food)], Text(Table::Texts_Interface, Activated_Label));
+    if (fire->Bonus_Active(food)) Set(Food_Status_Labels[static_cast<std::size_t>(food)], Text(Get_Engine(), Table::Texts_Interface, Activated_Label));
 }
 
 void Camp_Offline_Campfire::Campfire_Food_Choose(int food) {
@@ -93,8 +93,8 @@ void Camp_Offline_Campfire::Campfire_Food_Choose(int food) {
   Manager_DB* hub = Hub_Of(Camp_GUI);
   const Manager_Campfire* fire = hub ? hub->Manager_Campfire.Get() : nullptr;
   if (!fire) return;
-  Set(Food_Description, Food_Description_For(food, fire->Campfire_Level));
-  Set(Activate_Text, Text(Table::Texts_Interface, Activate_Word) + "\n" + Text(Table::Texts_Interface, For_Text) +
+  Set(Food_Description, Food_Description_For(Get_Engine(), food, fire->Campfire_Level));
+  Set(Activate_Text, Text(Get_Engine(), Table::Texts_Interface, Activate_Word) + "\n" + Text(Get_Engine(), Table::Texts_Interface, For_Text) +
                          std::to_string(Manager_Campfire::Food_Price(food)));
   Set_Icon(Currency_Icon_Prefix +
            std::to_string(Manager_Campfire::Food_Price_Currencies[static_cast<std::size_t>(food)]));
@@ -111,10 +111,10 @@ void Camp_Offline_Campfire::Campfire_Food_Activate() {
   const int currency = Manager_Campfire::Food_Price_Currencies[static_cast<std::size_t>(k)];
   if (!Camp_Station_UI::Pay(*gui, *inventory, currency, Manager_Campfire::Food_Price(k), To_Activate_Text)) return;
   Set(Meat_Counter, std::to_string(inventory->Currencies[static_cast<std::size_t>(currency)]));
-  Set(Food_Status_Labels[static_cast<std::size_t>(k)], Text(Table::Texts_Interface, Activated_Label));
+  Set(Food_Status_Labels[static_cast<std::size_t>(k)], Text(Get_Engine(), Table::Texts_Interface, Activated_Label));
   fire->Set_Bonus_Active(k, true);
   Activate_Bonus(k);
-  Camp_Station_UI::Show_Message(*gui, Text(Table::Texts_Interface, Activated_Message));
+  Camp_Station_UI::Show_Message(*gui, Text(Get_Engine(), Table::Texts_Interface, Activated_Message));
   hub->Save_Data(true);
 }
 
@@ -136,16 +136,16 @@ void Camp_Offline_Campfire::Campfire_Upgrade() {
   Manager_Inventory* inventory = hub ? hub->Manager_Inventory.Get() : nullptr;
   if (!gui || !fire || !inventory) return;
   if (fire->Campfire_Level >= Manager_Campfire::Highest_Level) {
-    Set(Upgrade_Text, Text(Table::Texts_Interface, Max_Level_Text));
+    Set(Upgrade_Text, Text(Get_Engine(), Table::Texts_Interface, Max_Level_Text));
     return;
   }
   if (!Camp_Station_UI::Pay(*gui, *inventory, Upgrade_Currency, fire->Next_Upgrade_Price(), To_Upgrade_Text)) return;
   fire->Campfire_Level += 1;
   Camp_Station_UI::Refresh_Wallet(*gui);
   Set(Food_Description, "");
-  Set(Activate_Text, Text(Table::Texts_Interface, Pick_Something_Text));
+  Set(Activate_Text, Text(Get_Engine(), Table::Texts_Interface, Pick_Something_Text));
   Set_Icon(No_Currency_Icon);
-  Set(Upgrade_Text, Upgrade_Text_For(fire->Campfire_Level));
+  Set(Upgrade_Text, Upgrade_Text_For(Get_Engine(), fire->Campfire_Level));
   Chosen_Food = No_Food;
   hub->Save_Data(true);
 }

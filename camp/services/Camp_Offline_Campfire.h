@@ -48,9 +48,9 @@ class Camp_Offline_Campfire : public Component {
   void Campfire_Close() {}
 
   // "Upgrade a campfire to level 3\nfor 500", or "MAXIMUM LEVEL REACHED".
-  static std::string Upgrade_Text_For(int level);
+  static std::string Upgrade_Text_For(Engine& engine, int level);
   // The food's bonus and duration at the campfire's level.
-  static std::string Food_Description_For(int food, int level);
+  static std::string Food_Description_For(Engine& engine, int food, int level);
 
  private:
   void Set(const Component_Ref<UI_Text>& label, const std::string& text);

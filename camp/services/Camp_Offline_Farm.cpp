@@ -39,8 +39,8 @@ Camp_Offline_Farm::Parts Camp_Offline_Farm::Find_Parts() const {
   return p;
 }
 
-std::string Camp_Offline_Farm::Garden_Sign_Text(int seeds) {
-  return Text(Table::Texts_Interface, Garden_Help_Text) + "\n\n" + std::to_string(seeds) + "/" +
+std::string Camp_Offline_Farm::Garden_Sign_Text(Engine& engine, int seeds) {
+  return Text(engine, Table::Texts_Interface, Garden_Help_Text) + "\n\n" + std::to_string(seeds) + "/" +
          std::to_string(Manager_Farm::Seed_Store_Size) + " <sprite=0>";
 }
 
@@ -89,11 +89,11 @@ void Camp_Offline_Farm::Plant_Seed() {
     return;
   }
   if (farm->Seeds <= 0) {
-    Camp_Station_UI::Show_Message(*gui, Text(Table::Texts_Interface, No_Seeds_Text));
+    Camp_Station_UI::Show_Message(*gui, Text(Get_Engine(), Table::Texts_Interface, No_Seeds_Text));
     return;
   }
   if (account->Server_Day == 0) {
-    Camp_Station_UI::Show_Message(*gui, Text(Table::Texts_Interface, No_Date_Text));
+    Camp_Station_UI::Show_Message(*gui, Text(Get_Engine(), Table::Texts_Interface, No_Date_Text));
     account->Get_Date_And_Time_Again();
     return;
   }
@@ -122,7 +122,7 @@ Routine Camp_Offline_Farm::Plant_Seed_After(int bed, double wait_s) {
   hub->Save_Data(true);
   co_await Wait_End_Of_Frame();
   if ((gui = Camp_GUI.Get()) != nullptr && (farm = hub->Manager_Farm.Get()) != nullptr)
-    Camp_Station_UI::Set_Station_Label(*gui, Garden_Sign_Label, Garden_Sign_Text(farm->Seeds));
+    Camp_Station_UI::Set_Station_Label(*gui, Garden_Sign_Label, Garden_Sign_Text(Get_Engine(), farm->Seeds));
 }
 
 void Camp_Offline_Farm::Reap_Harvest() {

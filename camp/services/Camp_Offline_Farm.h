@@ -43,7 +43,7 @@ class Camp_Offline_Farm : public Component {
   bool Digging() const { return static_cast<bool>(Dig_); }
 
   // The sign's text with the seeds held.
-  static std::string Garden_Sign_Text(int seeds);
+  static std::string Garden_Sign_Text(Engine& engine, int seeds);
 
  private:
   struct Parts;

@@ -28,25 +28,25 @@ void Set(const Component_Ref<UI_Text>& label, const std::string& text) {
 
 }  // namespace
 
-std::string Camp_Offline_Trainer::Trainer_Upgrade_Text_For(int level) {
-  if (level >= Manager_Trainer::Highest_Level) return Text(Table::Texts_Interface, Max_Level_Text);
+std::string Camp_Offline_Trainer::Trainer_Upgrade_Text_For(Engine& engine, int level) {
+  if (level >= Manager_Trainer::Highest_Level) return Text(engine, Table::Texts_Interface, Max_Level_Text);
   Manager_Trainer prices;
   prices.Trainer_Level = level;
-  return Text(Table::Texts_Interface, Upgrade_Trainer_To_Text) + std::to_string(level + 1) + "\n" +
-         Text(Table::Texts_Interface, For_Text) + std::to_string(prices.Next_Upgrade_Price());
+  return Text(engine, Table::Texts_Interface, Upgrade_Trainer_To_Text) + std::to_string(level + 1) + "\n" +
+         Text(engine, Table::Texts_Interface, For_Text) + std::to_string(prices.Next_Upgrade_Price());
 }
 
-std::string Camp_Offline_Trainer::Skill_Upgrade_Text_For(int skill, int level) {
+std::string Camp_Offline_Trainer::Skill_Upgrade_Text_For(Engine& engine, int skill, int level) {
   if (!Manager_Trainer::Is_Skill(skill) || level >= Manager_Trainer::Highest_Skill_Level || level < 0)
-    return Text(Table::Texts_Interface, Max_Skill_Level_Text);
-  return Text(Table::Texts_Interface, Improve_Skill_To_Text) + std::to_string(level + 1) + "\n" +
-         Text(Table::Texts_Interface, For_Text) +
+    return Text(engine, Table::Texts_Interface, Max_Skill_Level_Text);
+  return Text(engine, Table::Texts_Interface, Improve_Skill_To_Text) + std::to_string(level + 1) + "\n" +
+         Text(engine, Table::Texts_Interface, For_Text) +
          std::to_string(Manager_Trainer::Skill_Prices[static_cast<std::size_t>(skill)][static_cast<std::size_t>(level)]);
 }
 
-std::string Camp_Offline_Trainer::Skill_Description_For(int skill, int level) {
+std::string Camp_Offline_Trainer::Skill_Description_For(Engine& engine, int skill, int level) {
   if (!Manager_Trainer::Is_Skill(skill)) return {};
-  return Text(Table::Texts_Skills, skill) + "\n" + Skill_Level_Text(skill, level);
+  return Text(engine, Table::Texts_Skills, skill) + "\n" + Skill_Level_Text(engine, skill, level);
 }
 
 void Camp_Offline_Trainer::Awake() {
@@ -64,12 +64,12 @@ void Camp_Offline_Trainer::Open_Window() {
   const Manager_Trainer* trainer = hub ? hub->Manager_Trainer.Get() : nullptr;
   if (!gui || !trainer) return;
   Camp_Station_UI::Open_Window(*gui, Camp_Station_UI::Trainer_Window);
-  Set(Trainer_Upgrade_Text, Trainer_Upgrade_Text_For(trainer->Trainer_Level));
+  Set(Trainer_Upgrade_Text, Trainer_Upgrade_Text_For(Get_Engine(), trainer->Trainer_Level));
 }
 
 void Camp_Offline_Trainer::Show_Skill(int skill, int level) {
-  Set(Skill_Description, Skill_Description_For(skill, level));
-  Set(Skill_Upgrade_Text, Skill_Upgrade_Text_For(skill, level));
+  Set(Skill_Description, Skill_Description_For(Get_Engine(), skill, level));
+  Set(Skill_Upgrade_Text, Skill_Upgrade_Text_For(Get_Engine(), skill, level));
 }
 
 void Camp_Offline_Trainer::Button_Trainer_Skill_Select(int skill) {
@@ -96,7 +96,7 @@ void Camp_Offline_Trainer::Button_Trainer_Skill_Upgrade() {
   if (!gui || !trainer || !inventory) return;
   const int level = trainer->Skill_Level(s);
   if (level >= trainer->Trainer_Level) {
-    Camp_Station_UI::Show_Message(*gui, Text(Table::Texts_Interface, level >= Manager_Trainer::Highest_Skill_Level
+    Camp_Station_UI::Show_Message(*gui, Text(Get_Engine(), Table::Texts_Interface, level >= Manager_Trainer::Highest_Skill_Level
                                                                           ? Max_Skill_Level_Text
                                                                           : Trainer_Too_Low_Text));
     return;
@@ -128,15 +128,15 @@ void Camp_Offline_Trainer::Button_Trainer_Upgrade() {
   Manager_Inventory* inventory = hub ? hub->Manager_Inventory.Get() : nullptr;
   if (!gui || !trainer || !inventory) return;
   if (trainer->Trainer_Level >= Manager_Trainer::Highest_Level) {
-    Camp_Station_UI::Show_Message(*gui, Text(Table::Texts_Interface, Max_Level_Text));
-    Set(Trainer_Upgrade_Text, Text(Table::Texts_Interface, Max_Level_Text));
+    Camp_Station_UI::Show_Message(*gui, Text(Get_Engine(), Table::Texts_Interface, Max_Level_Text));
+    Set(Trainer_Upgrade_Text, Text(Get_Engine(), Table::Texts_Interface, Max_Level_Text));
     return;
   }
   if (!Camp_Station_UI::Pay(*gui, *inventory, Manager_Inventory::Gems, trainer->Next_Upgrade_Price(), To_Upgrade_Text))
     return;
   Camp_Station_UI::Refresh_Wallet(*gui);
   trainer->Trainer_Level += 1;
-  Set(Trainer_Upgrade_Text, Trainer_Upgrade_Text_For(trainer->Trainer_Level));
+  Set(Trainer_Upgrade_Text, Trainer_Upgrade_Text_For(Get_Engine(), trainer->Trainer_Level));
   Chosen_Skill = No_Skill;
   hub->Save_Data(true);
 }

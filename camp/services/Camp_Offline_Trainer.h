@@ -34,11 +34,11 @@ class Camp_Offline_Trainer : public Component {
   void Button_Trainer_Upgrade();
 
   // "Upgrade a trainer to level 2\nfor 200", or "MAXIMUM LEVEL REACHED".
-  static std::string Trainer_Upgrade_Text_For(int level);
+  static std::string Trainer_Upgrade_Text_For(Engine& engine, int level);
   // "Improve skill to level 1\nfor 70", or "MAXIMUM SKILL LEVEL REACHED".
-  static std::string Skill_Upgrade_Text_For(int skill, int level);
+  static std::string Skill_Upgrade_Text_For(Engine& engine, int skill, int level);
   // The skill's name and what its next level gives.
-  static std::string Skill_Description_For(int skill, int level);
+  static std::string Skill_Description_For(Engine& engine, int skill, int level);
 
  private:
   void Show_Skill(int skill, int level);

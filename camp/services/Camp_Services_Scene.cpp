@@ -132,7 +132,7 @@ void Add_Farm_Buttons(Engine& e, Scene_Object& gui) {
 // one gives, the meat held, and the activate and upgrade buttons.
 void Build_Campfire_Window(Engine& e, Scene_Object& gui, Camp_Offline_Campfire& fire) {
   Scene_Object& window = Window(e, Campfire_Interface);
-  Label(e, window, "Text_Title", Text(Table::Texts_Camp_Labels, 3));
+  Label(e, window, "Text_Title", Text(e, Table::Texts_Camp_Labels, 3));
   Scene_Object& foods = e.Create_Object("Foods", &window);
   foods.Add_Component<UI_Panel>();
   for (int food = 0; food < Manager_Campfire::Food_Count; ++food) {
@@ -158,12 +158,12 @@ void Build_Campfire_Window(Engine& e, Scene_Object& gui, Camp_Offline_Campfire& 
 // chosen one's next level gives, and the trainer's own upgrade.
 void Build_Trainer_Window(Engine& e, Scene_Object& gui, Camp_Offline_Trainer& trainer) {
   Scene_Object& window = Window(e, Trainer_Interface);
-  Label(e, window, "Text_Title", Text(Table::Texts_Camp_Labels, 0));
+  Label(e, window, "Text_Title", Text(e, Table::Texts_Camp_Labels, 0));
   Scene_Object& skills = e.Create_Object("Skills", &window);
   skills.Add_Component<UI_Panel>();
   for (int skill = 0; skill < Manager_Trainer::Skill_Count; ++skill)
     Button(e, skills, "Button_Skill_" + std::to_string(skill), gui, "Button_Trainer_Skill_Select",
-           Text(Table::Texts_Skills, skill), skill);
+           Text(e, Table::Texts_Skills, skill), skill);
   Scene_Object& view = Frame(e, *window.Parent(), "Skill_View");
   view.Set_Active(false);
   trainer.Skill_Description = &Label(e, view, "Text_Skill_Description");

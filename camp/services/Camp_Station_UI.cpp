@@ -49,8 +49,8 @@ void Refresh_Wallet(Camp_Offline_GUI& gui) { gui.Update_Player_Money(); }
 bool Pay(Camp_Offline_GUI& gui, Manager_Inventory& wallet, int currency, int price, int purpose_row) {
   int& held = wallet.Currencies[static_cast<std::size_t>(currency)];
   if (held < price) {
-    Show_Message(gui, Text(Table::Texts_Interface, Not_Enough_Text) + Text(Table::Texts_Currencies, currency) +
-                          Text(Table::Texts_Interface, purpose_row));
+    Show_Message(gui, Text(gui.Get_Engine(), Table::Texts_Interface, Not_Enough_Text) + Text(gui.Get_Engine(), Table::Texts_Currencies, currency) +
+                          Text(gui.Get_Engine(), Table::Texts_Interface, purpose_row));
     return false;
   }
   if (price < 1) return false;

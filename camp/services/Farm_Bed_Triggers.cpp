@@ -44,7 +44,7 @@ void Farm_Bed_Trigger::On_Trigger_Enter(Scene_Object& other) {
   Camp_Offline_Farm* farm = Farm.Get();
   if (!Is_Local_Player(other) || !gui || !farm || !Known_Bed(Bed_Index, Reported_, Offer_.Volume)) return;
   farm->*Offer_.Chosen_Bed = Bed_Index;
-  Camp_Station_UI::Show_Hud_Button(*gui, Offer_.Button, true, Text(Table::Texts_Interface, Offer_.Label));
+  Camp_Station_UI::Show_Hud_Button(*gui, Offer_.Button, true, Text(Get_Engine(), Table::Texts_Interface, Offer_.Label));
 }
 
 void Farm_Bed_Trigger::On_Trigger_Exit(Scene_Object& other) {

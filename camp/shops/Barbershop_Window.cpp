@@ -43,13 +43,13 @@ constexpr std::array<Section_Info, Barbershop::Section_Count> Sections = {{
 
 constexpr std::array<const char*, Barbershop::Gender_Count> Gender_Icons = {"UI/Gender_Male", "UI/Gender_Female"};
 
-std::string Section_Caption(int section) {
+std::string Section_Caption(Engine& engine, int section) {
   switch (section) {
-    case Barbershop::Name: return Text(Table::Texts_Interface, 22);
-    case Barbershop::Skin: return Text(Table::Texts_Interface, 23);
-    case Barbershop::Eyes: return Text(Table::Texts_Interface, 24);
-    case Barbershop::Name_Color: return Text(Table::Texts_Camp_Labels, 22);
-    default: return Text(Table::Texts_Interface, 25);
+    case Barbershop::Name: return Text(engine, Table::Texts_Interface, 22);
+    case Barbershop::Skin: return Text(engine, Table::Texts_Interface, 23);
+    case Barbershop::Eyes: return Text(engine, Table::Texts_Interface, 24);
+    case Barbershop::Name_Color: return Text(engine, Table::Texts_Camp_Labels, 22);
+    default: return Text(engine, Table::Texts_Interface, 25);
   }
 }
 
@@ -89,7 +89,7 @@ Camp_Offline_Barbershop& Build_Camp_Barbershop(Engine& engine, Scene_Object& gui
   for (int s = 0; s < Barbershop::Section_Count; ++s) {
     const Section_Info& info = Sections[static_cast<std::size_t>(s)];
     Scene_Object& button = Button(engine, std::string("Button_") + info.Name, list, shop_object,
-                                  "Barbershop_Choose_Section", Section_Caption(s), s);
+                                  "Barbershop_Choose_Section", Section_Caption(engine, s), s);
     if (s == Barbershop::Gender) w.Gender_Button = Object_Ref(button);
     Scene_Object& section = Part(engine, window, info.Name);
     w.Sections[s] = Object_Ref(section);
@@ -97,7 +97,7 @@ Camp_Offline_Barbershop& Build_Camp_Barbershop(Engine& engine, Scene_Object& gui
       Scene_Object& field_object = engine.Create_Object("Input_Name", &section);
       UI_Input_Field& field = field_object.Add_Component<UI_Input_Field>();
       field.Character_Limit = Character_Name_Rules::Max_Characters;
-      Label(engine, "Text_Placeholder", field_object, Text(Table::Texts_Main_Menu, 9));
+      Label(engine, "Text_Placeholder", field_object, Text(engine, Table::Texts_Main_Menu, 9));
       w.Name_Input = Object_Ref(field_object);
       continue;
     }

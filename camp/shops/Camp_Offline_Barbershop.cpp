@@ -74,14 +74,14 @@ bool Owned(const std::vector<int>& list, int index) {
   return index >= 0 && index < static_cast<int>(list.size()) && list[static_cast<std::size_t>(index)] != 0;
 }
 
-std::string Currency_Tag(int currency) {
-  if (currency == 0) return Text(Table::Texts_Currencies, 0);
-  if (currency == 1) return Text(Table::Texts_Currencies, 1);
-  return Text(Table::Texts_Currencies, 2);
+std::string Currency_Tag(Engine& engine, int currency) {
+  if (currency == 0) return Text(engine, Table::Texts_Currencies, 0);
+  if (currency == 1) return Text(engine, Table::Texts_Currencies, 1);
+  return Text(engine, Table::Texts_Currencies, 2);
 }
 
-std::string Not_Enough(int currency, const std::string& what) {
-  return Text(Table::Texts_Interface, 39) + Currency_Tag(currency) + what;
+std::string Not_Enough(Engine& engine, int currency, const std::string& what) {
+  return Text(engine, Table::Texts_Interface, 39) + Currency_Tag(engine, currency) + what;
 }
 
 }  // namespace
@@ -173,9 +173,9 @@ void Camp_Offline_Barbershop::Open() {
   Show_Main_Interface(false);
   Show(Widgets.Window, true);
   Show(Widgets.Section_List, true);
-  Set_Button(Text(Table::Texts_Interface, 126), No_Icon);
+  Set_Button(Text(Get_Engine(), Table::Texts_Interface, 126), No_Icon);
   Set_Text(Widgets.Requirement, "");
-  const std::string applied = Text(Table::Texts_Interface, 26);
+  const std::string applied = Text(Get_Engine(), Table::Texts_Interface, 26);
   const std::optional<Wearer_Fields> w = Wearer_Of(*hub);
   // A look index outside its list (a damaged save) marks nothing.
   auto mark = [&](int section, int index, int count) {
@@ -201,11 +201,11 @@ void Camp_Offline_Barbershop::Barbershop_Choose_Section(int section) {
   Show(Widgets.Section_List, false);
   if (section < Name || section > Gender) return;  // no section shown
   Show(Widgets.Sections[section], true);
-  const std::string no_requirement = Text(Table::Texts_Interface, 27);
+  const std::string no_requirement = Text(Get_Engine(), Table::Texts_Interface, 27);
   if (section == Name) {
     Set_Text(Widgets.Requirement, no_requirement);
     Set_Text_Colour(Widgets.Requirement, Green);
-    Set_Button(Text(Table::Texts_Interface, 22) + std::string(Button_Separator) + Text(Table::Texts_Interface, 2) +
+    Set_Button(Text(Get_Engine(), Table::Texts_Interface, 22) + std::string(Button_Separator) + Text(Get_Engine(), Table::Texts_Interface, 2) +
                    std::to_string(Name_Change_Price),
                std::string(Currency_Icon_Prefix) + "0");
   } else if (section == Name_Color) {
@@ -255,9 +255,9 @@ void Camp_Offline_Barbershop::Choose_Entry(const Entry_Choice& choice, int index
   if (choice.Section == Gender) {
     const Manager_Character* c = hub->Manager_Character.Get();
     if (c && index == c->Gender)
-      Set_Button(Text(Table::Texts_Interface, 72), Owned_Icon);
+      Set_Button(Text(Get_Engine(), Table::Texts_Interface, 72), Owned_Icon);
     else
-      Set_Button(Text(Table::Texts_Interface, 25) + std::string(Button_Separator) + Text(Table::Texts_Interface, 2) +
+      Set_Button(Text(Get_Engine(), Table::Texts_Interface, 25) + std::string(Button_Separator) + Text(Get_Engine(), Table::Texts_Interface, 2) +
                      std::to_string(price),
                  price_icon);
     return;
@@ -266,8 +266,8 @@ void Camp_Offline_Barbershop::Choose_Entry(const Entry_Choice& choice, int index
     const int level = *w->Level, required = stats->Required_Level;
     Set_Text_Colour(Widgets.Requirement, level < required ? Red : Green);
     Set_Text(Widgets.Requirement,
-             Text(Table::Texts_Interface, 28) + std::to_string(required) + std::string(Level_Separator) +
-                 Text(Table::Texts_Interface, 29) + std::to_string(level));
+             Text(Get_Engine(), Table::Texts_Interface, 28) + std::to_string(required) + std::string(Level_Separator) +
+                 Text(Get_Engine(), Table::Texts_Interface, 29) + std::to_string(level));
   }
   const std::vector<int>& owned = choice.Section == Skin   ? inventory->Owned_Skins
                                   : choice.Section == Eyes ? inventory->Owned_Eyes
@@ -275,12 +275,12 @@ void Camp_Offline_Barbershop::Choose_Entry(const Entry_Choice& choice, int index
   if (Owned(owned, index)) {
     const int current = !w ? -1 : choice.Section == Skin ? *w->Skin : choice.Section == Eyes ? *w->Eyes : *w->Name_Color;
     std::string text;
-    if (choice.Section == Skin) text = Text(Table::Texts_Interface, index == current ? 31 : 32);
-    if (choice.Section == Eyes) text = Text(Table::Texts_Interface, index == current ? 33 : 32);
-    if (choice.Section == Name_Color) text = Text(Table::Texts_Interface, index == current ? 72 : 73);
+    if (choice.Section == Skin) text = Text(Get_Engine(), Table::Texts_Interface, index == current ? 31 : 32);
+    if (choice.Section == Eyes) text = Text(Get_Engine(), Table::Texts_Interface, index == current ? 33 : 32);
+    if (choice.Section == Name_Color) text = Text(Get_Engine(), Table::Texts_Interface, index == current ? 72 : 73);
     Set_Button(text, Owned_Icon);
   } else {
-    Set_Button(Text(Table::Texts_Interface, 30) + std::string(Button_Separator) + Text(Table::Texts_Interface, 2) +
+    Set_Button(Text(Get_Engine(), Table::Texts_Interface, 30) + std::string(Button_Separator) + Text(Get_Engine(), Table::Texts_Interface, 2) +
                    std::to_string(price),
                price_icon);
   }
@@ -343,20 +343,20 @@ bool Camp_Offline_Barbershop::Buy_Name(Manager_DB& hub) {
   field->Text.clear();
   const int refusal = Character_Name_Rules::Rename_Refusal_Text(name, &Game_Bad_Word_Filter(Get_Engine()));
   if (refusal == 27) {
-    Message(Text(Table::Texts_Main_Menu, 27));
+    Message(Text(Get_Engine(), Table::Texts_Main_Menu, 27));
     return false;
   }
   if (refusal == 28) {
-    Message(Text(Table::Texts_Main_Menu, 28));
+    Message(Text(Get_Engine(), Table::Texts_Main_Menu, 28));
     return false;
   }
   if (refusal != -1) {
-    Message(Text(Table::Texts_Main_Menu, 34) + std::string(Character_Name_Rules::Cannot_Check_Detail));
+    Message(Text(Get_Engine(), Table::Texts_Main_Menu, 34) + std::string(Character_Name_Rules::Cannot_Check_Detail));
     return false;
   }
   int& coins = hub.Manager_Inventory->Currencies[Manager_Inventory::Coins];
   if (coins < Name_Change_Price) {
-    Message(Not_Enough(0, Text(Table::Texts_Interface, 35)));
+    Message(Not_Enough(Get_Engine(), 0, Text(Get_Engine(), Table::Texts_Interface, 35)));
     return false;
   }
   if (Name_Change_Price <= 0) return false;
@@ -366,7 +366,7 @@ bool Camp_Offline_Barbershop::Buy_Name(Manager_DB& hub) {
   Show_Money();
   *w->Name = name;
   gui.Set_Character_Name_And_Level();
-  Message(Text(Table::Texts_Interface, 36));
+  Message(Text(Get_Engine(), Table::Texts_Interface, 36));
   hub.Save_Data(true);
   return true;
 }
@@ -380,19 +380,19 @@ void Camp_Offline_Barbershop::Buy_Look(Manager_DB& hub, int section) {
   std::vector<int>& owned = skin ? hub.Manager_Inventory->Owned_Skins : hub.Manager_Inventory->Owned_Eyes;
   if (!stats || !w || n < 0 || n >= static_cast<int>(owned.size())) return;
   const int level = *w->Level, required = stats->Required_Level, c = stats->Currency_Type, price = stats->Price;
-  const std::string applied = Text(Table::Texts_Interface, skin ? 31 : 33);
+  const std::string applied = Text(Get_Engine(), Table::Texts_Interface, skin ? 31 : 33);
   auto apply = [&](const std::string& message) {
     *(skin ? w->Skin : w->Eyes) = n;
     if (Scene_Object* body = Find_With_Tag(Local_Player_Tag))
       body->Send_Message(skin ? "Apply_Skin" : "Apply_Eyes", {}, Message_Need::Optional);
     Set_Button(applied, Owned_Icon);
     Clear_Labels(section, 0);
-    Set_Label(section, n, Text(Table::Texts_Interface, 26));
+    Set_Label(section, n, Text(Get_Engine(), Table::Texts_Interface, 26));
     Message(message);
   };
   if (Owned(owned, n)) {
     if (level < required) {
-      Message(Text(Table::Texts_Interface, skin ? 41 : 44));
+      Message(Text(Get_Engine(), Table::Texts_Interface, skin ? 41 : 44));
       return;
     }
     apply(applied);
@@ -402,7 +402,7 @@ void Camp_Offline_Barbershop::Buy_Look(Manager_DB& hub, int section) {
   if (c < 0 || c >= Manager_Inventory::Currency_Count) return;
   int& wallet = hub.Manager_Inventory->Currencies[static_cast<std::size_t>(c)];
   if (wallet < price) {
-    Message(Not_Enough(c, Text(Table::Texts_Interface, skin ? 40 : 48)));
+    Message(Not_Enough(Get_Engine(), c, Text(Get_Engine(), Table::Texts_Interface, skin ? 40 : 48)));
     return;
   }
   if (price <= 0) return;
@@ -410,10 +410,10 @@ void Camp_Offline_Barbershop::Buy_Look(Manager_DB& hub, int section) {
   owned[static_cast<std::size_t>(n)] = 1;
   Show_Money();
   if (level < required) {
-    Set_Button(Text(Table::Texts_Interface, 32), Owned_Icon);
-    Message(Text(Table::Texts_Interface, skin ? 38 : 43));
+    Set_Button(Text(Get_Engine(), Table::Texts_Interface, 32), Owned_Icon);
+    Message(Text(Get_Engine(), Table::Texts_Interface, skin ? 38 : 43));
   } else {
-    apply(Text(Table::Texts_Interface, skin ? 37 : 42));
+    apply(Text(Get_Engine(), Table::Texts_Interface, skin ? 37 : 42));
   }
   hub.Save_Data(true);
 }
@@ -428,19 +428,19 @@ void Camp_Offline_Barbershop::Buy_Name_Color(Manager_DB& hub) {
   if (!stats || !w || n < 0 || n >= static_cast<int>(owned.size())) return;
   auto mark_only = [&](int index) {
     Clear_Labels(Name_Color, 1);
-    if (index > 0) Set_Label(Name_Color, index, Text(Table::Texts_Interface, 26));
+    if (index > 0) Set_Label(Name_Color, index, Text(Get_Engine(), Table::Texts_Interface, 26));
   };
   if (Owned(owned, n)) {
     if (n == *w->Name_Color) {
       *w->Name_Color = 0;
-      Set_Button(Text(Table::Texts_Interface, 73), Owned_Icon);
+      Set_Button(Text(Get_Engine(), Table::Texts_Interface, 73), Owned_Icon);
       mark_only(0);
-      Message(Text(Table::Texts_Interface, 143));
+      Message(Text(Get_Engine(), Table::Texts_Interface, 143));
     } else {
       *w->Name_Color = n;
-      Set_Button(Text(Table::Texts_Interface, 72), Owned_Icon);
+      Set_Button(Text(Get_Engine(), Table::Texts_Interface, 72), Owned_Icon);
       mark_only(n);
-      Message(Text(Table::Texts_Interface, 142));
+      Message(Text(Get_Engine(), Table::Texts_Interface, 142));
     }
     gui.Name_Color_ReLoad();
     hub.Save_Data(true);
@@ -450,7 +450,7 @@ void Camp_Offline_Barbershop::Buy_Name_Color(Manager_DB& hub) {
   if (c < 0 || c >= Manager_Inventory::Currency_Count) return;
   int& wallet = hub.Manager_Inventory->Currencies[static_cast<std::size_t>(c)];
   if (wallet < price) {
-    Message(Not_Enough(c, Text(Table::Texts_Interface, 144)));
+    Message(Not_Enough(Get_Engine(), c, Text(Get_Engine(), Table::Texts_Interface, 144)));
     return;
   }
   if (price <= 0) return;
@@ -459,9 +459,9 @@ void Camp_Offline_Barbershop::Buy_Name_Color(Manager_DB& hub) {
   Show_Money();
   *w->Name_Color = n;
   gui.Name_Color_ReLoad();
-  Set_Button(Text(Table::Texts_Interface, 72), Owned_Icon);
+  Set_Button(Text(Get_Engine(), Table::Texts_Interface, 72), Owned_Icon);
   mark_only(n);
-  Message(Text(Table::Texts_Interface, 141));
+  Message(Text(Get_Engine(), Table::Texts_Interface, 141));
   hub.Save_Data(true);
 }
 
@@ -474,24 +474,24 @@ void Camp_Offline_Barbershop::Buy_Gender(Manager_DB& hub) {
   const Item_Stats* stats = item ? item->Get_Component<Item_Stats>() : nullptr;
   if (!stats) return;
   if (g == character->Gender) {
-    Message(Text(Table::Texts_Interface, 47));
+    Message(Text(Get_Engine(), Table::Texts_Interface, 47));
     return;
   }
   const int c = stats->Currency_Type, price = stats->Price;
   if (c < 0 || c >= Manager_Inventory::Currency_Count) return;
   int& wallet = hub.Manager_Inventory->Currencies[static_cast<std::size_t>(c)];
   if (wallet < price) {
-    Message(Not_Enough(c, Text(Table::Texts_Interface, 46)));
+    Message(Not_Enough(Get_Engine(), c, Text(Get_Engine(), Table::Texts_Interface, 46)));
     return;
   }
   if (price < 1) return;
   wallet -= price;
   Show_Money();
   character->Gender = g;
-  Set_Button(Text(Table::Texts_Interface, 45), Owned_Icon);
+  Set_Button(Text(Get_Engine(), Table::Texts_Interface, 45), Owned_Icon);
   Clear_Labels(Gender, 0);
-  Set_Label(Gender, g, Text(Table::Texts_Interface, 26));
-  Message(Text(Table::Texts_Interface, 45));
+  Set_Label(Gender, g, Text(Get_Engine(), Table::Texts_Interface, 26));
+  Message(Text(Get_Engine(), Table::Texts_Interface, 45));
   hub.Save_Data(true);
 }
 
@@ -501,7 +501,7 @@ void Camp_Offline_Barbershop::Barbershop_Close_Section() {
   Chosen_Skin = Chosen_Eyes = Chosen_Name_Color = Chosen_Gender = -1;
   Clear_Name_Input();
   Set_Text(Widgets.Requirement, "");
-  Set_Button(Text(Table::Texts_Interface, 126), No_Icon);
+  Set_Button(Text(Get_Engine(), Table::Texts_Interface, 126), No_Icon);
   Show(Widgets.Section_List, true);
   for (const Object_Ref& section : Widgets.Sections) Show(section, false);
 }

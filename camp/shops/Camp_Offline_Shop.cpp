@@ -174,7 +174,7 @@ void Camp_Offline_Shop::Clear_Item_Labels(Wardrobe_Slot slot) {
 
 void Camp_Offline_Shop::Mark_Worn(Wardrobe_Slot slot, int index) {
   Clear_Item_Labels(slot);
-  if (UI_Text* label = Item_Label(slot, index)) label->Text = Text(Table::Texts_Interface, Worn_Label_Row);
+  if (UI_Text* label = Item_Label(slot, index)) label->Text = Text(Get_Engine(), Table::Texts_Interface, Worn_Label_Row);
 }
 
 void Camp_Offline_Shop::Show_Message(const std::string& text) {
@@ -303,19 +303,19 @@ void Camp_Offline_Shop::Shop_Choose(Wardrobe_Slot slot, int index) {
   if (!stats) {
     Log::Warning("Wardrobe: " + name + " " + std::to_string(index) + " has no price record; it cannot be bought");
     Set_Level_Line("", false);
-    Set_Action(Text(Table::Texts_Interface, Unlock_Row), No_Icon);
+    Set_Action(Text(Get_Engine(), Table::Texts_Interface, Unlock_Row), No_Icon);
     return;
   }
   const int level = Wearer_Level(*wearer).value_or(0);
-  Set_Level_Line(Text(Table::Texts_Interface, Level_Required_Row) + std::to_string(stats->Required_Level) +
-                     Level_Separator + Text(Table::Texts_Interface, Your_Level_Row) + std::to_string(level),
+  Set_Level_Line(Text(Get_Engine(), Table::Texts_Interface, Level_Required_Row) + std::to_string(stats->Required_Level) +
+                     Level_Separator + Text(Get_Engine(), Table::Texts_Interface, Your_Level_Row) + std::to_string(level),
                  level < stats->Required_Level);
   if (Owned_Flags(*inventory, slot)[static_cast<std::size_t>(index)] != 0) {
     const int* worn = Stored_Look_Index(*hub, *wearer, category.Look);
     const bool wearing = worn && *worn == index;
-    Set_Action(Text(Table::Texts_Interface, wearing ? Take_Off_Row : Put_On_Row), Owned_Icon);
+    Set_Action(Text(Get_Engine(), Table::Texts_Interface, wearing ? Take_Off_Row : Put_On_Row), Owned_Icon);
   } else {
-    Set_Action(Text(Table::Texts_Interface, Unlock_Row) + Unlock_Separator + Text(Table::Texts_Interface, For_Row) +
+    Set_Action(Text(Get_Engine(), Table::Texts_Interface, Unlock_Row) + Unlock_Separator + Text(Get_Engine(), Table::Texts_Interface, For_Row) +
                    std::to_string(stats->Price),
                Currency_Icon_Path + std::to_string(stats->Currency_Type));
   }
@@ -350,7 +350,7 @@ bool Camp_Offline_Shop::Apply_Category(Wardrobe_Slot slot, int chosen, Wearer we
     return false;
   }
   const int level = Wearer_Level(wearer).value_or(0);
-  auto message = [&](Wardrobe_Message m) { Show_Message(Wardrobe_Message_Text(slot, m)); };
+  auto message = [&](Wardrobe_Message m) { Show_Message(Wardrobe_Message_Text(Get_Engine(), slot, m)); };
   auto put_on = [&] {
     *worn = chosen;  // before the re-dress: the live cat dresses from the stored state
     Redress_Live_Cat(slot);
@@ -361,7 +361,7 @@ bool Camp_Offline_Shop::Apply_Category(Wardrobe_Slot slot, int chosen, Wearer we
     if (*worn == chosen) {  // taking off works at any level
       *worn = 0;
       Redress_Live_Cat(slot);
-      Set_Action(Text(Table::Texts_Interface, Put_On_Row), "");
+      Set_Action(Text(Get_Engine(), Table::Texts_Interface, Put_On_Row), "");
       if (UI_Text* label = Item_Label(slot, chosen)) label->Text.clear();
       message(Wardrobe_Message::Taken_Off);
       if (Is_Texture(slot)) Set_Preview_Texture(category.Look, 0);
@@ -373,7 +373,7 @@ bool Camp_Offline_Shop::Apply_Category(Wardrobe_Slot slot, int chosen, Wearer we
       return false;
     }
     put_on();
-    Set_Action(Text(Table::Texts_Interface, Take_Off_Row), "");
+    Set_Action(Text(Get_Engine(), Table::Texts_Interface, Take_Off_Row), "");
     message(Wardrobe_Message::Put_On);
     if (Is_Texture(slot)) Set_Preview_Texture(category.Look, chosen);
     else Set_Shown(Preview_Object(slot), true);
@@ -388,8 +388,8 @@ bool Camp_Offline_Shop::Apply_Category(Wardrobe_Slot slot, int chosen, Wearer we
   }
   int& balance = inventory->Currencies[static_cast<std::size_t>(currency)];
   if (balance < stats->Price) {
-    Show_Message(Text(Table::Texts_Interface, Not_Enough_Row) + Text(Table::Texts_Currencies, currency) +
-                 Wardrobe_Message_Text(slot, Wardrobe_Message::Not_Enough_Tail));
+    Show_Message(Text(Get_Engine(), Table::Texts_Interface, Not_Enough_Row) + Text(Get_Engine(), Table::Texts_Currencies, currency) +
+                 Wardrobe_Message_Text(Get_Engine(), slot, Wardrobe_Message::Not_Enough_Tail));
     return false;
   }
   if (stats->Price < 1) return false;  // not for sale: nothing at all happens
@@ -398,10 +398,10 @@ bool Camp_Offline_Shop::Apply_Category(Wardrobe_Slot slot, int chosen, Wearer we
   if (Scene_Object* gui = Camp_GUI.Get()) gui->Send_Message("Update_Player_Money", {}, Message_Need::Optional);
   if (level >= stats->Required_Level) {
     put_on();
-    Set_Action(Text(Table::Texts_Interface, Take_Off_Row), Owned_Icon);
+    Set_Action(Text(Get_Engine(), Table::Texts_Interface, Take_Off_Row), Owned_Icon);
     message(Wardrobe_Message::Bought_And_Put_On);
   } else {
-    Set_Action(Text(Table::Texts_Interface, Put_On_Row), Owned_Icon);
+    Set_Action(Text(Get_Engine(), Table::Texts_Interface, Put_On_Row), Owned_Icon);
     message(Wardrobe_Message::Bought_Not_Put_On);
   }
   // The preview shows the chosen item already.
@@ -428,15 +428,15 @@ void Camp_Offline_Shop::Open_Stall(Wardrobe_Slot slot) {
   Set_Shown(Widgets.Main_Interface, false);
   Set_Shown(Widgets.Window, true);
   Set_Shown(Widgets.Sections[static_cast<std::size_t>(slot)], true);
-  if (auto* title = Widget_Of<UI_Text>(Widgets.Title)) title->Text = Text(Table::Texts_Camp_Labels, Wardrobe_Info(slot).Title_Row);
-  Set_Action(Text(Table::Texts_Interface, Pick_Something_Row), No_Icon);
+  if (auto* title = Widget_Of<UI_Text>(Widgets.Title)) title->Text = Text(Get_Engine(), Table::Texts_Camp_Labels, Wardrobe_Info(slot).Title_Row);
+  Set_Action(Text(Get_Engine(), Table::Texts_Interface, Pick_Something_Row), No_Icon);
   Set_Level_Line("", false);
   if (Manager_DB* hub = Hub())
     if (std::optional<Wearer> wearer = Controlled_Wearer(*hub)) {
       const Look_Category look = Wardrobe_Info(slot).Look;
       if (const int* worn = Stored_Look_Index(*hub, *wearer, look); worn && *worn != 0) {
         const int index = Checked_Look_Index(look, *worn, Wearer_Name(*wearer));
-        if (UI_Text* label = Item_Label(slot, index)) label->Text = Text(Table::Texts_Interface, Worn_Label_Row);
+        if (UI_Text* label = Item_Label(slot, index)) label->Text = Text(Get_Engine(), Table::Texts_Interface, Worn_Label_Row);
       }
     }
   Shop_Update_Appearance();

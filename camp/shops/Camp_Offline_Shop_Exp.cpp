@@ -33,9 +33,9 @@ std::optional<int> Price_Of(int exp, int exp_need) {
 
 }  // namespace
 
-std::string Camp_Offline_Shop_Exp::Buy_Text(int exp, int exp_need) {
+std::string Camp_Offline_Shop_Exp::Buy_Text(Engine& engine, int exp, int exp_need) {
   const std::optional<int> price = Price_Of(exp, exp_need);
-  return Text(Table::Texts_Interface, 59) + std::string(Price_Separator) + Text(Table::Texts_Interface, 2) +
+  return Text(engine, Table::Texts_Interface, 59) + std::string(Price_Separator) + Text(engine, Table::Texts_Interface, 2) +
          (price ? std::to_string(*price) : std::string("-"));
 }
 
@@ -44,7 +44,7 @@ void Camp_Offline_Shop_Exp::Fill_Panel(const Stats_Panel_Values& v) {
   Set_Text(Widgets.Name, v.Name);
   Set_Text(Widgets.Experience, v.Experience);
   Set_Fill(Widgets.Bar, v.Experience_Fill);
-  Set_Text(Widgets.Buy_Text, v.At_Level_Cap ? Text(Table::Texts_Interface, 4) : Buy_Text(v.EXP, v.EXP_Need));
+  Set_Text(Widgets.Buy_Text, v.At_Level_Cap ? Text(Get_Engine(), Table::Texts_Interface, 4) : Buy_Text(Get_Engine(), v.EXP, v.EXP_Need));
 }
 
 void Camp_Offline_Shop_Exp::Open() {
@@ -71,7 +71,7 @@ void Camp_Offline_Shop_Exp::Shop_Exp_Buy() {
   const std::optional<Stats_Panel_Values> before = Stats_Panel_Of(*hub);
   if (!before) return;  // a steered character outside the family buys nothing
   if (before->At_Level_Cap) {
-    gui->Show_Message_Panel(Text(Table::Texts_Interface, 4));
+    gui->Show_Message_Panel(Text(Get_Engine(), Table::Texts_Interface, 4));
     return;
   }
   const std::optional<int> price = Price_Of(before->EXP, before->EXP_Need);
@@ -82,8 +82,8 @@ void Camp_Offline_Shop_Exp::Shop_Exp_Buy() {
   }
   int& coins = inventory->Currencies[Manager_Inventory::Coins];
   if (coins < *price) {
-    gui->Show_Message_Panel(Text(Table::Texts_Interface, 39) + Text(Table::Texts_Currencies, 0) +
-                            Text(Table::Texts_Interface, 60));
+    gui->Show_Message_Panel(Text(Get_Engine(), Table::Texts_Interface, 39) + Text(Get_Engine(), Table::Texts_Currencies, 0) +
+                            Text(Get_Engine(), Table::Texts_Interface, 60));
     return;
   }
   coins -= *price;

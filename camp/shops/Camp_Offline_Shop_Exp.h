@@ -37,7 +37,7 @@ class Camp_Offline_Shop_Exp : public Component {
   void Open();
 
   // "Increase a level\nfor 160": the price of the missing experience.
-  static std::string Buy_Text(int exp, int exp_need);
+  static std::string Buy_Text(Engine& engine, int exp, int exp_need);
 
  private:
   void Fill_Panel(const Stats_Panel_Values& v);

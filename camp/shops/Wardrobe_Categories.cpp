@@ -57,8 +57,8 @@ std::string Wardrobe_Preview_Path(Wardrobe_Slot slot, int index) {
   return std::string(Wardrobe_Info(slot).Preview_Prefix) + std::to_string(index);
 }
 
-const std::string& Wardrobe_Message_Text(Wardrobe_Slot slot, Wardrobe_Message message) {
-  return Text(Table::Texts_Interface, Wardrobe_Info(slot).Message_Base + static_cast<int>(message));
+const std::string& Wardrobe_Message_Text(Engine& engine, Wardrobe_Slot slot, Wardrobe_Message message) {
+  return Text(engine, Table::Texts_Interface, Wardrobe_Info(slot).Message_Base + static_cast<int>(message));
 }
 
 }  // namespace wh

@@ -15,6 +15,7 @@
 
 namespace wh {
 
+class Engine;
 class Manager_Inventory;
 
 enum class Wardrobe_Slot : int { Headwear, Glasses, Collar, Trail, Costume, Footwear, Backpack };
@@ -60,6 +61,6 @@ std::vector<int>& Owned_Flags(Manager_Inventory& inventory, Wardrobe_Slot slot);
 std::string Wardrobe_Preview_Path(Wardrobe_Slot slot, int index);
 
 // The text of one of the category's messages.
-const std::string& Wardrobe_Message_Text(Wardrobe_Slot slot, Wardrobe_Message message);
+const std::string& Wardrobe_Message_Text(Engine& engine, Wardrobe_Slot slot, Wardrobe_Message message);
 
 }  // namespace wh

@@ -90,7 +90,7 @@ Routine Manager_DB::Save_Data_Routine() {
     Log::Error("Saved game: no store to save into");
     co_return;
   }
-  const bool stored = Store_Saved_Game(*store, text);
+  const bool stored = Store_Saved_Game(Get_Engine(), *store, text);
   co_await Wait_End_Of_Frame();
   if (stored && !Is_Store_Without_Game_Services && Save_To_Cloud && Has_Cat(*this))
     if (auto* services = Find_Link<Game_Services_Link>()) services->Save_Data_To_Cloud();
@@ -127,7 +127,7 @@ Routine Manager_DB::Load_Data(std::string saved_game) {
     // Its length and hash only: the text holds the player's account ids.
     Log::Error(Damaged_Save_Log + Describe_Withheld(repaired));
     if (Key_Value_Store* store = Get_Engine().Service<Key_Value_Store>())
-      if (Back_Up_If_Damaged(*store)) store->Save();
+      if (Back_Up_If_Damaged(Get_Engine(), *store)) store->Save();
     co_return;
   }
 
@@ -166,7 +166,7 @@ void Manager_DB::Restore_New_Game_State() {
 
   Key_Value_Store* store = Get_Engine().Service<Key_Value_Store>();
   if (!store) return;
-  Back_Up_If_Damaged(*store);
+  Back_Up_If_Damaged(Get_Engine(), *store);
   if (store->Has(Saved_Game_Key)) store->Delete_Key(Saved_Game_Key);
   // The restriction outlives the deleted saved game until the next save holds it.
   if (account && (account->Restriction_Days_Left > 0 || account->Was_Restricted_Before != 0)) {

@@ -1,6 +1,7 @@
 #include "core/save/Saved_Game_Store.h"
 
 #include "core/save/Legacy_Save_Text.h"
+#include "engine/Engine.h"
 #include "engine/Key_Value_Store.h"
 #include "engine/Log.h"
 
@@ -13,13 +14,13 @@ std::optional<Json> As_Main_Table(std::string_view text) {
   return j;
 }
 
-// The last text this program stored: it decodes (our writer made it), so a
+// The last text this game stored: it decodes (our writer made it), so a
 // stored text equal to it needs no decoding to know it is sound. A plain
-// copy of the content, so it holds whatever store it was written to.
-std::string& Last_Stored_Text() {
-  static std::string text;
-  return text;
-}
+// copy of the content, so it holds whatever store it was written to. Each
+// game keeps its own (Engine::Own).
+struct Last_Stored_Text {
+  std::string Text;
+};
 
 std::string Damaged_Key(int n) {
   return n == 0 ? std::string(Damaged_Save_Key) : std::string(Damaged_Save_Key) + "_" + std::to_string(n);
@@ -44,10 +45,10 @@ bool Is_Loadable(std::string_view text) {
   return Decode_Saved_Game(Repair(cleaned)).has_value();
 }
 
-bool Back_Up_If_Damaged(Key_Value_Store& store) {
+bool Back_Up_If_Damaged(Engine& engine, Key_Value_Store& store) {
   if (!store.Has(Saved_Game_Key)) return false;
   std::string stored = store.Get_String(Saved_Game_Key);
-  if (stored.empty() || stored == Last_Stored_Text() || Is_Loadable(stored)) return false;
+  if (stored.empty() || stored == engine.Own<Last_Stored_Text>().Text || Is_Loadable(stored)) return false;
   int free_key = Damaged_Save_Keys - 1;
   for (int n = 0; n < Damaged_Save_Keys; ++n) {
     std::string key = Damaged_Key(n);
@@ -62,15 +63,15 @@ bool Back_Up_If_Damaged(Key_Value_Store& store) {
   return true;
 }
 
-bool Store_Saved_Game(Key_Value_Store& store, std::string_view text) {
-  Back_Up_If_Damaged(store);
+bool Store_Saved_Game(Engine& engine, Key_Value_Store& store, std::string_view text) {
+  Back_Up_If_Damaged(engine, store);
   store.Set_String(Saved_Game_Key, text);
   if (store.Has(Restriction_Key)) store.Delete_Key(Restriction_Key);
   if (!store.Save()) {
     Log::Error("Saved game: the store did not take the save; it is written with the next save point");
     return false;
   }
-  Last_Stored_Text().assign(text);
+  engine.Own<Last_Stored_Text>().Text.assign(text);
   return true;
 }
 

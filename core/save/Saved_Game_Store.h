@@ -11,6 +11,7 @@
 #include "engine/Json.h"
 
 namespace wh {
+class Engine;
 class Key_Value_Store;
 }
 
@@ -34,12 +35,13 @@ std::optional<Json> Decode_Saved_Game(std::string_view text, std::string* cleane
 bool Is_Loadable(std::string_view text);
 
 // Copies the stored saved game aside when no loader could read it and it is
-// not kept already. True when a copy was made.
-bool Back_Up_If_Damaged(Key_Value_Store& store);
+// not kept already. True when a copy was made. `engine` is the game's: a
+// text equal to the one it stored last is sound without decoding.
+bool Back_Up_If_Damaged(Engine& engine, Key_Value_Store& store);
 
 // Stores the text (backing a damaged one up first), drops the restriction
 // key it now carries, and commits. False when the commit failed: the
 // changes stay pending for the next save point.
-bool Store_Saved_Game(Key_Value_Store& store, std::string_view text);
+bool Store_Saved_Game(Engine& engine, Key_Value_Store& store, std::string_view text);
 
 }  // namespace wh::save

@@ -13,6 +13,8 @@
 #include "engine/Log.h"
 #include "engine/driver/Script.h"
 #include "engine/driver/Script_Runner.h"
+#include "engine/ui/Ui_Query.h"
+#include "engine/ui/Widgets.h"
 #include "game/Game.h"
 #include "localisation/Language_Texts.h"
 #include "localisation/Manager_Localization.h"
@@ -22,11 +24,8 @@
 namespace wh {
 namespace {
 
-// The locale variables as they were and the game's language English again,
-// put back when the test ends.
-struct Saved_Locale : testing_support::Locale_Variables {
-  ~Saved_Locale() { Manager_Localization::Choose_Language_For("en_US.UTF-8", false); }
-};
+// The locale variables as they were, put back when the test ends.
+using Saved_Locale = testing_support::Locale_Variables;
 
 struct Device_Case {
   const char* Lang;  // null: LANG unset
@@ -101,8 +100,38 @@ TEST(Main_Menu_Language, EachDeviceLanguageShowsTheMainMenuInItsTexts) {
     // Whatever row the menu reads, by a fixed number or from its label list,
     // is one the language fills.
     EXPECT_FALSE(log.Contains("a row that holds no text")) << name;
-    EXPECT_EQ(Manager_Localization::Language, static_cast<int>(device.Language)) << name;
+    EXPECT_EQ(Game_Texts::Of(*game.engine).Language, static_cast<int>(device.Language)) << name;
   }
+}
+
+
+// Two whole games in one process, started on devices of two languages and
+// stepped in turn: each main menu reads in its own device's language, and so
+// do the texts each game's code reads.
+TEST(Main_Menu_Language, TwoGamesInOneProcessShowTheirMenusInTheirOwnLanguages) {
+  Saved_Locale saved;
+  Saved_Locale::Put("LC_ALL", nullptr);
+  Saved_Locale::Put("LC_MESSAGES", nullptr);
+  testing_support::Game_Fixture german, russian;
+  Saved_Locale::Put("LANG", "de_DE.UTF-8");
+  german.Start();
+  Saved_Locale::Put("LANG", "ru_RU.UTF-8");
+  russian.Start();
+  for (int frame = 0; frame < 30 * 5; ++frame) {
+    german.engine->Step_Frames(1);
+    russian.engine->Step_Frames(1);
+  }
+  ASSERT_EQ(german.engine->Active_Scene(), "01_Main_Menu");
+  ASSERT_EQ(russian.engine->Active_Scene(), "01_Main_Menu");
+  const std::string play = "Main_Menu_GUI/Canvas/Main_Buttons/Button_Play/Text_Play";
+  ASSERT_NE(Find_Widget<UI_Text>(*german.engine, play), nullptr);
+  ASSERT_NE(Find_Widget<UI_Text>(*russian.engine, play), nullptr);
+  EXPECT_EQ(Find_Widget<UI_Text>(*german.engine, play)->Text, "SPIELEN");
+  EXPECT_EQ(Find_Widget<UI_Text>(*russian.engine, play)->Text, "ИГРАТЬ");
+  EXPECT_EQ(Game_Texts::Of(*german.engine).Language, static_cast<int>(Language_Id::German));
+  EXPECT_EQ(Game_Texts::Of(*russian.engine).Language, static_cast<int>(Language_Id::Russian));
+  EXPECT_EQ(Text(*german.engine, Table::Texts_Main_Menu, 13), Table_Row(Language_Id::German, 13));
+  EXPECT_EQ(Text(*russian.engine, Table::Texts_Main_Menu, 13), Table_Row(Language_Id::Russian, 13));
 }
 
 }  // namespace

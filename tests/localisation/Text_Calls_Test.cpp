@@ -158,6 +158,8 @@ void Scan_Lookup_Calls(const Source_File& f, const Constants& constants, Scan_Re
     std::size_t close = 0;
     std::vector<std::string> args =
         Call_Arguments(f.Text, start + static_cast<std::size_t>(m.length(0)) - 1, close);
+    // The first argument names the game whose texts are read.
+    if (args.size() == 3) args.erase(args.begin());
     if (args.size() != 2) continue;
     // The declaration of the lookup itself is no read.
     if (Trim(args[0]).rfind("int ", 0) == 0 || Trim(args[0]).rfind("Table ", 0) == 0) continue;
@@ -265,15 +267,15 @@ TEST(Text_Calls, ScanFindsEveryFormOfARead) {
   fs::create_directories(fs::path(dir.Path()) / "core");
   std::ofstream(dir.File("core/Rows.h")) << "inline constexpr int Shared_Row = 57;\n";
   std::ofstream(dir.File("camp/Reads.cpp")) << "constexpr int Play_Row = 8;\n"
-                                               "label = Text(Table::Texts_Main_Menu, Play_Row);\n"
-                                               "msg = Text(Table::Texts_Interface, 39) + Text(\n"
-                                               "    Table::Texts_Currencies,\n"
+                                               "label = Text(Get_Engine(), Table::Texts_Main_Menu, Play_Row);\n"
+                                               "msg = Text(engine, Table::Texts_Interface, 39) + Text(\n"
+                                               "    *game.engine, Table::Texts_Currencies,\n"
                                                "    2);\n"
-                                               "line = Skill_Level_Text(6, 10);\n"
+                                               "line = Skill_Level_Text(Get_Engine(), 6, 10);\n"
                                                "old = Texts_Maps[9] + Texts_Skill_Levels[0][3];\n"
-                                               "name = Text(Table::Texts_Animals, animal_id);\n"
-                                               "title = Text(Table::Texts_Main_Menu, locked ? 55 : Shared_Row);\n"
-                                               "refusal = Text(Table::Texts_Main_Menu, Refusal_Text(verdict));\n";
+                                               "name = Text(engine, Table::Texts_Animals, animal_id);\n"
+                                               "title = Text(engine, Table::Texts_Main_Menu, locked ? 55 : Shared_Row);\n"
+                                               "refusal = Text(engine, Table::Texts_Main_Menu, Refusal_Text(verdict));\n";
   Scan_Result scan = Find_Text_Calls(dir.Path());
   std::vector<std::string> found;
   for (const Text_Call& c : scan.Calls)

@@ -31,8 +31,6 @@ namespace {
 
 using testing_support::Game_Fixture;
 
-const std::string& Menu_Text(int row) { return Text(Table::Texts_Main_Menu, row); }
-
 struct Menu_Fixture : Game_Fixture {
   std::shared_ptr<Recording_Alerts> Shown_Alerts = std::make_shared<Recording_Alerts>();
   std::shared_ptr<Recording_Url_Opener> Links = std::make_shared<Recording_Url_Opener>();
@@ -46,6 +44,7 @@ struct Menu_Fixture : Game_Fixture {
     Start_At_Main_Menu();
   }
   Main_Menu& Menu() { return *engine->Find_Component<Main_Menu>(); }
+  const std::string& Menu_Text(int row) { return Text(*engine, Table::Texts_Main_Menu, row); }
   Manager_Character& Character() { return *Hub()->Manager_Character.Get(); }
   Manager_Inventory& Inventory() { return *Hub()->Manager_Inventory.Get(); }
 

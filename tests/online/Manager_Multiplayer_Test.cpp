@@ -28,13 +28,18 @@ TEST_F(Online_Test, PlayersOfOneSceneAndLanguageShareARoomAndOthersGetTheirOwn) 
   Online_Game& b = New_Game("user-b", "Kit");
   Online_Game& c = New_Game("user-c", "Ash");  // the language preference off: any language
   Online_Game& d = New_Game("user-d", "Fig");  // same language, another scene
-  const std::int32_t language = Manager_Localization::Language;
+  Online_Game& e = New_Game("user-e", "Ivo");  // the same scene on a device in another language
+  const std::int32_t language = Game_Texts::Of(*a.engine).Language;
   ASSERT_GT(language, 0);
-  for (Online_Game* g : {&a, &b, &c, &d}) g->Enter_Camp();
+  const bool german = language == static_cast<std::int32_t>(Language_Id::German);
+  Manager_Localization::Choose_Language_For(*e.engine, german ? "pl_PL.UTF-8" : "de_DE.UTF-8", false);
+  ASSERT_NE(Game_Texts::Of(*e.engine).Language, language);
+  for (Online_Game* g : {&a, &b, &c, &d, &e}) g->Enter_Camp();
   Prefer_Own_Language(a, true);
   Prefer_Own_Language(b, true);
   Prefer_Own_Language(c, false);
   Prefer_Own_Language(d, true);
+  Prefer_Own_Language(e, true);
 
   ASSERT_TRUE(Go_Online(a, Beach_Battle));
   EXPECT_EQ(a.Scenes()->Room_Language_Id, language);
@@ -53,6 +58,10 @@ TEST_F(Online_Test, PlayersOfOneSceneAndLanguageShareARoomAndOthersGetTheirOwn) 
 
   ASSERT_TRUE(Go_Online(d, Farm_Peaceful));
   EXPECT_NE(d.Client->Room_Name(), a.Client->Room_Name());
+
+  ASSERT_TRUE(Go_Online(e, Beach_Battle));
+  EXPECT_EQ(e.Scenes()->Room_Language_Id, Game_Texts::Of(*e.engine).Language);
+  EXPECT_NE(e.Client->Room_Name(), a.Client->Room_Name()) << "another language, another room";
   EXPECT_EQ(a.Client->Players().size(), 2u);
 }
 
@@ -182,7 +191,7 @@ TEST_F(Online_Test, JoiningAFriendWhoseRoomIsGoneShowsAMessageAndDisconnects) {
   a.Scenes()->Friend_Room_Names[3] = "no-such-room";
   a.Scenes()->Join_To_Friend(3);
   ASSERT_TRUE(Pump([&] { return a.Panels->Calls.Count("Show_Message_Panel") > 0; }));
-  EXPECT_EQ(a.Panels->Calls.Calls().back(), "Show_Message_Panel " + Text(Table::Texts_Interface, 13));
+  EXPECT_EQ(a.Panels->Calls.Calls().back(), "Show_Message_Panel " + Text(*a.engine, Table::Texts_Interface, 13));
   EXPECT_FALSE(a.Client->Is_Connected());
   EXPECT_EQ(a.Client->Last_Disconnect_Cause(), Disconnect_Cause::Client_Request);
   a.engine->Step_Frames(3);
@@ -244,7 +253,7 @@ TEST_F(Online_Test, AFullServerInTheCampSaysNoRoomIsAvailable) {
   b.Scenes()->Load_Level_Online(Beach_Battle, 16);
   ASSERT_TRUE(Pump([&] { return b.Panels->Calls.Count("Show_Message_Panel") > 0; }));
   EXPECT_EQ(b.Client->Last_Disconnect_Cause(), Disconnect_Cause::Server_Full);
-  EXPECT_EQ(b.Panels->Calls.Calls().back(), "Show_Message_Panel " + Text(Table::Texts_Interface, 124));
+  EXPECT_EQ(b.Panels->Calls.Calls().back(), "Show_Message_Panel " + Text(*b.engine, Table::Texts_Interface, 124));
   EXPECT_EQ(b.engine->Active_Scene(), Scene_Camp);
 }
 
@@ -255,8 +264,8 @@ TEST_F(Online_Test, EachCauseOfALostConnectionInTheCampHasItsText) {
   a.Enter_Camp();
   a.engine->Step_Frames(1);
   ASSERT_NE(a.Online(), nullptr) << "the multiplayer manager sits beside the scene manager";
-  const std::string general = Text(Table::Texts_Interface, 13);
-  const std::string full = Text(Table::Texts_Interface, 124);
+  const std::string general = Text(*a.engine, Table::Texts_Interface, 13);
+  const std::string full = Text(*a.engine, Table::Texts_Interface, 124);
   const std::vector<std::pair<Disconnect_Cause, std::string>> cases{
       {Disconnect_Cause::Server_Full, full},        {Disconnect_Cause::Timeout, general},
       {Disconnect_Cause::Refused_Version, general}, {Disconnect_Cause::Refused_Identity, general},

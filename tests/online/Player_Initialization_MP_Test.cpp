@@ -4,6 +4,8 @@
 
 #include "online/Player_Initialization_MP.h"
 
+#include "engine/Engine.h"
+
 namespace wh {
 namespace {
 
@@ -73,10 +75,11 @@ TEST(Online_Appearance_Record, WrongCountsAndTypesAreRefused) {
 }
 
 TEST(Online_Name_Label, ShowsLevelAndTheBattlegroundTeamWithMarkupEscaped) {
-  EXPECT_EQ(P::Label_For("Tom", 3, 2), "Tom Lv 3");
-  EXPECT_EQ(P::Label_For("Tom", 3, 0), "Tom Lv 3 [Red Team]");
-  EXPECT_EQ(P::Label_For("Tom", 3, 1), "Tom Lv 3 [Blue Team]");
-  EXPECT_EQ(P::Label_For("<color=red>x", 1, 2), "&lt;color=red&gt;x Lv 1");
+  Engine engine;
+  EXPECT_EQ(P::Label_For(engine, "Tom", 3, 2), "Tom Lv 3");
+  EXPECT_EQ(P::Label_For(engine, "Tom", 3, 0), "Tom Lv 3 [Red Team]");
+  EXPECT_EQ(P::Label_For(engine, "Tom", 3, 1), "Tom Lv 3 [Blue Team]");
+  EXPECT_EQ(P::Label_For(engine, "<color=red>x", 1, 2), "&lt;color=red&gt;x Lv 1");
   EXPECT_TRUE(P::Is_Battleground_Scene("05_Forest_Online_Battleground"));
   EXPECT_FALSE(P::Is_Battleground_Scene("05_Forest_Online_Battle"));
 }

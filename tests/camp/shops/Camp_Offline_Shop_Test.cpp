@@ -56,7 +56,9 @@ int* Worn(Wardrobe_World& w, Wearer wearer, Wardrobe_Slot slot) {
   return Stored_Look_Index(w.Hub, wearer, Wardrobe_Info(slot).Look);
 }
 
-std::string Message(Wardrobe_Slot slot, Wardrobe_Message m) { return Wardrobe_Message_Text(slot, m); }
+std::string Message(Wardrobe_World& w, Wardrobe_Slot slot, Wardrobe_Message m) {
+  return Wardrobe_Message_Text(w.engine, slot, m);
+}
 
 class Every_Category : public ::testing::TestWithParam<Wardrobe_Slot> {};
 
@@ -139,7 +141,7 @@ TEST_P(Every_Category, A_Purchase_Checks_The_Balance_Then_The_Price_Then_The_Lev
     const int saves = w.Hub.Save_Requests();
     w.Shop.Shop_Item_Buy_Apply();
     const std::string expected =
-        c.Bought ? Message(slot, c.Says) : "Not enough <COINS>" + Message(slot, Wardrobe_Message::Not_Enough_Tail);
+        c.Bought ? Message(w, slot, c.Says) : "Not enough <COINS>" + Message(w, slot, Wardrobe_Message::Not_Enough_Tail);
     EXPECT_EQ(w.Last_Message(), expected);
     EXPECT_EQ(w.Inventory.Currencies[0], c.Bought ? c.Balance - c.Price : c.Balance);
     EXPECT_EQ(Owned_Flags(w.Inventory, slot)[1], c.Bought ? 1 : 0);
@@ -165,17 +167,17 @@ TEST_P(Every_Category, A_Wearer_Short_Of_The_Level_Pays_Once_And_Is_Then_Refused
   w.Character.Level = 2;
   w.Shop.Shop_Choose(slot, 1);
   w.Shop.Shop_Item_Buy_Apply();
-  EXPECT_EQ(w.Last_Message(), Message(slot, Wardrobe_Message::Bought_Not_Put_On));
+  EXPECT_EQ(w.Last_Message(), Message(w, slot, Wardrobe_Message::Bought_Not_Put_On));
   const int saves = w.Hub.Save_Requests();
   w.Shop.Shop_Item_Buy_Apply();
-  EXPECT_EQ(w.Last_Message(), Message(slot, Wardrobe_Message::Level_Too_Low));
+  EXPECT_EQ(w.Last_Message(), Message(w, slot, Wardrobe_Message::Level_Too_Low));
   EXPECT_EQ(w.Inventory.Currencies[0], 250);
   EXPECT_EQ(*Worn(w, Wearer::Own_Cat, slot), 0);
   EXPECT_EQ(w.Hub.Save_Requests(), saves);
   // Grown to the level, the same press puts it on without paying again.
   w.Character.Level = 3;
   w.Shop.Shop_Item_Buy_Apply();
-  EXPECT_EQ(w.Last_Message(), Message(slot, Wardrobe_Message::Put_On));
+  EXPECT_EQ(w.Last_Message(), Message(w, slot, Wardrobe_Message::Put_On));
   EXPECT_EQ(w.Inventory.Currencies[0], 250);
   EXPECT_EQ(*Worn(w, Wearer::Own_Cat, slot), 1);
   EXPECT_EQ(w.Hub.Save_Requests(), saves + 1);
@@ -195,7 +197,7 @@ TEST_P(Every_Category, Taking_Off_Works_At_Any_Level_And_The_Next_Press_Puts_It_
   w.Character.Level = 1;  // far below what the item needs
   const int saves = w.Hub.Save_Requests();
   w.Shop.Shop_Item_Buy_Apply();
-  EXPECT_EQ(w.Last_Message(), Message(slot, Wardrobe_Message::Taken_Off));
+  EXPECT_EQ(w.Last_Message(), Message(w, slot, Wardrobe_Message::Taken_Off));
   EXPECT_EQ(*Worn(w, Wearer::Own_Cat, slot), 0);
   EXPECT_EQ(w.Action(), "Put on");
   EXPECT_EQ(w.Label(slot, 4), "");
@@ -209,10 +211,10 @@ TEST_P(Every_Category, Taking_Off_Works_At_Any_Level_And_The_Next_Press_Puts_It_
   EXPECT_TRUE(Live_Cat_Wears(w, slot, 0));
 
   w.Shop.Shop_Item_Buy_Apply();  // putting on again needs the level
-  EXPECT_EQ(w.Last_Message(), Message(slot, Wardrobe_Message::Level_Too_Low));
+  EXPECT_EQ(w.Last_Message(), Message(w, slot, Wardrobe_Message::Level_Too_Low));
   w.Character.Level = 30;
   w.Shop.Shop_Item_Buy_Apply();
-  EXPECT_EQ(w.Last_Message(), Message(slot, Wardrobe_Message::Put_On));
+  EXPECT_EQ(w.Last_Message(), Message(w, slot, Wardrobe_Message::Put_On));
   EXPECT_EQ(w.Label(slot, 4), "PUT ON");
   if (!Is_Texture(slot)) EXPECT_TRUE(w.Shop.Preview_Object(slot)->Active_Self());
   EXPECT_EQ(w.Inventory.Currencies[1], 0) << "owned: nothing is paid";
