@@ -15,6 +15,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/UI_Canvas.h"
 #include "engine/ui/UI_Panel.h"
+#include "engine/ui/UI_World_Anchor.h"
 #include "engine/ui/Utf8.h"
 #include "engine/ui/Widgets.h"
 #include "localisation/Text_Tables.h"
@@ -267,7 +268,8 @@ void Camp_Offline_Guide::Guide_Skip() {
 
 void Register_Speech_Balloon(Engine& engine) {
   engine.Get_Resources().Register_Template(std::string(Camp_Offline_Guide::Balloon_Resource), [](Engine& e) -> Scene_Object& {
-    // The words are drawn by an interface of their own over the camp.
+    // The words are drawn by an interface of their own, standing in the
+    // scene over the balloon's point above the cat's head.
     Scene_Object& view = e.Create_Object(Balloon_View_Name);
     view.Add_Component<UI_Canvas>(Balloon_Sort_Order);
     Scene_Object& panel = e.Create_Object("Balloon", &view);
@@ -275,6 +277,7 @@ void Register_Speech_Balloon(Engine& engine) {
     Scene_Object& text = e.Create_Object("Speech_Text", &panel);
     text.Add_Component<UI_Text>().Colour = Balloon_Text_Colour;
     Scene_Object& balloon = e.Create_Object("Speech_Balloon");
+    panel.Add_Component<UI_World_Anchor>().Follow = Object_Ref(balloon);
     auto& b = balloon.Add_Component<Camp_Offline_Guide_Speech_Balloon>();
     b.Speech_Text = Object_Ref(text);
     b.Balloon_View = Object_Ref(view);

@@ -28,6 +28,7 @@
 #include "engine/ui/UI_Image.h"
 #include "engine/ui/UI_Panel.h"
 #include "engine/ui/UI_Scroll_View.h"
+#include "engine/ui/UI_World_Anchor.h"
 #include "engine/ui/Widgets.h"
 #include "environment/Scene_Environment.h"
 #include "localisation/Text_Tables.h"
@@ -204,9 +205,28 @@ void Build_Dialogs(Engine& e, Scene_Object& gui) {
 
 // The texts of the labels over the stations. The window draws no text in
 // the scene yet, so they are kept, hidden, with the interface.
+// Farther than this from the camera a station's label is not drawn, so the
+// labels of the far side of the camp do not crowd the near ones.
+// [Units: m] [Limit: > 0]
+constexpr float Station_Label_Distance = 22;
+
+// Each label stands over its station, at the map's label point (the texts are
+// the camp interface's to write); a station the map left out has no label.
 void Build_Station_Labels(Engine& e, Scene_Object& gui) {
-  Scene_Object& labels = Panel(e, "Station_Labels", gui, false);
-  for (int i = 0; i < Camp_Offline_GUI::Station_Label_Count; ++i) Label(e, "Text_Station_Label_" + std::to_string(i), labels, "");
+  Scene_Object& labels = Panel(e, "Station_Labels", gui, true);
+  for (int i = 0; i < Camp_Offline_GUI::Station_Label_Count; ++i) {
+    UI_Text& text = Label(e, "Text_Station_Label_" + std::to_string(i), labels, "");
+    auto& anchor = text.Object().Add_Component<UI_World_Anchor>();
+    anchor.Max_Distance = Station_Label_Distance;
+    // A stall seen from close keeps its label on the screen; a far row of
+    // stalls shows the nearest label of each place it crowds.
+    anchor.Keep_In_Height = true;
+    anchor.Give_Way = true;
+    if (Scene_Object* point = Find_Camp_Station(e, Camp_Points::Numbered(Camp_Points::Station_Label_Prefix, i)))
+      anchor.Follow = Object_Ref(point);
+    else
+      text.Set_Enabled(false);
+  }
 }
 
 template <class Trigger>

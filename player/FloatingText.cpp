@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/effects/Camera.h"
 #include "engine/ui/UI_Image.h"
+#include "engine/ui/UI_World_Anchor.h"
 #include "engine/ui/Widgets.h"
 #include "player/FloatingTextComponent.h"
 
@@ -40,6 +41,7 @@ Scene_Object& Build_Floating_Text_Object(Engine& engine, Scene_Object& holder) {
   text.Add_Component<UI_Text>();
   Scene_Object& icon = engine.Create_Object("Icon", &root);
   icon.Add_Component<UI_Image>().Set_Enabled(false);
+  root.Add_Component<UI_World_Anchor>();
   root.Add_Component<FloatingTextComponent>();
   return root;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/UI_Image.h"
+#include "engine/ui/UI_World_Anchor.h"
 #include "engine/ui/Widgets.h"
 
 namespace wh {
@@ -13,6 +14,21 @@ void FloatingTextComponent::Awake() { Find_Parts(); }
 void FloatingTextComponent::Find_Parts() {
   if (!text) text = Object().Get_Component_In_Children<UI_Text>(true);
   if (!icon) icon = Object().Get_Component_In_Children<UI_Image>(true);
+  if (!anchor) anchor = Object().Get_Component<UI_World_Anchor>();
+}
+
+// The interface stands the text at its place, or its share of the screen,
+// raised by the rise (which goes up the screen while the screen's y goes down).
+void FloatingTextComponent::Place_Anchor() {
+  UI_World_Anchor* a = anchor.Get();
+  if (!a) return;
+  a->Follow.Reset();
+  a->World_Point = Stored_Position_;
+  if (Screen_Fixed_ && Camera_.Screen_Size.x > 0 && Camera_.Screen_Size.y > 0)
+    a->Screen_Share = Vec2{Stored_Position_.x / Camera_.Screen_Size.x, Stored_Position_.y / Camera_.Screen_Size.y};
+  else
+    a->Screen_Share.reset();
+  a->Screen_Offset = {Text_Offset_.x, -Text_Offset_.y};
 }
 
 void FloatingTextComponent::Initialize(const Floating_Text_Style& style, Vec3 position, std::string_view shown,
@@ -49,6 +65,7 @@ void FloatingTextComponent::Initialize(const Floating_Text_Style& style, Vec3 po
   Screen_Point_ = Screen_Fixed_ ? Stored_Position_ : Camera_.Project(Stored_Position_);
   Elapsed_ = 0;
   Text_Offset_ = {};
+  Place_Anchor();
   if (UI_Text* t = text.Get()) {
     t->Text.assign(shown.data(), shown.size());
     t->Colour = Gradient_.Evaluate(0);
@@ -79,6 +96,7 @@ Routine FloatingTextComponent::Animate() {
     Object().Set_Local_Position({Screen_Point_.x, Screen_Point_.y, 0});
     Text_Offset_ = {Mathf::Lerp(0, Direction_.x, h), Mathf::Lerp(0, Direction_.y, v)};
     if (t) t->Object().Set_Local_Position({Text_Offset_.x, Text_Offset_.y, 0});
+    Place_Anchor();
     Elapsed_ += Time().Delta_Time;
     co_await Next_Frame();
   }

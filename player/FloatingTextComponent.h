@@ -1,7 +1,9 @@
 // One pooled rising text: it takes a style, a place and a string, then
 // animates itself (rises along the style's curves, grows, changes colour) and
 // goes back to its pool by deactivating its object when the curves end or
-// when its place falls behind the camera.
+// when its place falls behind the camera. The interface draws it where it
+// rises through the object's UI_World_Anchor: at its place in the scene (or
+// its share of the screen), moved up by the rise.
 #pragma once
 
 #include <string>
@@ -17,11 +19,13 @@ namespace wh {
 
 class UI_Image;
 class UI_Text;
+class UI_World_Anchor;
 
 class FloatingTextComponent : public Component {
  public:
   Component_Ref<UI_Text> text;  // a child's text when not set
   Component_Ref<UI_Image> icon; // a child's image when not set
+  Component_Ref<UI_World_Anchor> anchor;  // its object's when not set; none: drawn where the layout flows it
   // The outline as the style asks for it.
   bool Outline_Enabled = false;
   Color Outline_Colour;
@@ -46,6 +50,7 @@ class FloatingTextComponent : public Component {
  private:
   Routine Animate();
   void Find_Parts();
+  void Place_Anchor();
   void Finish();
 
   int Start_Size_ = 0, End_Size_ = 0;

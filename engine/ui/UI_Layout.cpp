@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/effects/Camera.h"
 #include "engine/ui/UI_Canvas.h"
 #include "engine/ui/UI_Image.h"
 #include "engine/ui/UI_Panel.h"
 #include "engine/ui/UI_Scroll_View.h"
+#include "engine/ui/UI_World_Anchor.h"
 #include "engine/ui/Widgets.h"
 
 namespace wh {
@@ -28,6 +30,11 @@ bool Shown(const Scene_Object& o) {
 bool Is_Control(const Scene_Object& o) {
   return o.Get_Component<UI_Button>() || o.Get_Component<UI_Toggle>() || o.Get_Component<UI_Input_Field>() ||
          o.Get_Component<UI_Slider>();
+}
+
+const UI_World_Anchor* Anchor_Of(const Scene_Object& o) {
+  const auto* anchor = o.Get_Component<UI_World_Anchor>();
+  return anchor && anchor->Enabled() ? anchor : nullptr;
 }
 
 bool Is_Interactive(const UI_Widget& w) {
@@ -200,6 +207,7 @@ const UI_Layout_File* UI_Layout::File_Of(const Scene_Object& root) const {
 }
 
 bool UI_Layout::Flows(const Scene_Object& o) const {
+  if (Anchor_Of(o)) return false;
   const UI_Layout_Entry* e = Entry_Of(o);
   return !e || !e->Rect;
 }
@@ -279,6 +287,7 @@ void UI_Layout::Add_Item(UI_Widget& widget, UI_Box box, int canvas_order, bool i
   item.Clipped = Clipping_;
   item.Clip = Clip_;
   item.Scroller = Scroller_;
+  item.In_Scene = In_Scene_;
   const UI_Layout_Entry* entry = Entry_Of(widget.Object());
   item.Style = entry ? &entry->Style : nullptr;
   item.First_Of_Object = is_label || Items_.empty() || &Items_.back().Widget->Object() != &widget.Object() ||
@@ -387,6 +396,11 @@ void UI_Layout::Place_Rects(const Scene_Object& parent, UI_Box box, int canvas_o
   constexpr int Modal_Layer = 10;
   for (int layer = 0; layer <= Modal_Layer; ++layer)
     Each_Shown_Child(parent, [&](const Scene_Object& child) {
+      if (const UI_World_Anchor* anchor = Anchor_Of(child)) {
+        // Its order among the others comes from its distance, not its layer.
+        if (layer == 0) Place_In_Scene(child, *anchor, canvas_order);
+        return;
+      }
       const UI_Layout_Entry* entry = Entry_Of(child);
       if (!entry || !entry->Rect) return;
       const int own = entry->Style.Modal ? Modal_Layer : entry->Style.Layer;
@@ -394,6 +408,90 @@ void UI_Layout::Place_Rects(const Scene_Object& parent, UI_Box box, int canvas_o
       const UI_Box at = Rect_Box(*entry->Rect, box);
       if (!Clipping_ || !at.Intersect(Clip_).Empty()) Place(child, at, canvas_order);
     });
+}
+
+const Camera* UI_Layout::Main_Camera() {
+  if (!Camera_Found_ && Computed_For_) {
+    Camera_ = Camera::Main(*Computed_For_);
+    Camera_Found_ = true;
+  }
+  return Camera_;
+}
+
+void UI_Layout::Place_In_Scene(const Scene_Object& o, const UI_World_Anchor& anchor, int canvas_order) {
+  const UI_Anchor_Point at = Project_Anchor(anchor, Main_Camera(), Width_, Height_);
+  if (!at.Shown) return;
+  // The projected point stands where a rectangle's anchor would: the layout
+  // file's size, pivot and offset apply around it.
+  const UI_Layout_Entry* entry = Entry_Of(o);
+  UI_Rect rect;
+  if (entry && entry->Rect) rect = *entry->Rect;
+  const float outer_scale = Flow_Scale_;
+  Flow_Scale_ = Scale_;
+  const float w = (entry && entry->Rect ? rect.Size.x : Scene_Widget_Width) * Scale_;
+  const float h = entry && entry->Rect ? rect.Size.y * Scale_ : Measure(o, w);
+  Flow_Scale_ = outer_scale;
+  const float px = at.Screen.x + (rect.Offset.x + anchor.Screen_Offset.x) * Scale_;
+  const float py = at.Screen.y + (rect.Offset.y + anchor.Screen_Offset.y) * Scale_;
+  UI_Box box{px - rect.Pivot.x * std::max(w, 0.0f), py - rect.Pivot.y * std::max(h, 0.0f), std::max(w, 0.0f),
+             std::max(h, 0.0f)};
+  if (anchor.Keep_In_Height && box.H <= Height_) box.Y = std::clamp(box.Y, 0.0f, Height_ - box.H);
+  // Wholly off the screen it is neither drawn nor pressed.
+  if (box.Intersect({0, 0, Width_, Height_}).Empty()) return;
+  // A thing of the scene is not clipped by a scroll view it happens to be under.
+  const bool outer_clipping = Clipping_, outer_in_scene = In_Scene_;
+  UI_Scroll_View* outer_scroller = Scroller_;
+  Clipping_ = false;
+  Scroller_ = nullptr;
+  In_Scene_ = true;
+  const std::size_t begin = Items_.size();
+  Place(o, box, canvas_order);
+  Clipping_ = outer_clipping;
+  Scroller_ = outer_scroller;
+  In_Scene_ = outer_in_scene;
+  // One inside another moves with the outer one.
+  if (!outer_in_scene && Items_.size() > begin)
+    Scene_Ranges_.push_back({begin, Items_.size(), at.Distance, box, anchor.Give_Way, false});
+}
+
+void UI_Layout::Place_Scene_Descendants(const Scene_Object& o, int canvas_order) {
+  Each_Shown_Child(o, [&](const Scene_Object& child) {
+    if (const UI_World_Anchor* anchor = Anchor_Of(child)) Place_In_Scene(child, *anchor, canvas_order);
+    else Place_Scene_Descendants(child, canvas_order);
+  });
+}
+
+void UI_Layout::Give_Way() {
+  // Nearest first (the ranges stand farthest first): a nearer one that is
+  // kept wins over every farther one it meets.
+  constexpr float Touch = 0.5f;  // [Units: pixels] a shared edge is no overlap
+  for (std::size_t i = Scene_Ranges_.size(); i-- > 0;) {
+    Scene_Range& far = Scene_Ranges_[i];
+    if (!far.Gives_Way) continue;
+    for (std::size_t j = i + 1; j < Scene_Ranges_.size() && !far.Dropped; ++j) {
+      const Scene_Range& near = Scene_Ranges_[j];
+      if (!near.Gives_Way || near.Dropped) continue;
+      const UI_Box meet = far.Box.Intersect(near.Box);
+      far.Dropped = meet.W > Touch && meet.H > Touch;
+    }
+  }
+}
+
+void UI_Layout::Put_Scene_First() {
+  if (Scene_Ranges_.empty()) return;
+  // Farthest first, so a near label covers a far one; equal distances keep
+  // the tree's order. Insertion sort: a handful, and no buffer.
+  for (std::size_t i = 1; i < Scene_Ranges_.size(); ++i)
+    for (std::size_t j = i; j > 0 && Scene_Ranges_[j].Distance > Scene_Ranges_[j - 1].Distance; --j)
+      std::swap(Scene_Ranges_[j], Scene_Ranges_[j - 1]);
+  Give_Way();
+  Reordered_.clear();
+  for (const Scene_Range& r : Scene_Ranges_)
+    if (!r.Dropped)
+      Reordered_.insert(Reordered_.end(), Items_.begin() + std::ptrdiff_t(r.Begin), Items_.begin() + std::ptrdiff_t(r.End));
+  for (const UI_Layout_Item& item : Items_)
+    if (!item.In_Scene) Reordered_.push_back(item);
+  Items_.swap(Reordered_);
 }
 
 void UI_Layout::Place_Scrolled(const Scene_Object& o, UI_Scroll_View& view, UI_Box box, int canvas_order) {
@@ -429,13 +527,21 @@ void UI_Layout::Add_Labels(const Scene_Object& control, UI_Box box, int canvas_o
 
 void UI_Layout::Place_Column(const Scene_Object& parent, UI_Box inside, int canvas_order) {
   const float total = Column_Height(parent, inside.W);
-  if (total <= 0) return;
+  if (total <= 0) {
+    Each_Shown_Child(parent, [&](const Scene_Object& child) {
+      if (Flows(child)) Place_Scene_Descendants(child, canvas_order);
+    });
+    return;
+  }
   const float spacing = Spacing_Of(parent);
   float y = inside.Y + std::max(0.0f, (inside.H - total) / 2);
   Each_Shown_Child(parent, [&](const Scene_Object& child) {
     if (!Flows(child)) return;
     const float h = Measure(child, inside.W);
-    if (h <= 0) return;
+    if (h <= 0) {
+      Place_Scene_Descendants(child, canvas_order);
+      return;
+    }
     const UI_Box box{inside.X, y, inside.W, h};
     // What is scrolled wholly out of its view is not drawn and takes no press.
     if (!Clipping_ || !box.Intersect(Clip_).Empty()) Place(child, box, canvas_order);
@@ -448,14 +554,22 @@ void UI_Layout::Place_Row(const Scene_Object& parent, UI_Box inside, int canvas_
   Each_Shown_Child(parent, [&](const Scene_Object& child) {
     if (Flows(child) && Measure(child, inside.W) > 0) ++shown;
   });
-  if (shown == 0) return;
+  if (shown == 0) {
+    Each_Shown_Child(parent, [&](const Scene_Object& child) {
+      if (Flows(child)) Place_Scene_Descendants(child, canvas_order);
+    });
+    return;
+  }
   const float spacing = Spacing_Of(parent);
   const float each = (inside.W - spacing * float(shown - 1)) / float(shown);
   float x = inside.X;
   Each_Shown_Child(parent, [&](const Scene_Object& child) {
     if (!Flows(child)) return;
     const float h = std::min(Measure(child, each), inside.H);
-    if (h <= 0) return;
+    if (h <= 0) {
+      Place_Scene_Descendants(child, canvas_order);
+      return;
+    }
     Place(child, {x, inside.Y + (inside.H - h) / 2, each, h}, canvas_order);
     x += each + spacing;
   });
@@ -492,6 +606,12 @@ void UI_Layout::Compute(const Engine& engine, float width, float height) {
   // Texts of screens long gone are forgotten now and then.
   if (Measured_.size() > 4 * Items_.size() + 64) Measured_.clear();
   Items_.clear();
+  Scene_Ranges_.clear();
+  Camera_ = nullptr;
+  Camera_Found_ = false;
+  In_Scene_ = false;
+  Width_ = width;
+  Height_ = height;
   Scroll_Areas_.clear();
   Canvases_.clear();
   Clipping_ = false;
@@ -521,6 +641,7 @@ void UI_Layout::Compute(const Engine& engine, float width, float height) {
     Place_Column(*canvas, {(width - column) / 2, Padding, column, height - 2 * Padding}, order);
     Place_Rects(*canvas, screen, order);
   }
+  Put_Scene_First();
 }
 
 const UI_Layout_Item* UI_Layout::Item_At(float x, float y) const {

@@ -28,6 +28,8 @@ class UI_Widget;
 class UI_Text;
 class UI_Scroll_View;
 class UI_Slider;
+class UI_World_Anchor;
+class Camera;
 
 struct UI_Box {
   float X = 0, Y = 0, W = 0, H = 0;  // [Units: pixels] origin top left
@@ -61,6 +63,10 @@ struct UI_Layout_Item {
   // item's); null when it has none or the icon names no sprite.
   const Texture_Asset* Icon = nullptr;
   UI_Box Icon_Box;
+  // It stands at a point of the scene (its object or one above it carries a
+  // UI_World_Anchor): drawn under every interface, and free to lie over the
+  // play view, other such widgets and the screen's edges.
+  bool In_Scene = false;
   // The part the player sees.
   UI_Box Shown_Box() const { return Clipped ? Box.Intersect(Clip) : Box; }
   bool Shows(float x, float y) const { return Box.Contains(x, y) && (!Clipped || Clip.Contains(x, y)); }
@@ -113,6 +119,10 @@ class UI_Layout {
   // Whether a text at a size fits a box: wrapped between words when asked,
   // no word wider than the box and every line inside its height.
   bool Text_Fits(std::string_view text, float px, const UI_Box& box, bool wrap) const;
+  // The width of a widget in the scene whose layout file gives it no size.
+  // [Units: reference pixels]
+  static constexpr float Scene_Widget_Width = 240;
+
   // The scale of the last Compute: the screen's shorter side over the reference's.
   float Scale() const { return Scale_; }
   // The size a style's text draws at where the layout is placing now (in a
@@ -160,8 +170,18 @@ class UI_Layout {
   // The children with rectangles of their own, in the parent's box.
   void Place_Rects(const Scene_Object& parent, UI_Box box, int canvas_order);
   UI_Box Rect_Box(const UI_Rect& rect, const UI_Box& parent) const;
-  // Whether the object stands in its parent's flow (it has no rectangle).
+  // Whether the object stands in its parent's flow (it has no rectangle and
+  // stands at no point of the scene).
   bool Flows(const Scene_Object& o) const;
+  // A widget standing at a point of the scene: placed where the camera shows
+  // that point, or not at all while the point is hidden.
+  void Place_In_Scene(const Scene_Object& o, const UI_World_Anchor& anchor, int canvas_order);
+  // Those under an object that takes no room (a plain holder, an empty
+  // column) stand in the scene all the same.
+  void Place_Scene_Descendants(const Scene_Object& o, int canvas_order);
+  const Camera* Main_Camera();
+  // Moves what stands in the scene before every interface, farthest first.
+  void Put_Scene_First();
   float Padding_Of(const Scene_Object& o) const;
   float Spacing_Of(const Scene_Object& o) const;
   void Finish_Text(UI_Layout_Item& item) const;
@@ -205,6 +225,23 @@ class UI_Layout {
   std::vector<UI_Scroll_Area> Scroll_Areas_;
   Text_Measure Measure_Text_;
   std::vector<const Scene_Object*> Canvases_;
+  // The items of each widget in the scene, by where they begin and end, and
+  // its distance from the camera. [Units: m]
+  struct Scene_Range {
+    std::size_t Begin = 0, End = 0;
+    float Distance = 0;
+    UI_Box Box;
+    bool Gives_Way = false;
+    bool Dropped = false;
+  };
+  // Drops each widget that gives way where it lies over a nearer one that does.
+  void Give_Way();
+  std::vector<Scene_Range> Scene_Ranges_;
+  std::vector<UI_Layout_Item> Reordered_;
+  bool In_Scene_ = false;
+  const Camera* Camera_ = nullptr;
+  bool Camera_Found_ = false;
+  float Width_ = 0, Height_ = 0;
   // While placing the content of a scroll view: what it shows, and which view.
   bool Clipping_ = false;
   UI_Box Clip_;

@@ -8,6 +8,7 @@
 #include "engine/ui/UI_Image.h"
 #include "engine/ui/UI_Layout.h"
 #include "engine/ui/UI_Panel.h"
+#include "engine/ui/UI_World_Anchor.h"
 #include "engine/ui/Widgets.h"
 
 namespace wh {
@@ -78,7 +79,9 @@ std::vector<UI_Layout_Problem> Check_Layout(const UI_Layout& layout, float width
     }
     const UI_Box b = item.Shown_Box();
     if (b.Empty() || Draws_Nothing(item)) continue;
-    if (b.X < -Tolerance || b.Y < -Tolerance || b.X + b.W > width + Tolerance || b.Y + b.H > height + Tolerance)
+    // A widget in the scene goes where its place goes: past the edges, over
+    // the play view and over others of its kind, as the things it stands on do.
+    if (!item.In_Scene && (b.X < -Tolerance || b.Y < -Tolerance || b.X + b.W > width + Tolerance || b.Y + b.H > height + Tolerance))
       add(item, "reaches outside the screen");
     if (const auto* text = dynamic_cast<const UI_Text*>(item.Widget)) {
       const bool wrap = !item.Style || item.Style->Wrap;
@@ -89,14 +92,15 @@ std::vector<UI_Layout_Problem> Check_Layout(const UI_Layout& layout, float width
         !Shows_Picture(layout, o))
       add(item, "a button with neither words nor an icon");
     const UI_Layout_File* file = layout.File_Of(Root_Of(o));
-    if (file && file->Over_Play && !In_Modal(layout, o) && !b.Intersect(middle).Empty())
+    if (file && file->Over_Play && !item.In_Scene && !In_Modal(layout, o) && !b.Intersect(middle).Empty())
       add(item, "stands over the middle of the play view");
     // Siblings: each pair once, from the later one.
-    if (!o.Parent() || Is_Overlay(layout, o)) continue;
+    if (!o.Parent() || Is_Overlay(layout, o) || o.Get_Component<UI_World_Anchor>()) continue;
     for (std::size_t j = 0; j < i; ++j) {
       const UI_Layout_Item& other = items[j];
       const Scene_Object& p = other.Widget->Object();
-      if (other.Is_Label || &p == &o || p.Parent() != o.Parent() || Is_Overlay(layout, p) || Draws_Nothing(other))
+      if (other.Is_Label || &p == &o || p.Parent() != o.Parent() || Is_Overlay(layout, p) || Draws_Nothing(other) ||
+          p.Get_Component<UI_World_Anchor>())
         continue;
       const UI_Box meet = b.Intersect(other.Shown_Box());
       if (meet.W > Tolerance && meet.H > Tolerance) add(item, "overlaps its sibling " + p.Name());
@@ -108,7 +112,9 @@ std::vector<UI_Layout_Problem> Check_Layout(const UI_Layout& layout, float width
 std::vector<std::string> Widgets_Covering(const UI_Layout& layout, const UI_Box& box) {
   std::vector<std::string> out;
   for (const UI_Layout_Item& item : layout.Items()) {
-    if (item.Is_Label || Draws_Nothing(item) || !item.Widget->Object().Get_Component_In_Parent<UI_Canvas>()) continue;
+    if (item.Is_Label || item.In_Scene || Draws_Nothing(item) ||
+        !item.Widget->Object().Get_Component_In_Parent<UI_Canvas>())
+      continue;
     const UI_Box meet = item.Shown_Box().Intersect(box);
     if (meet.W <= Tolerance || meet.H <= Tolerance) continue;
     std::string path = item.Widget->Object().Path();

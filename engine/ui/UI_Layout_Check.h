@@ -3,7 +3,9 @@
 // them is marked as an overlay; no text overflowing its box even at the small
 // size; no button without words or an icon; and over a play view, nothing but
 // modal windows in the middle 40% by 40% of the screen, where the cat and its
-// opponent are.
+// opponent are. Widgets that stand in the scene (UI_World_Anchor) keep only
+// the rules of their own boxes: they go past the edges and over the play view
+// and each other with the things they stand on.
 #pragma once
 
 #include <string>
@@ -28,7 +30,8 @@ std::vector<UI_Layout_Problem> Check_Layout(const UI_Layout& layout, float width
 
 // The widgets drawn over a part of the screen (a box around a cat as the
 // camera shows it), by path; texts that float in the world without a canvas
-// (damage numbers, speech balloons) may.
+// and widgets standing in the scene (damage numbers, speech balloons, station
+// labels) may.
 struct UI_Box;
 std::vector<std::string> Widgets_Covering(const UI_Layout& layout, const UI_Box& box);
 

@@ -2,12 +2,15 @@
 // button, and a receiver on the canvas that records the operations it gets.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/ui/UI_Canvas.h"
 #include "engine/ui/UI_Canvas_Group.h"
+#include "engine/ui/UI_Layout_File.h"
 #include "engine/ui/UI_Panel.h"
 #include "engine/ui/Widgets.h"
 
@@ -20,6 +23,18 @@ struct Ui_Receiver : Component {
       Register_Message(n, [this, n](const Message_Arg& a) { Calls.push_back(n + "(" + UI_Arg_Text(a) + ")"); });
   }
 };
+
+// Lays the engine's interfaces out by this one layout file's text; false when
+// the text does not read as a file.
+inline bool Use_Layout_File(Engine& engine, std::string_view text) {
+  auto file = UI_Layout_File::Parse(text, "ui/test.ui");
+  if (!file) return false;
+  auto files = std::make_shared<UI_Layout_Files>();
+  files->Files.push_back(std::move(*file));
+  engine.Get_Resources().Register(std::string(UI_Layout_Files::Resource_Path),
+                                  std::shared_ptr<const UI_Layout_Files>(files));
+  return true;
+}
 
 struct Ui_Scene {
   Engine engine;

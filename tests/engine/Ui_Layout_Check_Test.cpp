@@ -30,12 +30,7 @@ struct Check_Scene : Ui_Scene {
     }());
   }
   std::vector<std::string> Problems(std::string_view layout_text, float w = 1280, float h = 720) {
-    auto file = UI_Layout_File::Parse(layout_text, "ui/test.ui");
-    EXPECT_TRUE(file);
-    auto files = std::make_shared<UI_Layout_Files>();
-    files->Files.push_back(std::move(*file));
-    engine.Get_Resources().Register(std::string(UI_Layout_Files::Resource_Path),
-                                    std::shared_ptr<const UI_Layout_Files>(files));
+    EXPECT_TRUE(testing_support::Use_Layout_File(engine, layout_text));
     UI_Layout layout;
     layout.Set_Text_Measure([](std::string_view t) { return float(t.size()) * 10; });
     layout.Compute(engine, w, h);
