@@ -44,7 +44,11 @@ void Layout_Watch::Look() {
   std::uint64_t signature = std::hash<std::string>{}(Engine_.Active_Scene());
   for (const UI_Layout_Item& item : Layout_.Items()) {
     signature = signature * 1099511628211ull ^ std::uint64_t(reinterpret_cast<std::uintptr_t>(item.Widget));
-    signature = signature * 1099511628211ull ^ std::uint64_t(item.Box.X * 7 + item.Box.Y * 13 + item.Box.W + item.Box.H);
+    // A widget standing in the scene moves with the camera every frame; where
+    // it stands does not make another screen.
+    if (!item.In_Scene)
+      signature = signature * 1099511628211ull ^
+                  std::uint64_t(std::int64_t(item.Box.X * 7 + item.Box.Y * 13 + item.Box.W + item.Box.H));
     if (const auto* text = dynamic_cast<const UI_Text*>(item.Widget))
       signature = signature * 1099511628211ull ^ std::hash<std::string>{}(text->Text);
   }
