@@ -19,6 +19,7 @@
 //   bench_rooms_load --sizes 100,500 --threads 1 --warm 2 --measure 5
 //   bench_rooms_load --sizes 1000 --ticks 30 --hostile 10 --measure 300
 //   bench_rooms_load --sizes 1000 --calls 0       object state only
+//   bench_rooms_load --sizes 500 --mix modes      and the online modes' calls (below)
 // --ticks 30,0 runs the room server at each tick rate; --hostile P adds P % of
 // N hostile clients (garbage, oversized packets, floods from inside the
 // rooms, reconnecting when cut off), from 127.0.0.2, and reports only the
@@ -111,6 +112,9 @@ struct Workload {
   // joins the others connect to other servers and are sent on, half of them
   // by name and half at random. Without, a room's ten share one server.
   bool Spread_Joins = false;
+  // --mix modes: each client also sends, once a second each, the online
+  // modes' calls a battle server carries: a chat line and a hit on the boss.
+  bool Modes_Mix = false;
 };
 
 // Lobby operations timed by the clients: request to joined room.
@@ -133,6 +137,18 @@ Room_Args Padded(std::int64_t stamp, std::size_t target, bool state) {
 }
 
 std::int64_t Stamp_Of(const Room_Args& args) { return args.empty() ? 0 : args[0].As_Int(); }
+
+// The online modes' calls, shaped as the game sends them, the timestamp
+// first: a chat line (name, text, colour) on the sender's own object to
+// everybody through the server, and a hit (damage, kind) to everybody on the
+// boss, whose calls travel on an object of the room's first player. A room
+// client does not count the copy of its own chat line the server sends back.
+constexpr View_Id Boss_View = View_Ids_Per_Actor + 1;
+std::vector<rooms::Msg_Rpc> Modes_Calls(View_Id own, std::int64_t stamp) {
+  return {rooms::Msg_Rpc{own, "Post_Message_RPC", Rpc_Target::All_Via_Server, No_Actor,
+                         {stamp, std::string("load-123"), std::string("who is up for the boss by the old pier?"), 3}},
+          rooms::Msg_Rpc{Boss_View, "Damage_RPC", Rpc_Target::All, No_Actor, {stamp, 45, 0}}};
+}
 
 // ------------------------------------------------------------------ servers
 
@@ -316,7 +332,9 @@ int Run_Room_Clients(const std::vector<std::uint16_t>& ports, int first, int cou
     c->Index = first + i;
     Load_Client* self = c.get();
     c->Client.Callbacks.State_Received = [&tally](Actor_Id, View_Id, const Room_Args& v) { tally.Received_One(Stamp_Of(v)); };
-    c->Client.Callbacks.Remote_Call_Received = [&tally](const Remote_Call& call) { tally.Received_One(Stamp_Of(call.Args)); };
+    c->Client.Callbacks.Remote_Call_Received = [&tally, self](const Remote_Call& call) {
+      if (call.Sender != self->Client.Local_Actor()) tally.Received_One(Stamp_Of(call.Args));
+    };
     c->Client.Callbacks.Joined_Room = [self, &lobby_ms] {
       self->Joined = true;
       lobby_ms[self->Op].push_back(static_cast<double>(Now_Us() - self->Join_Sent_At) / 1000.0);
@@ -374,6 +392,11 @@ int Run_Room_Clients(const std::vector<std::uint16_t>& ports, int first, int cou
             c->Client.Call(No_View, Call_Method, Rpc_Target::Others, a);
             tally.Sent_One(now);
           }
+          if (w.Calls && w.Modes_Mix)
+            for (const rooms::Msg_Rpc& m : Modes_Calls(c->View, now)) {
+              c->Client.Call(m.View, m.Method, m.Target, m.Args);
+              tally.Sent_One(now);
+            }
         }
       }
       // Reads what arrived and sends what is queued, the call too.
@@ -483,6 +506,13 @@ int Run_Bare_Clients(const std::vector<std::uint16_t>& ports, int first, int cou
         const std::string bytes = rooms::Encode(rooms::Msg_Rpc{No_View, Call_Method, Rpc_Target::Others, No_Actor, a});
         enet_peer_send(c.Peer, rooms::Reliable_Channel, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
         tally.Sent_One(now);
+        if (w.Modes_Mix)
+          for (const rooms::Msg_Rpc& m : Modes_Calls(static_cast<View_Id>(c.Index + 1), now)) {
+            const std::string call = rooms::Encode(m);
+            enet_peer_send(c.Peer, rooms::Reliable_Channel,
+                           enet_packet_create(call.data(), call.size(), ENET_PACKET_FLAG_RELIABLE));
+            tally.Sent_One(now);
+          }
       }
       enet_host_flush(c.Host);
     }
@@ -755,7 +785,8 @@ Result Run_One(const Run_Options& o, const Workload& w) {
   const int per_process = std::max(Min_Clients_Per_Process, (o.N + Max_Client_Processes - 1) / Max_Client_Processes);
   const std::vector<std::string> timing = {"--start-at", std::to_string(start_at), "--warm", std::to_string(w.Warm_Seconds),
                                            "--measure", std::to_string(w.Measure_Seconds), "--calls", w.Calls ? "1" : "0",
-                                           "--spread-joins", w.Spread_Joins ? "1" : "0"};
+                                           "--spread-joins", w.Spread_Joins ? "1" : "0",
+                                           "--mix", w.Modes_Mix ? "modes" : "plain"};
   for (int first = 0; first < o.N; first += per_process) {
     auto c = std::make_unique<Child>();
     std::vector<std::string> args = {"--clients", o.Kind, "--ports", Join_Ports(ports), "--first", std::to_string(first),
@@ -861,6 +892,7 @@ int main(int argc, char** argv) {
   w.Measure_Seconds = std::stod(Arg(argc, argv, "--measure", "20"));
   w.Calls = Arg(argc, argv, "--calls", "1") != "0";
   w.Spread_Joins = Arg(argc, argv, "--spread-joins", "0") != "0";
+  w.Modes_Mix = Arg(argc, argv, "--mix", "plain") == "modes";
   if (const std::string kind = Arg(argc, argv, "--serve"); !kind.empty()) {
     const int threads = std::stoi(Arg(argc, argv, "--threads", "1"));
     const int max_clients = std::stoi(Arg(argc, argv, "--max-clients", "4000"));
@@ -897,6 +929,9 @@ int main(int argc, char** argv) {
 
   std::printf("# rooms of %d, %zu-byte state at %d Hz (unreliable)%s; %ld cores\n", Room_Size, State_Bytes, State_Hz,
               w.Calls ? ", 40-byte call to the others at 1 Hz (reliable)" : ", no calls", sysconf(_SC_NPROCESSORS_ONLN));
+  if (w.Modes_Mix && w.Calls)
+    std::printf("# and the online modes' calls, each at 1 Hz (reliable): a chat line to all through the server, a "
+                "hit on the boss to all\n");
   if (hostile_pct > 0)
     std::printf("# with %.0f %% hostile clients beside the honest ones: garbage, oversized, flooding calls\n", hostile_pct);
   std::printf("# %.0f s warm-up, %.0f s measured; kind N msgs_per_s p50_ms p99_ms server_cpu_pct rss_mb\n",
