@@ -168,13 +168,25 @@ class Json_Builder : public nlohmann::json_sax<Ordered> {
     return true;
   }
 
-  static Json::Object Without_Repeats(Json::Object members) {
+  // Whether a key is given twice. Most objects are small, and comparing
+  // their keys pair by pair costs no allocation; larger ones go through a hash.
+  static bool Has_Repeats(const Json::Object& members) {
+    constexpr std::size_t Small = 16;
+    if (members.size() <= Small) {
+      for (std::size_t i = 1; i < members.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+          if (members[i].first == members[j].first) return true;
+      return false;
+    }
     std::unordered_map<std::string_view, std::size_t> first;
     first.reserve(members.size());
-    bool repeated = false;
-    for (std::size_t i = 0; i < members.size() && !repeated; ++i)
-      repeated = !first.emplace(members[i].first, i).second;
-    if (!repeated) return members;
+    for (std::size_t i = 0; i < members.size(); ++i)
+      if (!first.emplace(members[i].first, i).second) return true;
+    return false;
+  }
+
+  static Json::Object Without_Repeats(Json::Object members) {
+    if (!Has_Repeats(members)) return members;
     Json::Object kept;
     std::unordered_map<std::string, std::size_t> place;
     for (auto& [key, value] : members) {

@@ -1,5 +1,7 @@
 #include "core/save/Legacy_Save_Text.h"
 
+#include <algorithm>
+
 #include "engine/ui/Utf8.h"
 
 namespace wh::save {
@@ -45,8 +47,13 @@ std::string Unescape(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
+    // What lies before the next backslash is copied as it is, in one go.
+    const std::size_t escape = std::min(text.find('\\', i), text.size());
+    out.append(text, i, escape - i);
+    i = escape;
+    if (i >= text.size()) break;
     char c = text[i];
-    if (c != '\\' || i + 1 >= text.size()) {
+    if (i + 1 >= text.size()) {
       out += c;
       continue;
     }
@@ -91,15 +98,15 @@ std::string Unescape(std::string_view text) {
 }
 
 std::string Legacy_Clean(std::string_view text) {
-  std::string unescaped = Unescape(text);
-  std::string out;
-  out.reserve(unescaped.size());
-  for (char c : unescaped) {
+  std::string out = Unescape(text);
+  std::size_t kept = 0;
+  for (char c : out) {
     if (c == '\\' || c == '/') continue;
     // An escaped line break or tab in a name became the raw character, which
     // JSON does not allow inside a text: a blank keeps the rest of the save.
-    out += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+    out[kept++] = static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
   }
+  out.resize(kept);
   return out;
 }
 

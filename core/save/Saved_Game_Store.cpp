@@ -34,7 +34,8 @@ std::optional<Json> Decode_Saved_Game(std::string_view text, std::string* cleane
     return j;
   }
   std::string older = Legacy_Clean(text);
-  std::optional<Json> j = As_Main_Table(older);
+  // A text the clean-up left as it was reads no better the second time.
+  std::optional<Json> j = older == text ? std::nullopt : As_Main_Table(older);
   if (cleaned) *cleaned = std::move(older);
   return j;
 }

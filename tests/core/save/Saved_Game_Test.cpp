@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/save/Legacy_Save_Text.h"
+#include "core/save/Saved_Game_Store.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 
@@ -252,11 +253,37 @@ TEST(Legacy_Save_Text, Unescape_Clean_And_Repair) {
       {R"(\uZZZZ \q end\)", R"(\uZZZZ \q end\)", "uZZZZ q end", R"(\uZZZZ \q end\)"},
       {R"({"n":""Tom"", "e":"", "f":1})", R"({"n":""Tom"", "e":"", "f":1})", R"({"n":""Tom"", "e":"", "f":1})",
        R"({"n":"Tom", "e":"", "f":1})"},
+      {"no escape at all", "no escape at all", "no escape at all", "no escape at all"},
+      {R"(ab\tcd\\)", "ab\tcd\\", "ab cd", R"(ab\tcd\\)"},
+      {R"(\ud83d x\u00)", "\xEF\xBF\xBD x\\u00", "\xEF\xBF\xBD xu00", R"(\ud83d x\u00)"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Unescape(c.In), c.Unescaped) << c.In;
     EXPECT_EQ(Legacy_Clean(c.In), c.Cleaned) << c.In;
     EXPECT_EQ(Repair(c.In), c.Repaired) << c.In;
+  }
+}
+
+// The text as it is first, then cleaned of an older release's escapes; what
+// was tried last comes back for the repair.
+TEST(Legacy_Save_Text, DecodingTriesTheTextThenItsCleanedForm) {
+  struct Case {
+    std::string In;
+    bool Decodes;
+    std::string Cleaned;
+  };
+  const Case cases[] = {
+      {R"({"a":1})", true, R"({"a":1})"},
+      {"{\"a\":\"Tom\nCat\"}", true, R"({"a":"Tom Cat"})"},
+      {R"({"a":\"x\"})", true, R"({"a":"x"})"},
+      {R"({"a":1)", false, R"({"a":1)"},  // nothing to clean: tried once
+      {R"({"a":\"x\")", false, R"({"a":"x")"},
+      {R"([1,2])", false, R"([1,2])"},  // no table of tables
+  };
+  for (const Case& c : cases) {
+    std::string cleaned;
+    EXPECT_EQ(Decode_Saved_Game(c.In, &cleaned).has_value(), c.Decodes) << c.In;
+    EXPECT_EQ(cleaned, c.Cleaned) << c.In;
   }
 }
 
