@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "camp/Name_Colors.h"
 #include "camp/family/Manager_Cats_Family.h"
@@ -83,10 +85,43 @@ int Player_Initialization_MP::Highest_Hit(const Manager_DB& hub) {
   return std::clamp(static_cast<int>(Math_Func::Rounding(critical, 0)), 0, Max_Hit_Damage);
 }
 
-Player_Initialization_MP* Player_Initialization_MP::Local_Cat(Engine& engine) {
-  for (Player_Initialization_MP* cat : engine.Find_Components<Player_Initialization_MP>())
-    if (cat->Is_Mine()) return cat;
+namespace {
+
+// The online cats of one game, in the order they awoke. The own cat and a
+// player's cat are looked up for every hit, heal and chat line, and a search
+// of the scene casts every component of every object to find them.
+struct Online_Cats {
+  std::vector<Component_Ref<Player_Initialization_MP>> Cats;
+};
+
+// The first cat on an active object for which `holds` is true.
+template <class F>
+Player_Initialization_MP* First_Cat(const Engine& engine, F&& holds) {
+  const Online_Cats* list = engine.Service<Online_Cats>();
+  if (!list) return nullptr;
+  for (const Component_Ref<Player_Initialization_MP>& ref : list->Cats)
+    if (Player_Initialization_MP* cat = ref.Get(); cat && cat->Object().Active_In_Hierarchy() && holds(*cat)) return cat;
   return nullptr;
+}
+
+}  // namespace
+
+void Player_Initialization_MP::Awake() {
+  Engine& engine = Get_Engine();
+  Online_Cats* list = engine.Service<Online_Cats>();
+  if (!list) {
+    auto made = std::make_shared<Online_Cats>();
+    list = made.get();
+    engine.Provide<Online_Cats>(std::move(made));
+  }
+  // Cats freed since are dropped here, so that the list holds no more than
+  // the cats of the scene.
+  std::erase_if(list->Cats, [](const Component_Ref<Player_Initialization_MP>& ref) { return !ref; });
+  list->Cats.emplace_back(this);
+}
+
+Player_Initialization_MP* Player_Initialization_MP::Local_Cat(Engine& engine) {
+  return First_Cat(engine, [](const Player_Initialization_MP& cat) { return cat.Is_Mine(); });
 }
 
 bool Player_Initialization_MP::Is_Fit_Name(std::string_view name, bool own_name_has_bad_word, int limit) {
@@ -299,9 +334,7 @@ void Player_Initialization_MP::Refuse(const Remote_Call& call, std::string_view 
 
 Player_Initialization_MP* Player_Initialization_MP::Cat_Of_Player(const Engine& engine, Actor_Id actor) {
   if (actor == No_Actor) return nullptr;
-  for (Player_Initialization_MP* cat : engine.Find_Components<Player_Initialization_MP>())
-    if (cat->Owner == actor) return cat;
-  return nullptr;
+  return First_Cat(engine, [actor](const Player_Initialization_MP& cat) { return cat.Owner == actor; });
 }
 
 void Player_Initialization_MP::Receive_Call(const Remote_Call& call) {

@@ -180,6 +180,7 @@ class Player_Initialization_MP : public Component {
   // The emote shown now (destroyed when the next one comes).
   Object_Ref Shown_Emote;
 
+  void Awake() override;
   void Start() override;
   void Update() override;
   void On_Destroy() override;

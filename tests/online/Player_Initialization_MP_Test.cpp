@@ -109,5 +109,42 @@ TEST(Online_Balloon, DurationsAndReplacements) {
   }
 }
 
+// A player's cat is looked up among the cats of the scene as it stands now:
+// one on an inactive object or destroyed is not found, one made later is.
+TEST(Online_Cat_Lookup, FollowsTheCatsOfTheScene) {
+  Engine engine;
+  auto make = [&](Actor_Id owner) -> Scene_Object& {
+    Scene_Object& o = engine.Create_Object("Cat");
+    o.Add_Component<P>().Owner = owner;
+    return o;
+  };
+  Scene_Object& first = make(1);
+  Scene_Object& second = make(2);
+  EXPECT_EQ(P::Cat_Of_Player(engine, 1), first.Get_Component<P>());
+  EXPECT_EQ(P::Cat_Of_Player(engine, 2), second.Get_Component<P>());
+  EXPECT_EQ(P::Cat_Of_Player(engine, 3), nullptr);
+  EXPECT_EQ(P::Cat_Of_Player(engine, No_Actor), nullptr);
+  EXPECT_EQ(P::Local_Cat(engine), nullptr);  // no room: no cat is this game's own
+
+  second.Set_Active(false);
+  EXPECT_EQ(P::Cat_Of_Player(engine, 2), nullptr);
+  second.Set_Active(true);
+  EXPECT_EQ(P::Cat_Of_Player(engine, 2), second.Get_Component<P>());
+
+  engine.Destroy(&first);
+  engine.Step_Frame(1.0f / 30);
+  EXPECT_EQ(P::Cat_Of_Player(engine, 1), nullptr);
+  Scene_Object& again = make(1);
+  EXPECT_EQ(P::Cat_Of_Player(engine, 1), again.Get_Component<P>());
+
+  // A cat on an object made inactive is found once the object is active.
+  Scene_Object& hidden = engine.Create_Object("Hidden cat");
+  hidden.Set_Active(false);
+  hidden.Add_Component<P>().Owner = 4;
+  EXPECT_EQ(P::Cat_Of_Player(engine, 4), nullptr);
+  hidden.Set_Active(true);
+  EXPECT_EQ(P::Cat_Of_Player(engine, 4), hidden.Get_Component<P>());
+}
+
 }  // namespace
 }  // namespace wh
