@@ -58,6 +58,7 @@
 #include "online/Player_Controller_MP.h"
 #include "online/Player_Initialization_MP.h"
 #include "platform/rooms/Room_Client.h"
+#include "platform/rooms/protocol/Room_Protocol.h"
 #include "player/Cat_Look.h"
 #include "server/rooms/Room_Server.h"
 #include "services/Manager_Friends.h"
@@ -92,15 +93,24 @@ constexpr int Max_Steps = 64;
 // input may step bound how fast the target runs. [Units: s, frames]
 constexpr float Coarse_Frame_S = 0.2f;
 constexpr int Max_Frames_Per_Input = 6;
-// Network rounds a peer's property change is waited for.
+// Network rounds a peer's property change is waited for, and one the room
+// server will refuse.
 constexpr int Property_Rounds = 50;
+constexpr int Refused_Property_Rounds = 4;
 // A queue-flood step's calls all go to this object, which is never made.
 constexpr View_Id Flood_View = 31337;
 // The highest hit of an attacker that published none, and of any. [Units: health points]
 constexpr int Max_Hit_Of_Any = Cat::Max_Hit_Damage;
 
+// The game's last log lines go with a failure: they tell what the game saw
+// (a connection lost, a call dropped) where the input alone does not.
+constexpr std::uint64_t Log_Lines_On_Failure = 12;
+
 [[noreturn]] void Fail(const std::string& what) {
   std::fprintf(stderr, "remote call fuzz: %s\n", what.c_str());
+  const std::uint64_t last = Log::Last_Sequence();
+  for (const Log_Line& line : Log::Lines_Since(last > Log_Lines_On_Failure ? last - Log_Lines_On_Failure : 0))
+    Log::Print_To_Stderr(line);
   __builtin_trap();
 }
 
@@ -241,6 +251,7 @@ Room_Args Shaped_Args(Reader& in, std::string_view method) {
 struct Game_World {
   Mode Of;
   std::unique_ptr<Room_Server> Server;
+  Room_Limits Limits;
   std::unique_ptr<Engine> Game;
   std::shared_ptr<Room_Client> Client = std::make_shared<Room_Client>();
   std::array<std::unique_ptr<Room_Client>, 2> Peers;
@@ -253,6 +264,8 @@ struct Game_World {
   View_Id Boss_View = No_View;
   // The battleground's score handler, this game's own (it is the master).
   Component_Ref<Online_Battleground_Server> Scores;
+  // The scene's boss spawners, found once: they live as long as the scene.
+  std::vector<Component_Ref<Online_Battle_Server_Boss_Spawner>> Boss_Spawners;
   // What every input starts from.
   std::map<Cat*, Cat_State> Baseline;
   std::map<Cat*, Vec3> Baseline_At;
@@ -281,6 +294,14 @@ struct Game_World {
     Client->Step();
     for (auto& p : Peers)
       if (p) p->Step();
+    Network_Stepped_At = std::chrono::steady_clock::now();
+  }
+  // When the network was stepped last. The room's connections time out by
+  // the wall clock (seconds), so a process the machine did not run for that
+  // long loses its room with no fault of the game's.
+  std::chrono::steady_clock::time_point Network_Stepped_At = std::chrono::steady_clock::now();
+  double Seconds_Since_Network() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - Network_Stepped_At).count();
   }
   // Steps the network and, with `frames`, the game until `done`.
   bool Pump(const std::function<bool()>& done, double seconds = 20, bool frames = true) {
@@ -308,11 +329,38 @@ struct Game_World {
   bool Calls_Waiting = false;
 };
 
+// The bosses in the scene, found by the tag the boss spawner finds its boss
+// by. A search by type casts every component of every object, and the checks
+// ask for the bosses around each call.
+std::vector<Online_Battle_Server_Boss*> Bosses(const Game_World& w) {
+  std::vector<Online_Battle_Server_Boss*> out;
+  for (Scene_Object* o : w.Game->Find_All_With_Tag(Online_Battle_Server_Boss::Boss_Tag))
+    for (Online_Battle_Server_Boss* b : o->Get_Components<Online_Battle_Server_Boss>()) out.push_back(b);
+  return out;
+}
+
+// Whether the room server takes a player's property change: it refuses, and
+// says nothing, one that leaves the player's properties past its bounds.
+bool Server_Takes(const Game_World& w, Actor_Id actor, const Room_Properties& changes) {
+  const Room_Player* seen = w.Client->Find_Player(actor);
+  if (!seen) return true;
+  Room_Properties result = seen->Properties;
+  for (const auto& [name, value] : changes) {
+    if (value.Is_Null())
+      result.erase(name);
+    else
+      result[name] = value;
+  }
+  return result.size() <= w.Limits.Max_Properties_Per_Player &&
+         rooms::Encode(rooms::Msg_Set_Room_Props{result}).size() <= w.Limits.Max_Player_Property_Bytes;
+}
+
 // Sets a peer's own properties and waits (a little) until the game sees them.
 bool Set_Peer_Properties(Game_World& w, int peer, const Room_Properties& changes) {
   Room_Client& p = *w.Peers[static_cast<std::size_t>(peer)];
-  if (!p.Set_Player_Properties(No_Actor, changes)) return false;
   const Actor_Id actor = p.Local_Actor();
+  const bool taken = Server_Takes(w, actor, changes);
+  if (!p.Set_Player_Properties(No_Actor, changes)) return false;
   return w.Pump_Rounds(
       [&] {
         const Room_Player* seen = w.Client->Find_Player(actor);
@@ -326,9 +374,10 @@ bool Set_Peer_Properties(Game_World& w, int peer, const Room_Properties& changes
         }
         return true;
       },
-      // Over the loopback a change is seen within a few rounds; one the server
-      // refuses (too long) is never seen.
-      Property_Rounds);
+      // Over the loopback a change is seen within two rounds; one the server
+      // refuses (too long) is never seen, and is given a few rounds only in
+      // case the server took it after all.
+      taken ? Property_Rounds : Refused_Property_Rounds);
 }
 
 void Start_Game(Game_World& w, const Mode& mode) {
@@ -346,6 +395,7 @@ void Start_Game(Game_World& w, const Mode& mode) {
   config.Limits.Max_Rate_Drops = 1u << 30;
   config.Limits.Max_Bad_Messages = 1u << 30;
   config.Limits.Peer_Timeout_Ms = 600000;
+  w.Limits = config.Limits;
   // Each message goes as it is made, so that a short run still plays many calls.
   config.Tick_Hz = 0;
   w.Server = std::make_unique<Room_Server>();
@@ -477,6 +527,9 @@ void Start_Game(Game_World& w, const Mode& mode) {
   w.Boss->View = w.Boss_View;
   w.Pump([] { return false; }, 0.3);
 
+  if (Bosses(w) != w.Game->Find_Components<Online_Battle_Server_Boss>()) Fail("a boss in the scene without its tag");
+  for (auto* spawner : w.Game->Find_Components<Online_Battle_Server_Boss_Spawner>()) w.Boss_Spawners.emplace_back(spawner);
+
   for (Cat* c : w.Cats()) {
     if (!c) Fail("a cat went while the game came up");
     w.Baseline[c] = State_Of(*c);
@@ -520,7 +573,9 @@ void Reset(Game_World& w) {
     }
     w.Properties_Changed = false;
   }
-  if (!w.Client->In_Room()) Fail("the game is no longer in its room");
+  if (!w.Client->In_Room())
+    Fail("the game is no longer in its room (the network last stepped " + std::to_string(w.Seconds_Since_Network()) +
+         " s ago)");
   for (auto& p : w.Peers)
     if (!p->In_Room()) Fail("a peer is no longer in the room");
   w.Game->Mutable_Time().Time += Input_Gap_S;
@@ -540,7 +595,7 @@ void Reset(Game_World& w) {
   if (Scene_Object* gui = w.Hub->Scene_GUI.Get())
     if (auto* panels = gui->Get_Component<Online_Interface>(); panels && panels->Is_Friend_Request_Shown())
       panels->Hide_Friend_Request();
-  for (auto* boss : w.Game->Find_Components<Online_Battle_Server_Boss>()) {
+  for (auto* boss : Bosses(w)) {
     boss->Show();
     boss->Boss_HP = boss->Boss_Max_HP = Online_Battle_Server_Boss::Start_HP;
   }
@@ -582,8 +637,8 @@ View_Id View_For(const Game_World& w, View_Choice v) {
     case View_Choice::Unknown_3: return Unknown_Views[2];
     case View_Choice::Score_Handler: return w.Scores ? w.Scores->View : Unknown_Views[0];
     case View_Choice::Boss_Spawner: {
-      for (auto* spawner : w.Game->Find_Components<Online_Battle_Server_Boss_Spawner>())
-        if (spawner->Is_Masters()) return spawner->View;
+      for (const auto& spawner : w.Boss_Spawners)
+        if (spawner && spawner->Object().Active_In_Hierarchy() && spawner->Is_Masters()) return spawner->View;
       return Unknown_Views[1];
     }
     case View_Choice::Count: break;
@@ -668,7 +723,7 @@ void Deliver(Game_World& w, const Remote_Call& call, Input_Facts& facts) {
 
   if (std::find(Unknown_Views.begin(), Unknown_Views.end(), call.View) != Unknown_Views.end()) w.Calls_Waiting = true;
   Online_Battle_Server_Boss* scene_boss = nullptr;
-  for (auto* b : w.Game->Find_Components<Online_Battle_Server_Boss>())
+  for (auto* b : Bosses(w))
     if (b != w.Boss.Get()) scene_boss = b;
   const bool boss_alive = scene_boss && scene_boss->Is_Alive();
   const int boss_health = scene_boss ? scene_boss->Boss_HP : 0;
@@ -910,6 +965,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Input_Facts facts;
   for (int i = 0; i < Max_Steps && !in.At_End(); ++i) Run_Step(w, in, facts);
   w.Step_Network();
+  // Checked here as well as when the next input starts, so that the input
+  // that sent the game out of its room is the one kept.
+  if (!w.Client->In_Room()) Fail("the game left its room during this input");
   static int inputs = 0;
   if (std::getenv("WH_FUZZ_STATS") && ++inputs % 200 == 0) {
     std::map<std::string, int> names;
