@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/Manager_DB.h"
 #include "core/Manager_Scene.h"
@@ -23,6 +24,17 @@
 
 namespace wh {
 
+// The game's services and every scene of it on an engine, with only errors
+// logged, as every benchmark plays it.
+inline void Make_Bench_Game(Engine& engine, std::shared_ptr<Key_Value_Store> store) {
+  Log::Set_Min_Level(Log_Level::Error);
+  engine.Provide<Key_Value_Store>(std::move(store));
+  engine.Provide<Engine_Settings>(std::make_shared<Recording_Engine_Settings>());
+  engine.Provide<Frame_Rate_Manager>(std::make_shared<Recording_Frame_Rate_Manager>());
+  engine.Provide<Legacy_Store_Import>(std::make_shared<Absent_Legacy_Store_Import>());
+  Register_Game(engine);
+}
+
 struct Bench_Game {
   static constexpr float Frame = 1.0f / 30;
 
@@ -30,14 +42,7 @@ struct Bench_Game {
   std::unique_ptr<Engine> engine = std::make_unique<Engine>();
   Manager_DB* Hub = nullptr;  // found once the main menu shows
 
-  Bench_Game() {
-    Log::Set_Min_Level(Log_Level::Error);
-    engine->Provide<Key_Value_Store>(Store);
-    engine->Provide<Engine_Settings>(std::make_shared<Recording_Engine_Settings>());
-    engine->Provide<Frame_Rate_Manager>(std::make_shared<Recording_Frame_Rate_Manager>());
-    engine->Provide<Legacy_Store_Import>(std::make_shared<Absent_Legacy_Store_Import>());
-    Register_Game(*engine);
-  }
+  Bench_Game() { Make_Bench_Game(*engine, Store); }
 
   void Start() {
     engine->Load_First_Scene(First_Scene);

@@ -19,18 +19,15 @@
 #include <memory>
 #include <string>
 
+#include "bench/Bench_Game.h"
 #include "camp/family/Manager_Cats_Family.h"
 #include "core/Manager_Character.h"
 #include "core/Manager_DB.h"
 #include "core/Manager_Scene.h"
 #include "core/Scene_Names.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/Memory_Key_Value_Store.h"
 #include "game/Game.h"
-#include "platform/Engine_Settings.h"
-#include "platform/Frame_Rate_Manager.h"
-#include "platform/Legacy_Store_Import.h"
 
 #include "bench/Counting_Allocator.h"
 
@@ -67,12 +64,7 @@ struct Game_At {
   std::string Error;
 
   explicit Game_At(const std::string& scene) {
-    Log::Set_Min_Level(Log_Level::Error);
-    Game->Provide<Key_Value_Store>(std::make_shared<Memory_Key_Value_Store>());
-    Game->Provide<Engine_Settings>(std::make_shared<Recording_Engine_Settings>());
-    Game->Provide<Frame_Rate_Manager>(std::make_shared<Recording_Frame_Rate_Manager>());
-    Game->Provide<Legacy_Store_Import>(std::make_shared<Absent_Legacy_Store_Import>());
-    Register_Game(*Game);
+    Make_Bench_Game(*Game, std::make_shared<Memory_Key_Value_Store>());
     Game->Load_First_Scene(First_Scene);
     if (!Wait_For(std::string(Scene_Main_Menu))) return;
     Hub = Manager_DB::Find_Hub(*Game);

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/Bench_Game.h"
 #include "core/Tags.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -34,9 +35,6 @@
 #include "engine/ui/UI_Scroll_View.h"
 #include "engine/ui/Widgets.h"
 #include "game/Game.h"
-#include "platform/Engine_Settings.h"
-#include "platform/Frame_Rate_Manager.h"
-#include "platform/Legacy_Store_Import.h"
 #include "player/Cat_Dresser.h"
 #include "player/Cat_Model.h"
 #include "player/Cat_Steering.h"
@@ -77,11 +75,7 @@ struct Drawn_Game {
 
   explicit Drawn_Game(const std::string& scene) {
     if (!Open_Window()) return;
-    Game->Provide<Key_Value_Store>(std::make_shared<Memory_Key_Value_Store>());
-    Game->Provide<Engine_Settings>(std::make_shared<Recording_Engine_Settings>());
-    Game->Provide<Frame_Rate_Manager>(std::make_shared<Recording_Frame_Rate_Manager>());
-    Game->Provide<Legacy_Store_Import>(std::make_shared<Absent_Legacy_Store_Import>());
-    Register_Game(*Game);
+    Make_Bench_Game(*Game, std::make_shared<Memory_Key_Value_Store>());
     Game->Load_First_Scene(First_Scene);
     Wait_For("01_Main_Menu");
     if (Error.empty() && scene != "01_Main_Menu") {
