@@ -671,6 +671,18 @@ void Online_Interface::Bind_Screen() {
   Add_Friend_Button_ = Screen_Object("Main_HUD/Button_Add_Friend");
   Healing_Widget_ = Screen_Object("Main_HUD/Healing");
   Attack_Widget_ = Screen_Widget<UI_Button>("Main_HUD/Button_Attack");
+  auto buttons_with = [](const Object_Ref& panel, std::string_view handler) {
+    std::vector<Component_Ref<UI_Button>> out;
+    if (const Scene_Object* o = panel.Get())
+      for (Scene_Object* child : o->Children())
+        if (auto* b = child->Get_Component<UI_Button>(); b && b->Handler == handler) out.emplace_back(b);
+    return out;
+  };
+  Emotion_Buttons_ = buttons_with(Emotions_Panel_, "Button_Emotion_Show");
+  Action_Buttons_ = buttons_with(Actions_Panel_, "Button_Action_Show");
+  Chat_Send_ = Screen_Widget<UI_Button>("Main_HUD/Chat_Window/Button_Chat_Send");
+  Bubble_Send_ = Screen_Widget<UI_Button>("Main_HUD/Chat_Controls/Button_Chat_Bubble_Send");
+  Report_Yes_ = Screen_Widget<UI_Button>("Report_Window/Button_Player_Report_Yes");
   Chat_Field_ = Screen_Widget<UI_Input_Field>("Main_HUD/Chat_Window/Input_Chat");
   Bubble_Field_ = Screen_Widget<UI_Input_Field>("Main_HUD/Chat_Controls/Input_Bubble");
   Chat_Scroll_ = Screen_Widget<UI_Scroll_View>("Main_HUD/Chat_Window/Chat_Lines");
@@ -721,6 +733,14 @@ void Online_Interface::Draw_Screen() {
   Draw_Shown(Add_Friend_Button_, Add_Friend_Button_Shown);
   Draw_Shown(Healing_Widget_, Healing_Indicator_Shown);
   if (UI_Button* attack = Attack_Widget_.Get()) attack->Interactable = Attack_Button_Enabled;
+  auto usable_after = [](const Component_Ref<UI_Button>& button, float countdown) {
+    if (UI_Button* b = button.Get()) b->Interactable = countdown <= 0;
+  };
+  for (const auto& b : Emotion_Buttons_) usable_after(b, Emotion_Cooldown);
+  for (const auto& b : Action_Buttons_) usable_after(b, Action_Cooldown);
+  usable_after(Chat_Send_, Chat_Cooldown);
+  usable_after(Bubble_Send_, Bubble_Cooldown);
+  usable_after(Report_Yes_, Report_Cooldown);
   if (UI_Input_Field* field = Chat_Field_.Get(); field && field->Text != Chat_Input) field->Text = Chat_Input;
   if (UI_Input_Field* field = Bubble_Field_.Get(); field && field->Text != Bubble_Input) field->Text = Bubble_Input;
   Draw_Chat();

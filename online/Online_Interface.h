@@ -227,6 +227,9 @@ class Online_Interface : public Component {
   std::array<Object_Ref, 4> Food_Icon_Widgets_;
   Object_Ref Chat_Window_, Chat_Controls_, Emotions_Panel_, Actions_Panel_, Add_Friend_Button_, Healing_Widget_;
   Component_Ref<UI_Button> Attack_Widget_;
+  // The buttons each countdown blocks: they cannot be pressed while it runs.
+  std::vector<Component_Ref<UI_Button>> Emotion_Buttons_, Action_Buttons_;
+  Component_Ref<UI_Button> Chat_Send_, Bubble_Send_, Report_Yes_;
   Component_Ref<UI_Input_Field> Chat_Field_, Bubble_Field_;
   Component_Ref<UI_Scroll_View> Chat_Scroll_;
   std::vector<Component_Ref<UI_Text>> Chat_Line_Widgets_;

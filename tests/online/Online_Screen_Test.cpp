@@ -136,6 +136,9 @@ TEST_F(Online_Screen_Test, The_Buttons_And_Fields_Reach_The_Interface) {
 
   ASSERT_TRUE(Click(g, "Main_HUD/Button_Emotions"));
   EXPECT_TRUE(Shown(g, "Main_HUD/Emotions_Panel"));
+  ASSERT_TRUE(Click(g, "Main_HUD/Emotions_Panel/Button_Emotion_1"));
+  EXPECT_FALSE(Shown(g, "Main_HUD/Emotions_Panel"));
+  EXPECT_FALSE(Widget(g, "Main_HUD/Emotions_Panel/Button_Emotion_4")->Get_Component<UI_Button>()->Interactable);
   ASSERT_TRUE(Click(g, "Main_HUD/Button_Actions"));
   EXPECT_FALSE(Shown(g, "Main_HUD/Emotions_Panel"));
   EXPECT_TRUE(Shown(g, "Main_HUD/Actions_Panel"));
@@ -145,6 +148,10 @@ TEST_F(Online_Screen_Test, The_Buttons_And_Fields_Reach_The_Interface) {
   EXPECT_EQ(Gui(g).Chat_Input, "hello");
   ASSERT_TRUE(Click(g, "Main_HUD/Chat_Window/Button_Chat_Send"));
   EXPECT_EQ(field->Text, "");
+  // The send button rests while its countdown runs, and then serves again.
+  auto* send = Widget(g, "Main_HUD/Chat_Window/Button_Chat_Send")->Get_Component<UI_Button>();
+  EXPECT_FALSE(send->Interactable);
+  EXPECT_TRUE(Pump([&] { return send->Interactable; }, 20));
   ASSERT_TRUE(Pump([&] { return Text_Of(g, "Main_HUD/Chat_Window/Chat_Lines/Text_Line_0") == "Tom: hello"; }));
   EXPECT_TRUE(Shown(g, "Main_HUD/Chat_Window/Chat_Lines/Text_Line_0"));
   EXPECT_FALSE(Shown(g, "Main_HUD/Chat_Window/Chat_Lines/Text_Line_1"));
