@@ -17,6 +17,7 @@
 #include "core/Tags.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/On_Screen_Stick.h"
 #include "engine/Key_Value_Store.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -236,6 +237,12 @@ void Online_Interface::Apply_Parental_Lock(bool locked) {
     Chat_Window_Shown = false;
     Locked_Controls_Shown = false;
   }
+}
+
+void Online_Interface::Apply_Fixed_Joystick(bool fixed) {
+  Joystick_Fixed = fixed;
+  // The touch stick stays where it stands instead of coming to the first touch.
+  if (fixed) Get_Engine().Get_Input().Touch_Stick().Snap_To_First_Touch = false;
 }
 
 void Online_Interface::Update() {

@@ -148,7 +148,7 @@ class Online_Interface : public Component {
   // "True" hides the chat panel and the chat button.
   void Apply_Parental_Lock(bool locked);
   // "True" keeps the on-screen stick where it is placed.
-  void Apply_Fixed_Joystick(bool fixed) { Joystick_Fixed = fixed; }
+  void Apply_Fixed_Joystick(bool fixed);
 
   // The friend request window: shown with its question while another
   // player's request waits for this player's answer.

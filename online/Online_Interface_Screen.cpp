@@ -28,6 +28,13 @@ struct Screen_Builder {
   UI_Text& Text(const std::string& name, Scene_Object& parent, const std::string& text = {}) {
     return E.Create_Object(name, &parent).Add_Component<UI_Text>(text);
   }
+  // A text that shows what other players chose (their names, their lines):
+  // drawn as written, never read as markup.
+  UI_Text& Plain_Text(const std::string& name, Scene_Object& parent) {
+    UI_Text& t = Text(name, parent);
+    t.Rich_Text = false;
+    return t;
+  }
   // A button with words ("Text" under it) or, without a caption, its icon.
   Scene_Object& Button(const std::string& name, Scene_Object& parent, const std::string& handler,
                        const std::string& caption = {}, Message_Arg arg = {}) {
@@ -84,10 +91,7 @@ void Build_Chat(Screen_Builder& b, Scene_Object& hud) {
   Scene_Object& lines = b.E.Create_Object("Chat_Lines", &chat);
   lines.Add_Component<UI_Scroll_View>();
   for (int k = 0; k < Online_Screen::Chat_Line_Widgets; ++k) {
-    UI_Text& line = b.Text("Text_Line_" + std::to_string(k), lines);
-    // A line shows what the player wrote, never markup.
-    line.Rich_Text = false;
-    line.Object().Set_Active(false);
+    b.Plain_Text("Text_Line_" + std::to_string(k), lines).Object().Set_Active(false);
   }
   b.Text("Text_Players_Online", chat);
   b.Field("Input_Chat", chat, "Chat_Input_Changed");
@@ -107,7 +111,7 @@ void Build_Fight_Parts(Screen_Builder& b, Scene_Object& hud, Online_Mode mode) {
   else
     b.Image("Icon_Healing", healing, "UI/Health");
   Scene_Object& target = b.Panel("Target_Panel", hud, false);
-  b.Text("Text_Target_Name", target);
+  b.Plain_Text("Text_Target_Name", target);
   b.Text("Text_Target_Level", target);
   b.Image("Bar_Target_Health", target);
   b.Text("Text_Target_Health", target);
@@ -130,12 +134,12 @@ void Build_Player_List(Screen_Builder& b) {
   Scene_Object& rows = b.Panel("Rows", list);
   for (int k = 0; k < Online_Interface::Player_List_Rows; ++k) {
     Scene_Object& row = b.Panel("Row_" + std::to_string(k), rows, false);
-    b.Text("Text_Name", row);
+    b.Plain_Text("Text_Name", row);
     b.Button("Button_Mute", row, "Button_Player_Mute_Unmute", Interface_Text(b.E, 145), k);
     b.Button("Button_Report", row, "Button_Player_Report", Text(b.E, Table::Texts_Chat, 10), k);
   }
   Scene_Object& report = b.Window("Report_Window");
-  b.Text("Text_Question", report);
+  b.Plain_Text("Text_Question", report);
   b.Button("Button_Player_Report_Yes", report, "Button_Player_Report_Yes", Text(b.E, Table::Texts_Chat, 10));
   b.Button("Button_Report_No", report, "Button_Back");
 }
@@ -179,7 +183,9 @@ void Build_Online_Interface_Screen(Engine& engine, Scene_Object& root, Online_Mo
   Build_Emotions_And_Actions(b, hud);
   Build_Chat(b, hud);
   // Shown by the local cat's watch while another player's cat is near.
-  b.Button("Button_Add_Friend", hud, "Button_Add_Player_To_Friend_List", " ").Set_Active(false);
+  Scene_Object& add_friend = b.Button("Button_Add_Friend", hud, "Button_Add_Player_To_Friend_List", " ");
+  add_friend.Get_Component_In_Children<UI_Text>(true)->Rich_Text = false;
+  add_friend.Set_Active(false);
 
   Build_Mode_Windows(b, mode);
   Build_Player_List(b);
@@ -190,7 +196,7 @@ void Build_Online_Interface_Screen(Engine& engine, Scene_Object& root, Online_Mo
   b.Button("Button_Online_Rules_Accept", rules, "Button_Online_Rules_Accept", Text(engine, Table::Texts_Main_Menu, 39));
   b.Button("Button_Online_Rules_Decline", rules, "Button_Online_Rules_Decline", Text(engine, Table::Texts_Main_Menu, 18));
   Scene_Object& request = b.Window("Friend_Request_Window");
-  b.Text("Text_Question", request);
+  b.Plain_Text("Text_Question", request);
   b.Button("Button_Friend_Request_Accept", request, "Button_Friend_Request_Accept");
   b.Button("Button_Friend_Request_Decline", request, "Button_Friend_Request_Decline");
   Scene_Object& back = b.Window("Return_Window");
@@ -201,7 +207,7 @@ void Build_Online_Interface_Screen(Engine& engine, Scene_Object& root, Online_Mo
   // Last, so they stand over every window.
   b.Text("Text_Cover", b.Window("Cover"));
   Scene_Object& message = b.Window("Message_Window");
-  b.Text("Text_Message", message);
+  b.Plain_Text("Text_Message", message);
   b.Button("Button_OK", message, "Button_Back", "OK");
   b.Text("Text_Loading", b.Window("Loading_Window"));
 }

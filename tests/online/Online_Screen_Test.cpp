@@ -182,8 +182,8 @@ TEST_F(Online_Screen_Test, Chat_Lines_Are_Drawn_In_Their_Colours_And_Never_As_Ma
   for (std::size_t k = 0; k < Online_Chat::Max_Lines; ++k) EXPECT_TRUE(Shown(g, lines + std::to_string(k))) << k;
 }
 
-// The player list shows a row for each listed player and no empty rows; its
-// mute button's label follows the interface's.
+// The player list shows a row for each listed player and no empty rows,
+// each name as written; its mute button's label follows the interface's.
 TEST_F(Online_Screen_Test, The_Player_List_Shows_Only_Its_Filled_Rows) {
   Online_Game& g = Enter("05_Beach_Online_Battle");
   Online_Interface& gui = Gui(g);
@@ -196,6 +196,11 @@ TEST_F(Online_Screen_Test, The_Player_List_Shows_Only_Its_Filled_Rows) {
   EXPECT_EQ(Text_Of(g, "Player_List_Window/Rows/Row_0/Text_Name"), "Player - Kit");
   EXPECT_EQ(Text_Of(g, "Player_List_Window/Rows/Row_0/Button_Mute/Text"), "UNMUTE");
   EXPECT_FALSE(Shown(g, "Player_List_Window/Rows/Row_1"));
+  // A name is shown as the player chose it, markup and all.
+  gui.Player_List_Names[1] = "Player - <color=red>Max</color>";
+  g.engine->Step_Frames(1);
+  EXPECT_EQ(Widget(g, "Player_List_Window/Rows/Row_1/Text_Name")->Get_Component<UI_Text>()->Plain_Text(),
+            "Player - <color=red>Max</color>");
   // Its back button closes it as the back key does.
   ASSERT_TRUE(Click(g, "Player_List_Window/Button_Back"));
   EXPECT_FALSE(Shown(g, "Player_List_Window"));
