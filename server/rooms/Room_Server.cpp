@@ -57,7 +57,7 @@ constexpr double Unchanged_State_Resend_Seconds = 1.0;
 constexpr std::size_t Kept_Buffer_Bytes = 4 * Bundle_Bytes;
 // While ticking, how often a server that is given time to wait reads its
 // socket (see Step). Acknowledgements and lobby answers wait at most this.
-constexpr std::chrono::milliseconds Service_Interval{2};
+constexpr std::chrono::milliseconds Service_Interval{1};
 // ENet cannot address more peers than this on one host.
 constexpr std::size_t Max_Enet_Peers = 4095;
 // Actor numbers stay below this so that view id blocks fit in 32 bits.
