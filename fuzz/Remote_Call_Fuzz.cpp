@@ -509,8 +509,11 @@ void Start_Game(Game_World& w, const Mode& mode) {
       for (Object_Ref& guard : teams->Team_Base_Colliders)
         if (Scene_Object* g = guard.Get()) g->Set_Active(false);
     w.Scores = Online_Battleground_Server::Current(*w.Game);
-    // No input reaches the target in its steps; a match won would end the room.
-    w.Scores->Target_Score = Online_Battleground_Server::Max_Score;
+    // No input reaches the target; a match won would end the room. Scores
+    // stop at Max_Score, and a target of Max_Score itself was reached by the
+    // game's own score call (which only the game sends) carrying the top
+    // score, then one knock-out point.
+    w.Scores->Target_Score = Online_Battleground_Server::Max_Score + 1;
   }
 
   // The boss, this game's networked object, beside the own cat.
