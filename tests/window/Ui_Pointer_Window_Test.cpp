@@ -18,7 +18,7 @@
 #include "engine/ui/UI_Pointer.h"
 #include "engine/ui/UI_Scroll_View.h"
 #include "engine/ui/Widgets.h"
-#include "window/Open_Window.h"
+#include "window/Ui_Window_Fixture.h"
 #include "window/Picture.h"
 
 namespace wh {
@@ -39,16 +39,12 @@ struct Recorder : Component {
 constexpr int Rows = 8;
 constexpr Color Red{1, 0, 0, 1};
 
-class Ui_Pointer_Window_Test : public ::testing::Test {
+class Ui_Pointer_Window_Test : public testing_support::Ui_Window_Fixture {
  protected:
   void SetUp() override {
-    testing_support::Open_Window(Window, {.Width = 480, .Height = 360});
+    Open(480, 360);
     if (IsSkipped() || HasFatalFailure()) return;
-    ASSERT_TRUE(Scene.Init());
-    ASSERT_TRUE(Interface.Init());
-    Layout.Set_Text_Measure([this](std::string_view t) { return Interface.Text_Width(t); });
-    Scene_Object& canvas = Game.Create_Object("Canvas");
-    canvas.Add_Component<UI_Canvas>();
+    Scene_Object& canvas = *Canvas;
     Calls = &canvas.Add_Component<Recorder>();
     Volume = &Game.Create_Object("Slider_Volume", &canvas).Add_Component<UI_Slider>();
     Volume->Change_Handler = "Volume_Changed";
@@ -91,12 +87,7 @@ class Ui_Pointer_Window_Test : public ::testing::Test {
     return {inside, outside};
   }
 
-  Game_Window Window;
-  Gl_Renderer Scene;
-  Ui_Renderer Interface;
-  UI_Layout Layout;
   UI_Pointer Pointer;
-  Engine Game;
   Recorder* Calls = nullptr;
   UI_Slider* Volume = nullptr;
   UI_Scroll_View* List = nullptr;

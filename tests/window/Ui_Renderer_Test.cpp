@@ -13,7 +13,7 @@
 #include "engine/ui/UI_Canvas.h"
 #include "engine/ui/UI_Layout.h"
 #include "engine/ui/Widgets.h"
-#include "window/Open_Window.h"
+#include "window/Ui_Window_Fixture.h"
 #include "window/Picture.h"
 
 namespace wh {
@@ -22,17 +22,12 @@ namespace {
 using testing_support::Picture;
 using testing_support::Pixel;
 
-class Ui_Renderer_Test : public ::testing::Test {
+class Ui_Renderer_Test : public testing_support::Ui_Window_Fixture {
  protected:
   void SetUp() override {
-    testing_support::Open_Window(Window, {.Width = 480, .Height = 240});
+    Open(480, 240);
     if (IsSkipped() || HasFatalFailure()) return;
-    ASSERT_TRUE(Scene.Init());
-    ASSERT_TRUE(Interface.Init());
-    Layout.Set_Text_Measure([this](std::string_view t) { return Interface.Text_Width(t); });
-    Scene_Object& canvas = Game.Create_Object("Canvas");
-    canvas.Add_Component<UI_Canvas>();
-    Text = &Game.Create_Object("Text", &canvas).Add_Component<UI_Text>();
+    Text = &Game.Create_Object("Text", Canvas).Add_Component<UI_Text>();
     Game.Step_Frames(1);
   }
 
@@ -54,11 +49,6 @@ class Ui_Renderer_Test : public ::testing::Test {
     return c;
   }
 
-  Game_Window Window;
-  Gl_Renderer Scene;
-  Ui_Renderer Interface;
-  UI_Layout Layout;
-  Engine Game;
   UI_Text* Text = nullptr;
   Picture Pixels;
 
