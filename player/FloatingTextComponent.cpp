@@ -1,6 +1,7 @@
 #include "player/FloatingTextComponent.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/ui/UI_Image.h"
@@ -69,6 +70,10 @@ void FloatingTextComponent::Initialize(const Floating_Text_Style& style, Vec3 po
   if (UI_Text* t = text.Get()) {
     t->Text.assign(shown.data(), shown.size());
     t->Colour = Gradient_.Evaluate(0);
+    // The style's outline: a number over the sky or the snow reads on either.
+    if (style.Use_Outline) t->Outline = style.Outline_Colour;
+    else t->Outline.reset();
+    t->Outline_Px = std::max(std::abs(style.Outline_Distance.x), std::abs(style.Outline_Distance.y));
     t->Set_Enabled(true);
   }
   if (Animation_) Stop_Routine(Animation_);

@@ -7,6 +7,7 @@
 // the headless driver clicks and types into it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,11 @@ class UI_Text : public UI_Widget {
   std::string Text;
   bool Rich_Text = true;
   Color Colour;  // of the text outside any <color> tag
+  // Drawn around the letters so that a text with no panel behind it (a
+  // rising number over the sky) reads on any ground; its alpha is multiplied
+  // by the text's own, so it fades with the text.
+  std::optional<Color> Outline;
+  float Outline_Px = 1.5f;  // [Units: reference pixels] [Limit: 0..4] how far out it is drawn
   std::vector<Rich_Run> Runs() const;
   std::string Plain_Text() const;
   std::string Describe() const override;

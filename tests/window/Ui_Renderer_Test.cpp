@@ -78,6 +78,18 @@ TEST_F(Ui_Renderer_Test, AChangedTextIsDrawnAsItIsNow) {
   EXPECT_EQ(Draw().Drawn, 0);
 }
 
+// A text's outline rings its letters in its colour and fades with the text.
+TEST_F(Ui_Renderer_Test, AnOutlinedTextIsRingedInItsOutlinesColourAndFadesWithIt) {
+  Text->Text = "WWWWWWWW";
+  const auto dark = [this] { return Pixels.Count([](Pixel p) { return p.Brightness() < 120; }); };
+  const int plain = (Draw(), dark());
+  Text->Outline = Color{0, 0, 0, 1};
+  Text->Outline_Px = 2;
+  EXPECT_GT((Draw(), dark()), plain + 100);
+  Text->Colour.a = 0;  // faded out: neither letters nor ring
+  EXPECT_EQ(Draw().Drawn, 0);
+}
+
 // A field's label is its placeholder, drawn only while the field is empty;
 // what is typed stays inside the field's box, a text too long for it showing
 // its end.

@@ -33,6 +33,8 @@ constexpr float Atlas_Px = 36;
 constexpr Color Button_Colour{0.98f, 0.78f, 0.32f, 1};
 constexpr float Rounding = 8;
 constexpr float Field_Inset = 8;  // between a field's edge and its text [Units: pixels]
+// The farthest a text's outline is drawn from its letters. [Units: reference pixels]
+constexpr float Max_Outline_Px = 4;
 
 // Latin with the accents of the game's western languages (Polish included),
 // Cyrillic for Russian and Ukrainian, and general punctuation.
@@ -71,6 +73,9 @@ struct Text_Setting {
   float Px;
   UI_Align Across, Upright;
   bool Wrap;
+  // Drawn around the letters, this far out [Units: pixels].
+  std::optional<Color> Outline = std::nullopt;
+  float Outline_Px = 0;
 };
 
 // Draws rich-text runs, breaking lines between words to fit the box when
@@ -127,6 +132,13 @@ void Draw_Runs(ImDrawList& dl, const std::vector<Rich_Run>& runs, const UI_Box& 
     const std::size_t end = i + 1 < lines.size() ? lines[i + 1].Begin : parts.size();
     for (std::size_t p = lines[i].Begin; p < end; ++p) {
       const Line_Run& part = parts[p];
+      if (set.Outline && set.Outline_Px > 0) {
+        // The letters drawn in the outline's colour a little off to each side.
+        const ImU32 edge = Colour(*set.Outline, alpha * base.a);
+        const float d = set.Outline_Px;
+        for (const ImVec2 at : {ImVec2(x - d, y), ImVec2(x + d, y), ImVec2(x, y - d), ImVec2(x, y + d)})
+          dl.AddText(part.Font, px, at, edge, part.Text.data(), part.Text.data() + part.Text.size());
+      }
       dl.AddText(part.Font, px, ImVec2(x, y), part.Colour, part.Text.data(), part.Text.data() + part.Text.size());
       x += part.Width;
     }
@@ -352,6 +364,10 @@ void Ui_Renderer::Draw(const UI_Layout& layout, int width, int height, const UI_
       }
       if (style && style->Align != UI_Align::Unset) set.Across = style->Align;
       if (style && style->V_Align != UI_Align::Unset) set.Upright = style->V_Align;
+      if (text->Outline && std::isfinite(text->Outline_Px)) {
+        set.Outline = text->Outline;
+        set.Outline_Px = std::clamp(text->Outline_Px, 0.0f, Max_Outline_Px) * scale;
+      }
       Draw_Runs(dl, read.Runs, item.Text_Box, set, text->Colour,
                 item.Is_Label ? Label_Background(layout, *text) : std::nullopt, alpha, regular, bold, Scratch_->Parts,
                 Scratch_->Lines);
