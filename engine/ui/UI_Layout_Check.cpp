@@ -62,7 +62,6 @@ std::vector<UI_Layout_Problem> Check_Layout(const UI_Layout& layout, float width
     UI_Layout_Problem p{item.Widget->Object().Path(), std::move(what)};
     if (std::find(out.begin(), out.end(), p) == out.end()) out.push_back(std::move(p));
   };
-  const UI_Box screen{0, 0, width, height};
   const UI_Box middle{width * (1 - Play_View_Clear_Share) / 2, height * (1 - Play_View_Clear_Share) / 2,
                       width * Play_View_Clear_Share, height * Play_View_Clear_Share};
   const auto& items = layout.Items();

@@ -73,8 +73,8 @@ struct Text_Setting {
   float Px;
   UI_Align Across, Upright;
   bool Wrap;
-  // Drawn around the letters, this far out [Units: pixels].
-  std::optional<Color> Outline = std::nullopt;
+  // Drawn around the letters, this far out [Units: pixels] (0: none).
+  Color Outline{0, 0, 0, 0};
   float Outline_Px = 0;
 };
 
@@ -132,9 +132,9 @@ void Draw_Runs(ImDrawList& dl, const std::vector<Rich_Run>& runs, const UI_Box& 
     const std::size_t end = i + 1 < lines.size() ? lines[i + 1].Begin : parts.size();
     for (std::size_t p = lines[i].Begin; p < end; ++p) {
       const Line_Run& part = parts[p];
-      if (set.Outline && set.Outline_Px > 0) {
+      if (set.Outline_Px > 0) {
         // The letters drawn in the outline's colour a little off to each side.
-        const ImU32 edge = Colour(*set.Outline, alpha * base.a);
+        const ImU32 edge = Colour(set.Outline, alpha * base.a);
         const float d = set.Outline_Px;
         for (const ImVec2 at : {ImVec2(x - d, y), ImVec2(x + d, y), ImVec2(x, y - d), ImVec2(x, y + d)})
           dl.AddText(part.Font, px, at, edge, part.Text.data(), part.Text.data() + part.Text.size());
@@ -365,7 +365,7 @@ void Ui_Renderer::Draw(const UI_Layout& layout, int width, int height, const UI_
       if (style && style->Align != UI_Align::Unset) set.Across = style->Align;
       if (style && style->V_Align != UI_Align::Unset) set.Upright = style->V_Align;
       if (text->Outline && std::isfinite(text->Outline_Px)) {
-        set.Outline = text->Outline;
+        set.Outline = *text->Outline;
         set.Outline_Px = std::clamp(text->Outline_Px, 0.0f, Max_Outline_Px) * scale;
       }
       Draw_Runs(dl, read.Runs, item.Text_Box, set, text->Colour,
