@@ -1,17 +1,17 @@
 // What choosing between the cloud and the local saved game costs when the
 // main menu's first synchronisation has both: two texts of about 200 KB
 // decoded for their play times. It is weighed against one load of the same
-// text (decoded and read back into the records), in the same loop; the
-// "ratio" counter (choice / load) is the figure to read, at most 2 the goal.
+// text by the game's own load routine (every manager given its part), in the
+// same loop; the "ratio" counter (choice / load) is the figure to read, at
+// most 2 the goal.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <string>
 
 #include "core/save/Saved_Game.h"
-#include "core/save/Saved_Game_Store.h"
-#include "engine/Json.h"
 #include "services/Manager_Game_Services.h"
+#include "tests/core/save/Saved_Text_Reader.h"
 
 namespace wh {
 namespace {
@@ -40,6 +40,7 @@ double Seconds_Since(std::chrono::steady_clock::time_point t) {
 
 void BM_Cloud_Choice_Vs_One_Load(benchmark::State& state) {
   const std::string cloud = Large_Save(120), local = Large_Save(121);
+  testing_support::Saved_Text_Reader reader;
   double choice_s = 0, load_s = 0;
   for (auto _ : state) {
     auto t0 = std::chrono::steady_clock::now();
@@ -47,9 +48,11 @@ void BM_Cloud_Choice_Vs_One_Load(benchmark::State& state) {
     benchmark::DoNotOptimize(chosen.data());
     choice_s += Seconds_Since(t0);
     t0 = std::chrono::steady_clock::now();
-    std::optional<Json> main = Decode_Saved_Game(local);
-    Saved_Game read = main ? Read_Saved_Game(*main) : Saved_Game{};
-    benchmark::DoNotOptimize(read.Character.Name.data());
+    const Manager_DB* loaded = reader.Load(local);
+    if (!loaded) {
+      state.SkipWithError("the large saved game did not load");
+      break;
+    }
     load_s += Seconds_Since(t0);
   }
   const double n = static_cast<double>(state.iterations());

@@ -115,6 +115,9 @@ class Manager_DB : public Component {
   // True while a save routine is writing (a save takes a table a frame), so
   // a game closing now can run on until its last save is stored.
   bool Save_Under_Way() const { return Saves_Running_ > 0; }
+  // True from the start of a load routine until the last one asked for has
+  // applied its text (or given it up).
+  bool Load_Under_Way() const { return Serving_Load_Ticket_ != Next_Load_Ticket_; }
   const std::string& Last_Load_Text() const { return Last_Load_Text_; }
 
   // A manager of a folder above core/, through the small interface of

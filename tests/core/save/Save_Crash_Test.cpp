@@ -20,27 +20,30 @@
 #include "core/Manager_DB.h"
 #include "core/Manager_Inventory.h"
 #include "core/Managers.h"
-#include "core/save/Saved_Game.h"
 #include "core/save/Saved_Game_Store.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Sqlite_Key_Value_Store.h"
 #include "game/Game.h"
 #include "support/Scratch_Dir.h"
+#include "tests/core/save/Saved_Text_Reader.h"
 
 namespace wh {
 namespace {
 
-// The coins of the stored saved game, or -1 when there is none; fails the
-// test when the store does not open or the text does not decode.
-int Stored_Coins(const std::string& path) {
+// The coins of the stored saved game as the game loads it, or -1 when there
+// is none; fails the test when the store does not open or the text does not
+// decode.
+int Stored_Coins(testing_support::Saved_Text_Reader& reader, const std::string& path) {
   auto store = Sqlite_Key_Value_Store::Open_Sqlite_Store(path);
   EXPECT_TRUE(store) << "the store does not open after a kill";
   if (!store || !store->Has(save::Saved_Game_Key)) return -1;
-  std::optional<Json> main = save::Decode_Saved_Game(store->Get_String(save::Saved_Game_Key));
-  EXPECT_TRUE(main) << "the stored saved game does not decode";
-  if (!main) return -2;
-  return save::Read_Saved_Game(*main).Inventory.Currencies[0];
+  const std::string text = store->Get_String(save::Saved_Game_Key);
+  EXPECT_TRUE(save::Decode_Saved_Game(text)) << "the stored saved game does not decode";
+  if (!save::Decode_Saved_Game(text)) return -2;
+  const Manager_DB* loaded = reader.Load(text);
+  EXPECT_TRUE(loaded) << "the stored saved game does not load";
+  return loaded ? loaded->Manager_Inventory->Currencies[0] : -2;
 }
 
 // Tells the parent a number through the pipe; the parent reads what arrived
@@ -78,15 +81,14 @@ struct Child_Game {
     hub = &Ensure_Managers(engine);
     engine.Step_Frames(6);
   }
-  // Steps until the save point holding `coins` is on disk; true when it is,
-  // as the game itself knows it: nothing of the saved game left unwritten.
-  bool Save_Until_Written(int coins) {
+  // Steps until the save point holding the cat's coins is on disk; true
+  // when it is, as the game itself knows it: its save routine has ended and
+  // nothing of the saved game is left unwritten.
+  bool Save_Until_Written() {
     hub->Save_Data(false);
     for (int frame = 0; frame < 60; ++frame) {
       engine.Step_Frames(1);
-      if (store->Has_Unsaved_Changes() || !store->Has(save::Saved_Game_Key)) continue;
-      std::optional<Json> main = save::Decode_Saved_Game(store->Get_String(save::Saved_Game_Key));
-      if (main && save::Read_Saved_Game(*main).Inventory.Currencies[0] == coins) return true;
+      if (!hub->Save_Under_Way() && !store->Has_Unsaved_Changes() && store->Has(save::Saved_Game_Key)) return true;
     }
     return false;
   }
@@ -157,7 +159,7 @@ class Game_Zygote {
     game.hub->Manager_Character->Character_Name = "Tom";
     for (int coins = from_coins + 1;; ++coins) {
       game.hub->Manager_Inventory->Currencies[0] = coins;
-      if (game.Save_Until_Written(coins)) Report(report, coins);
+      if (game.Save_Until_Written()) Report(report, coins);
     }
   }
 
@@ -172,6 +174,7 @@ TEST(Save_Crash, A_Save_Killed_At_Random_Moments_Never_Loses_What_The_Game_Repor
   ASSERT_EQ(pipe(reports), 0);
   Game_Zygote games(path, reports[1]);
   close(reports[1]);
+  testing_support::Saved_Text_Reader reader;
   std::mt19937 rng(12345);
   // A save point is written within a frame or two, a few milliseconds: the
   // kills land before, inside and after it.
@@ -196,7 +199,7 @@ TEST(Save_Crash, A_Save_Killed_At_Random_Moments_Never_Loses_What_The_Game_Repor
     const int before = reported;
     reported = Last_Reported(reports[0], reported);
     if (at_work && reported > before) ++kills_after_a_report;
-    const int coins = Stored_Coins(path);
+    const int coins = Stored_Coins(reader, path);
     ASSERT_GE(coins, -1);
     // What the killed game said it had saved is there, or something newer.
     ASSERT_GE(coins, reported) << "round " << round << ": a save the game reported done was lost";
@@ -211,6 +214,7 @@ TEST(Save_Crash, A_Game_Killed_During_Its_First_Save_Leaves_No_Saved_Game_Or_A_W
   std::uniform_int_distribution<int> wait_us(0, 4000);
   constexpr int Kills = 40;
   int with_a_game = 0;
+  testing_support::Saved_Text_Reader reader;
   for (int round = 0; round < Kills; ++round) {
     testing_support::Scratch_Dir dir;
     const std::string path = dir.File("store.db");
@@ -226,7 +230,7 @@ TEST(Save_Crash, A_Game_Killed_During_Its_First_Save_Leaves_No_Saved_Game_Or_A_W
       game.hub->Manager_Character->Character_Name = "Tom";
       game.hub->Manager_Inventory->Currencies[0] = 7;
       Report(pipe_fds[1], 0);  // saving now
-      if (game.Save_Until_Written(7)) Report(pipe_fds[1], 7);
+      if (game.Save_Until_Written()) Report(pipe_fds[1], 7);
       for (;;) pause();
     }
     close(pipe_fds[1]);
@@ -238,7 +242,7 @@ TEST(Save_Crash, A_Game_Killed_During_Its_First_Save_Leaves_No_Saved_Game_Or_A_W
     waitpid(child, nullptr, 0);
     const int reported = Last_Reported(pipe_fds[0], -1);
     close(pipe_fds[0]);
-    const int coins = Stored_Coins(path);
+    const int coins = Stored_Coins(reader, path);
     ASSERT_TRUE(coins == -1 || coins == 7) << "round " << round << ": " << coins;
     if (reported == 7) ASSERT_EQ(coins, 7) << "round " << round << ": the reported first save was lost";
     if (coins == 7) ++with_a_game;
