@@ -270,13 +270,10 @@ std::optional<std::string> Adventure_Map_Fault(const Map_Data& map) {
   return std::nullopt;
 }
 
-std::optional<Map_Data> Load_Adventure_Map(const std::string& path, std::string* error) {
-  std::optional<Map_Data> map = Map_Data::Load_File(path, error);
-  if (!map) return std::nullopt;
-  if (std::optional<std::string> fault = Adventure_Map_Fault(*map)) {
-    if (error) *error = *fault;
-    return std::nullopt;
-  }
+Result<Map_Data> Load_Adventure_Map(const std::string& path) {
+  Result<Map_Data> map = Map_Data::Load_File(path);
+  if (!map) return map;
+  if (std::optional<std::string> fault = Adventure_Map_Fault(*map)) return Failure{std::move(*fault)};
   return map;
 }
 
@@ -284,9 +281,9 @@ void Register_Adventure_Scenes(Engine& engine) {
   const std::string assets = Find_Assets_Folder();
   for (std::size_t i = 0; i < Offline_Map_Scenes.size(); ++i) {
     const std::string scene(Offline_Map_Scenes[i]);
-    std::string error;
-    std::optional<Map_Data> map = Load_Adventure_Map(assets + "/" + Map_Files[i], &error);
+    Result<Map_Data> map = Load_Adventure_Map(assets + "/" + Map_Files[i]);
     if (!map) {
+      const std::string& error = map.Error();
       Log::Error("Map of scene \"" + scene + "\" does not load: " + error);
       engine.Register_Scene(scene, [error](Engine& e) { Build_Unloadable_Scene(e, "The map cannot be played: " + error); });
       continue;

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Result.h"
+
 namespace wh {
 
 class Engine;
@@ -25,7 +27,7 @@ std::string Adventure_Map_File(std::string_view scene);
 // trigger; none when it is one.
 std::optional<std::string> Adventure_Map_Fault(const Map_Data& map);
 
-// Reads and checks an adventure map; none with the reason in *error.
-std::optional<Map_Data> Load_Adventure_Map(const std::string& path, std::string* error);
+// Reads and checks an adventure map; a failure says why.
+Result<Map_Data> Load_Adventure_Map(const std::string& path);
 
 }  // namespace wh

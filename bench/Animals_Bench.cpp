@@ -70,8 +70,7 @@ struct Field_Scene {
     Manager_DB& hub = Ensure_Managers(engine);
     engine.Step_Frames(4);
     hub.Manager_Scene->Area_Tier = 2;
-    std::string error;
-    auto map = Map_Data::Parse(Field_Map, "bench_field.map", &error);
+    auto map = Map_Data::Parse(Field_Map, "bench_field.map");
     Map_Builder::Build(engine, *map);
     Scene_Object& c = engine.Create_Object("Cat");
     c.Set_Tag(std::string(Local_Player_Tag));
@@ -168,8 +167,8 @@ void BM_Tutorial_Playthrough(benchmark::State& state) {
     std::ostringstream out;
     Script_Runner runner(engine, out);
     Register_Driver(runner);
-    Script_Error error;
-    auto script = Script::Parse(text.str(), &error, runner.Extra_Specs());
+    auto script = Script::Parse(text.str(), runner.Extra_Specs());
+    const Script_Error& error = script.Error();
     if (!script) {
       state.SkipWithError(("the tutorial script does not parse: " + error.Message).c_str());
       return;

@@ -89,10 +89,9 @@ struct Fight_Scene {
     c.Calculate_Character_HP_Cap();
     c.Calculate_Character_Move_Speed();
     c.Calculate_Character_Jump_Height();
-    std::string error;
-    auto map = Map_Data::Load_File(Tutorial_Map(), &error);
+    auto map = Map_Data::Load_File(Tutorial_Map());
     if (!map) {
-      Log::Error("Player bench: " + error);
+      Log::Error("Player bench: " + map.Error());
       return;
     }
     Map_Builder::Build(engine, *map);

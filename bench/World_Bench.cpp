@@ -206,10 +206,9 @@ void BM_Nav_Build_And_Cached_Load(benchmark::State& state) {
   if (state.range(0) == 0) {
     g = The_Field().Geometry();
   } else {
-    std::string error;
-    auto map = Map_Data::Load_File(Maps_Folder() + "/tutorial.map", &error);
+    auto map = Map_Data::Load_File(Maps_Folder() + "/tutorial.map");
     if (!map) {
-      state.SkipWithError(error.c_str());
+      state.SkipWithError(map.Error().c_str());
       return;
     }
     g = map->Navigation_Geometry();

@@ -67,7 +67,7 @@ void Manager_Account_Status::Start() {
 void Manager_Account_Status::Restore_Kept_Restriction() {
   const Key_Value_Store* store = Get_Engine().Service<Key_Value_Store>();
   if (!store || !store->Has(save::Restriction_Key)) return;
-  std::optional<Json> kept = Json::Parse(store->Get_String(save::Restriction_Key));
+  Result<Json> kept = Json::Parse(store->Get_String(save::Restriction_Key));
   if (!kept || !kept->Is_Object()) {
     Log::Warning("Account: the kept restriction cannot be read; it is ignored");
     return;

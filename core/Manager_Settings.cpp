@@ -96,8 +96,8 @@ void Manager_Settings::Reset_To_Defaults() {
 }
 
 void Manager_Settings::Load_Settings(const std::string& text) {
-  std::string problem;
-  std::optional<Json> settings = Json::Parse(text, &problem);
+  Result<Json> settings = Json::Parse(text);
+  std::string problem = settings.Error();
   if (settings && !settings->Is_Object()) problem = "it is no JSON object";
   if (!settings || !settings->Is_Object()) {
     Log::Error("Settings under \"User_Settings\" cannot be read (" + problem +

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Debug_Assert.h"
 #include "engine/Engine.h"
 
 namespace wh {
@@ -36,19 +37,16 @@ class Component_List {
   void Remove(T& c) {
     List_Slot& s = c;
     const std::size_t slot = s.Slot_;
-    if (slot == No_Slot || slot >= Items_.size() || Items_[slot] != &c) return;
+    if (slot == No_Slot) return;
+    WH_ASSERT(slot < Items_.size() && Items_[slot] == &c, "a listed component holds the slot its list gave it");
+    if (slot >= Items_.size() || Items_[slot] != &c) return;
     Items_[slot] = Items_.back();
     static_cast<List_Slot&>(*Items_[slot]).Slot_ = slot;
     Items_.pop_back();
     s.Slot_ = No_Slot;
   }
 
-  static Component_List& Of(Engine& engine) {
-    if (auto* list = engine.Service<Component_List>()) return *list;
-    auto list = std::make_shared<Component_List>();
-    engine.Provide<Component_List>(list);
-    return *list;
-  }
+  static Component_List& Of(Engine& engine) { return engine.Own<Component_List>(); }
 
  private:
   static constexpr std::size_t No_Slot = static_cast<std::size_t>(-1);

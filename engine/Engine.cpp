@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "engine/Debug_Assert.h"
 #include "engine/Log.h"
 
 namespace wh {
@@ -309,6 +310,10 @@ void Engine::Free_Object(Scene_Object* o) {
     auto& siblings = o->Parent_->Children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), o), siblings.end());
   }
+  WH_ASSERT(o->Order_Slot_ < Objects_.size() && Objects_[o->Order_Slot_] == o,
+            "a live object holds its place in the creation order");
+  WH_ASSERT(o->Id_.Index < Slots_.size() && Slots_[o->Id_.Index].Object.get() == o,
+            "a live object's handle names its own slot");
   Objects_[o->Order_Slot_] = nullptr;
   Objects_Has_Holes_ = true;
   Object_Slot& slot = Slots_[o->Id_.Index];

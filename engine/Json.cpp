@@ -205,17 +205,11 @@ class Json_Builder : public nlohmann::json_sax<Ordered> {
 
 }  // namespace
 
-std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
-  if (std::optional<std::string> unsafe = Find_Unsafe(text)) {
-    if (error) *error = std::move(*unsafe);
-    return std::nullopt;
-  }
+Result<Json> Json::Parse(std::string_view text) {
+  if (std::optional<std::string> unsafe = Find_Unsafe(text)) return Failure{std::move(*unsafe)};
   Json_Builder builder;
-  if (!Ordered::sax_parse(text, &builder) || !builder.Result) {
-    if (error) *error = builder.Error;
-    return std::nullopt;
-  }
-  return std::move(builder.Result);
+  if (!Ordered::sax_parse(text, &builder) || !builder.Result) return Failure{builder.Error};
+  return std::move(*builder.Result);
 }
 
 std::string Json::Dump() const {

@@ -14,6 +14,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/Result.h"
+
 namespace wh {
 
 class Json {
@@ -52,9 +54,9 @@ class Json {
   static Json Make_Array() { return Json(Array{}); }
   static Json Make_Object() { return Json(Object{}); }
 
-  // Parses one JSON text (RFC 8259, no comments). On failure returns nullopt
-  // and, when `error` is given, the reason with its position.
-  static std::optional<Json> Parse(std::string_view text, std::string* error = nullptr);
+  // Parses one JSON text (RFC 8259, no comments); a failure says why, with
+  // its position.
+  static Result<Json> Parse(std::string_view text);
   // Compact text; bytes that are not UTF-8 in strings become U+FFFD.
   std::string Dump() const;
 

@@ -1,5 +1,7 @@
 #include "engine/Key_Value_Store.h"
 
+#include "engine/Debug_Assert.h"
+
 namespace wh {
 
 const Key_Value_Store::Value* Key_Value_Store::Find(std::string_view key) const {
@@ -36,6 +38,7 @@ void Key_Value_Store::Mark_Dirty(Entries::iterator it) {
 void Key_Value_Store::Clear_Dirty(Entries::iterator it) {
   const std::size_t slot = it->second.Dirty_Slot;
   if (slot == No_Slot) return;
+  WH_ASSERT(slot < Dirty_.size() && Dirty_[slot] == it, "a changed key holds the slot the change list gave it");
   // Swap-remove, keeping the moved entry's slot right.
   Dirty_[slot] = Dirty_.back();
   Dirty_[slot]->second.Dirty_Slot = slot;

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "engine/Engine.h"
+#include "engine/Debug_Assert.h"
 #include "engine/Log.h"
 
 namespace wh {
@@ -107,6 +108,9 @@ namespace routine_detail {
 
 void Suspend(Routine_Task* task, std::coroutine_handle<> leaf, Routine_Wait wait, double seconds,
              std::function<bool()> condition) {
+  // Awaiting a routine that no component started is a fault of the code
+  // that wrote the co_await, never of the data it runs on.
+  WH_ASSERT(task && task->Owner_Engine, "a routine that waits was started by a component");
   if (!task || !task->Owner_Engine) {
     Log::Error("A routine waited without being started by a component; it will never resume");
     return;

@@ -60,7 +60,7 @@ void Check_Reader(const std::string& text) {
   save::Saved_Game first = save::Read_Saved_Game(*main, nullptr, limits);
   Check_Record(first);
   const std::string written = save::Write_Saved_Game(first);
-  std::optional<Json> again = Json::Parse(written);
+  Result<Json> again = Json::Parse(written);
   if (!again) Fail("the writer's text does not decode");
   save::Saved_Game second = save::Read_Saved_Game(*again, nullptr, limits);
   // Ids that were absent are written as "NONE" and friends as free slots: compare what was written.

@@ -204,11 +204,10 @@ std::string Online_Map_Path(int map_index) {
 
 void Register_Online_Scenes(Engine& engine) {
   for (int index = 0; index < static_cast<int>(Map_Names.size()); ++index) {
-    std::string error;
-    std::optional<Map_Data> loaded = Map_Data::Load_File(Online_Map_Path(index), &error);
+    Result<Map_Data> loaded = Map_Data::Load_File(Online_Map_Path(index));
     if (!loaded)
       Log::Error("The online map of " + std::string(Map_Names[static_cast<std::size_t>(index)]) + " does not load (" +
-                 error + "); its online scenes are empty fields with one spawn point");
+                 loaded.Error() + "); its online scenes are empty fields with one spawn point");
     std::shared_ptr<const Map_Data> map = loaded ? std::make_shared<const Map_Data>(std::move(*loaded)) : nullptr;
     for (Online_Mode mode : Online_Modes)
       engine.Register_Scene(Online_Scene(index, mode),

@@ -352,8 +352,8 @@ int Game_App::Run_Script(std::ostream& out, Window_Frame* window) {
   runner.Register_Command("restart", {0, 0, {}}, [this](const Script_Command&) { Restart_Game(); });
   if (auto* web = Engine_->Service<Embedded_Web_Service>())
     runner.Hooks().Set_Server_Date = [web](const std::string& reply) { web->Set_Date_Reply(reply); };
-  Script_Error error;
-  auto script = Script::Parse(text.str(), &error, runner.Extra_Specs());
+  auto script = Script::Parse(text.str(), runner.Extra_Specs());
+  const Script_Error& error = script.Error();
   if (!script) {
     out << "script " << Options_.Script << " line " << error.Line << ": " << error.Message << '\n';
     return Exit_Script_Malformed;

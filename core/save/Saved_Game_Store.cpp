@@ -9,9 +9,9 @@ namespace wh::save {
 namespace {
 
 std::optional<Json> As_Main_Table(std::string_view text) {
-  std::optional<Json> j = Json::Parse(text);
-  if (j && !j->Is_Object()) return std::nullopt;
-  return j;
+  Result<Json> j = Json::Parse(text);
+  if (!j || !j->Is_Object()) return std::nullopt;
+  return std::move(*j);
 }
 
 // The last text this game stored: it decodes (our writer made it), so a

@@ -133,7 +133,7 @@ std::optional<std::string> Check_Builtin(const Script_Command& c) {
 
 }  // namespace
 
-std::optional<std::vector<std::string>> Script::Split_Words(std::string_view line, std::string* error) {
+Result<std::vector<std::string>> Script::Split_Words(std::string_view line) {
   std::vector<std::string> words;
   std::size_t i = 0;
   while (i < line.size()) {
@@ -155,10 +155,7 @@ std::optional<std::vector<std::string>> Script::Split_Words(std::string_view lin
           word.push_back(c);
         }
       }
-      if (!closed) {
-        if (error) *error = "unclosed quote";
-        return std::nullopt;
-      }
+      if (!closed) return Failure{"unclosed quote"};
     } else {
       while (i < line.size() && line[i] != ' ' && line[i] != '\t') word.push_back(line[i++]);
     }
@@ -167,8 +164,8 @@ std::optional<std::vector<std::string>> Script::Split_Words(std::string_view lin
   return words;
 }
 
-std::optional<Script> Script::Parse(std::string_view text, Script_Error* error,
-                                    const std::map<std::string, Script_Command_Spec>& extra) {
+Result<Script, Script_Error> Script::Parse(std::string_view text,
+                                           const std::map<std::string, Script_Command_Spec>& extra) {
   Script script;
   int line_no = 0;
   std::size_t pos = 0;
@@ -186,12 +183,8 @@ std::optional<Script> Script::Parse(std::string_view text, Script_Error* error,
       if (line[i] == '"') quoted = !quoted;
       if (line[i] == '#' && !quoted) { line = line.substr(0, i); break; }
     }
-    std::string why;
-    auto words = Split_Words(line, &why);
-    if (!words) {
-      if (error) *error = {line_no, why};
-      return std::nullopt;
-    }
+    auto words = Split_Words(line);
+    if (!words) return Failure{Script_Error{line_no, words.Error()}};
     if (words->empty()) {
       if (end == text.size()) break;
       continue;
@@ -235,8 +228,7 @@ std::optional<Script> Script::Parse(std::string_view text, Script_Error* error,
       // The commands the game adds quote their words too; a whole line of
       // megabytes never goes into the message.
       constexpr std::size_t Max_Message_Bytes = 3 * Max_Quoted_Bytes;
-      if (error) *error = {line_no, Quote_Bounded(*problem, Max_Message_Bytes)};
-      return std::nullopt;
+      return Failure{Script_Error{line_no, Quote_Bounded(*problem, Max_Message_Bytes)}};
     }
     script.Commands_.push_back(std::move(c));
     if (end == text.size()) break;

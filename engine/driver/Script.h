@@ -25,6 +25,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Result.h"
+
 namespace wh {
 
 struct Script_Command {
@@ -48,13 +50,13 @@ struct Script_Command_Spec {
 
 class Script {
  public:
-  // Parses the text; on failure returns the first malformed line.
-  static std::optional<Script> Parse(std::string_view text, Script_Error* error,
-                                     const std::map<std::string, Script_Command_Spec>& extra = {});
+  // Parses the text; a failure names the first malformed line.
+  static Result<Script, Script_Error> Parse(std::string_view text,
+                                            const std::map<std::string, Script_Command_Spec>& extra = {});
   const std::vector<Script_Command>& Commands() const { return Commands_; }
 
   // Splits a line into words; "quoted text" is one word (\" and \\ inside).
-  static std::optional<std::vector<std::string>> Split_Words(std::string_view line, std::string* error);
+  static Result<std::vector<std::string>> Split_Words(std::string_view line);
 
  private:
   std::vector<Script_Command> Commands_;

@@ -176,10 +176,9 @@ bool Map_Builder::Build(Engine& engine, const Map_Data& map) {
 }
 
 bool Map_Builder::Register_Scene(Engine& engine, std::string scene, const std::string& map_path, Scene_Set_Up then) {
-  std::string error;
-  std::optional<Map_Data> map = Map_Data::Load_File(map_path, &error);
+  Result<Map_Data> map = Map_Data::Load_File(map_path);
   if (!map) {
-    Log::Error("Map of scene \"" + scene + "\" does not load: " + error);
+    Log::Error("Map of scene \"" + scene + "\" does not load: " + map.Error());
     return false;
   }
   auto shared = std::make_shared<const Map_Data>(std::move(*map));

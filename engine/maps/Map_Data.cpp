@@ -325,7 +325,7 @@ const char* Map_Entry_Kind_Name(Map_Entry_Kind kind) { return Info(kind).Word; }
 
 Map_Kind_Colours Map_Default_Colours(Map_Entry_Kind kind) { return Info(kind).Colours; }
 
-std::optional<Map_Data> Map_Data::Parse(std::string_view text, std::string_view file_name, std::string* error) {
+Result<Map_Data> Map_Data::Parse(std::string_view text, std::string_view file_name) {
   Map_Data map;
   map.File = std::string(file_name);
   std::set<std::string, std::less<>> names;
@@ -362,26 +362,19 @@ std::optional<Map_Data> Map_Data::Parse(std::string_view text, std::string_view 
     }
     if (map.Name.empty()) throw Parse_Error{std::string(file_name) + ": has no map line (map <Name>)"};
   } catch (const Parse_Error& e) {
-    if (error) *error = e.Text;
-    return std::nullopt;
+    return Failure{e.Text};
   }
   return map;
 }
 
-std::optional<Map_Data> Map_Data::Load_File(const std::string& path, std::string* error) {
+Result<Map_Data> Map_Data::Load_File(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = path + ": cannot be read";
-    return std::nullopt;
-  }
+  if (!in) return Failure{path + ": cannot be read"};
   std::ostringstream text;
   text << in.rdbuf();
   std::string s = text.str();
-  if (s.size() > Max_Map_Bytes) {
-    if (error) *error = path + ": is larger than a map may be";
-    return std::nullopt;
-  }
-  return Parse(s, path, error);
+  if (s.size() > Max_Map_Bytes) return Failure{path + ": is larger than a map may be"};
+  return Parse(s, path);
 }
 
 const Map_Entry* Map_Data::Find(std::string_view name) const {

@@ -41,6 +41,7 @@
 
 #include "engine/Math.h"
 #include "engine/Resources.h"
+#include "engine/Result.h"
 #include "engine/navigation/Nav_Mesh.h"
 #include "engine/physics/Collider.h"
 
@@ -92,9 +93,9 @@ class Map_Data {
   int Map_Line = 0;  // the line of the map line, for messages about the whole map
   std::vector<Map_Entry> Entries;
 
-  // Null on failure, with "<file>:<line>: <reason>" in *error (and nothing logged).
-  static std::optional<Map_Data> Parse(std::string_view text, std::string_view file_name, std::string* error);
-  static std::optional<Map_Data> Load_File(const std::string& path, std::string* error);
+  // A failure says "<file>:<line>: <reason>" (and nothing is logged).
+  static Result<Map_Data> Parse(std::string_view text, std::string_view file_name);
+  static Result<Map_Data> Load_File(const std::string& path);
 
   const Map_Entry* Find(std::string_view name) const;
   std::vector<const Map_Entry*> Of_Kind(Map_Entry_Kind kind) const;

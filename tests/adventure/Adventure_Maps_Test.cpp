@@ -66,10 +66,8 @@ const Stock Stocks[7] = {{{10, 8, 6, 4}, 10}, {{10, 8, 6, 4}, 7}, {{10, 8, 6, 4}
                          {{10, 8, 6, 4}, 8},  {{10, 8, 6, 4}, 10}, {{4, 4, 4, 4}, 7}};
 
 Map_Data Load(std::string_view scene) {
-  std::string error;
-  std::optional<Map_Data> map =
-      Load_Adventure_Map(std::string(WH_SOURCE_DIR) + "/assets/" + Adventure_Map_File(scene), &error);
-  EXPECT_TRUE(map) << error;
+  Result<Map_Data> map = Load_Adventure_Map(std::string(WH_SOURCE_DIR) + "/assets/" + Adventure_Map_File(scene));
+  EXPECT_TRUE(map) << map.Error();
   return map ? std::move(*map) : Map_Data{};
 }
 
@@ -177,8 +175,8 @@ TEST(Adventure_Maps, A_Broken_Map_Says_Where_And_Why) {
       {"duplicate name", source + "point Entry_Back_1 position=0,0,0\n", "the name \"Entry_Back_1\" is used twice"},
   };
   for (const Case& c : cases) {
-    std::string error;
-    std::optional<Map_Data> map = Map_Data::Parse(c.Text, "farm.map", &error);
+    Result<Map_Data> map = Map_Data::Parse(c.Text, "farm.map");
+    std::string error = map.Error();
     if (map) {
       std::optional<std::string> fault = Adventure_Map_Fault(*map);
       ASSERT_TRUE(fault) << c.What;

@@ -97,9 +97,8 @@ struct Animal_Fixture : ::testing::Test {
     character->Calculate_Exp_To_New_Level();
     scenes->Current_Scene_Name = "04_Farm_1_Offline";
 
-    std::string error;
-    auto map = Map_Data::Parse(Field_Map, "field.map", &error);
-    ASSERT_TRUE(map) << error;
+    auto map = Map_Data::Parse(Field_Map, "field.map");
+    ASSERT_TRUE(map) << map.Error();
     ASSERT_TRUE(Map_Builder::Build(engine, *map));
 
     Scene_Object& gui_object = engine.Create_Object("GUI");

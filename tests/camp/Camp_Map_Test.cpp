@@ -20,9 +20,8 @@ namespace wh {
 namespace {
 
 Map_Data Camp_Map() {
-  std::string error;
-  std::optional<Map_Data> map = Map_Data::Load_File(Find_Assets_Folder() + "/maps/camp.map", &error);
-  EXPECT_TRUE(map) << error;
+  Result<Map_Data> map = Map_Data::Load_File(Find_Assets_Folder() + "/maps/camp.map");
+  EXPECT_TRUE(map) << map.Error();
   return map ? *map : Map_Data{};
 }
 

@@ -349,14 +349,13 @@ TEST_F(Camp, TheLeaderboardStationWithoutSignInOnlySaysToSignIn) {
 TEST(Camp_Map_Gaps, AStationTheMapLeavesOutIsLeftOutWithOneLogLine) {
   Game_Fixture game;
   game.Start_At_Main_Menu();
-  std::string error;
-  std::optional<Map_Data> map = Map_Data::Parse(
+  Result<Map_Data> map = Map_Data::Parse(
       "map Camp_Without_Portal\n"
       "ground Ground shape=box position=0,-0.5,0 size=20,1,20\n"
       "spawn Player_Spawn position=0,0,0\n"
       "station Online shape=box position=4,1,4 size=2,2,2\n",
-      "camp-without-portal.map", &error);
-  ASSERT_TRUE(map) << error;
+      "camp-without-portal.map");
+  ASSERT_TRUE(map) << map.Error();
   game.engine->Register_Scene("Camp_Without_Portal", [&map](Engine& e) {
     Map_Builder::Build(e, *map);
     Set_Up_Camp_Scene(e, *map);

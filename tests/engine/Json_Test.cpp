@@ -23,11 +23,10 @@ struct Valid_Case {
 class Json_Valid : public ::testing::TestWithParam<Valid_Case> {};
 
 TEST_P(Json_Valid, ParsesToTheExpectedValueAndSurvivesADump) {
-  std::string error;
-  std::optional<Json> parsed = Json::Parse(GetParam().Text, &error);
-  ASSERT_TRUE(parsed) << error;
+  Result<Json> parsed = Json::Parse(GetParam().Text);
+  ASSERT_TRUE(parsed) << parsed.Error();
   EXPECT_EQ(*parsed, GetParam().Expected) << "got " << parsed->Dump();
-  std::optional<Json> again = Json::Parse(parsed->Dump());
+  Result<Json> again = Json::Parse(parsed->Dump());
   ASSERT_TRUE(again) << parsed->Dump();
   EXPECT_EQ(*again, *parsed);
 }
@@ -63,10 +62,9 @@ struct Invalid_Case {
 class Json_Invalid : public ::testing::TestWithParam<Invalid_Case> {};
 
 TEST_P(Json_Invalid, FailsWithAReason) {
-  std::string error;
-  EXPECT_FALSE(Json::Parse(GetParam().Text, &error));
-  EXPECT_FALSE(error.empty());
-  EXPECT_FALSE(Json::Parse(GetParam().Text));  // no error text asked for
+  Result<Json> parsed = Json::Parse(GetParam().Text);
+  EXPECT_FALSE(parsed);
+  EXPECT_FALSE(parsed.Error().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,8 +102,9 @@ TEST(Json, AReasonSaysWhereAndWhatWasExpectedAndQuotesLittle) {
       {"\"" + std::string(1000000, 'a'), {"missing closing quote", "... (1000001 bytes)"}},
   };
   for (const Case& c : cases) {
-    std::string error;
-    EXPECT_FALSE(Json::Parse(c.Text, &error));
+    Result<Json> parsed = Json::Parse(c.Text);
+    EXPECT_FALSE(parsed);
+    const std::string& error = parsed.Error();
     for (const std::string& said : c.Said) EXPECT_NE(error.find(said), std::string::npos) << said << " in: " << error;
     EXPECT_EQ(error.find("json.exception"), std::string::npos) << error;
     EXPECT_LT(error.size(), 200u) << error.substr(0, 300);
@@ -114,18 +113,19 @@ TEST(Json, AReasonSaysWhereAndWhatWasExpectedAndQuotesLittle) {
 
 TEST(Json, NestingIsBoundedAndFailsCleanly) {
   auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
-  std::optional<Json> deepest = Json::Parse(nested(Json::Max_Depth));
+  Result<Json> deepest = Json::Parse(nested(Json::Max_Depth));
   ASSERT_TRUE(deepest);
   EXPECT_EQ(deepest->Dump(), nested(Json::Max_Depth));
 
   for (int depth : {Json::Max_Depth + 1, 100000}) {
-    std::string error;
-    EXPECT_FALSE(Json::Parse(nested(depth), &error)) << depth;
+    Result<Json> parsed = Json::Parse(nested(depth));
+    EXPECT_FALSE(parsed) << depth;
+    const std::string& error = parsed.Error();
     EXPECT_NE(error.find("deeper than 256"), std::string::npos) << error;
   }
-  std::string error;
-  EXPECT_FALSE(Json::Parse(std::string(1000000, '{'), &error));
-  EXPECT_FALSE(error.empty());
+  Result<Json> parsed = Json::Parse(std::string(1000000, '{'));
+  EXPECT_FALSE(parsed);
+  EXPECT_FALSE(parsed.Error().empty());
 }
 
 TEST(Json, AccessorsOnTheWrongTypeGiveTheDefault) {
@@ -167,7 +167,7 @@ TEST(Json, ChangingTheWrongTypeIsRefusedWithALogLine) {
 }
 
 TEST(Json, MembersKeepTheirOrder) {
-  std::optional<Json> parsed = Json::Parse("{\"z\":1,\"a\":2,\"m\":3}");
+  Result<Json> parsed = Json::Parse("{\"z\":1,\"a\":2,\"m\":3}");
   ASSERT_TRUE(parsed);
   std::string order;
   for (const auto& [key, value] : parsed->Members()) order += key;
@@ -186,7 +186,7 @@ TEST(Json, ARepeatedKeyKeepsItsFirstPlaceAndLastValue) {
   std::string text = "{";
   for (int i = 0; i < 300; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
   text += "\"k7\":\"again\",\"k299\":[1]}";
-  std::optional<Json> parsed = Json::Parse(text);
+  Result<Json> parsed = Json::Parse(text);
   ASSERT_TRUE(parsed);
   ASSERT_EQ(parsed->Members().size(), 300u);
   EXPECT_EQ(parsed->Members()[7].first, "k7");

@@ -21,18 +21,16 @@ std::string Asset(const std::string& name) { return std::string(WH_SOURCE_DIR) +
 
 TEST(Map_Data, ShippedMapsLoad) {
   for (const char* file : {"test.map", "tutorial.map"}) {
-    std::string error;
-    auto map = Map_Data::Load_File(Asset(file), &error);
-    ASSERT_TRUE(map) << error;
+    auto map = Map_Data::Load_File(Asset(file));
+    ASSERT_TRUE(map) << map.Error();
     EXPECT_FALSE(map->Entries.empty()) << file;
     EXPECT_TRUE(map->Navigation_Geometry().Triangle_Count() > 0) << file;
   }
 }
 
 TEST(Map_Data, TutorialPlacesItsNamedObjects) {
-  std::string error;
-  auto map = Map_Data::Load_File(Asset("tutorial.map"), &error);
-  ASSERT_TRUE(map) << error;
+  auto map = Map_Data::Load_File(Asset("tutorial.map"));
+  ASSERT_TRUE(map) << map.Error();
   EXPECT_EQ(map->Name, "Tutorial");
   struct Want {
     const char* name;
@@ -58,7 +56,6 @@ TEST(Map_Data, TutorialPlacesItsNamedObjects) {
 }
 
 TEST(Map_Data, EntriesReadTheirKeys) {
-  std::string error;
   auto map = Map_Data::Parse(
       "map Yard  # a comment\n"
       "\n"
@@ -66,8 +63,8 @@ TEST(Map_Data, EntriesReadTheirKeys) {
       "obstacle Post shape=capsule position=0,1,0 radius=0.25 height=2 rotation=0,45,0 navigation=no\n"
       "trigger Gate shape=mesh position=0,0,0 vertices=0,0,0,1,0,0,0,1,0 indices=0,1,2 tag=Door\n"
       "spawn Start position=1,2,3\r\n",
-      "yard.map", &error);
-  ASSERT_TRUE(map) << error;
+      "yard.map");
+  ASSERT_TRUE(map) << map.Error();
   ASSERT_EQ(map->Entries.size(), 4u);
   const Map_Entry& floor = map->Entries[0];
   EXPECT_EQ(floor.Layer, 4);
@@ -133,19 +130,18 @@ TEST(Map_Data, BadFilesFailWithFileLineAndKey) {
       {"map ../../M\n", "m.map:1: a map name has only letters"},
   };
   for (const Case& c : cases) {
-    std::string error;
-    EXPECT_FALSE(Map_Data::Parse(c.text, "m.map", &error)) << c.text;
-    EXPECT_NE(error.find(c.error), std::string::npos) << "got: " << error << "\nwanted: " << c.error;
+    Result<Map_Data> map = Map_Data::Parse(c.text, "m.map");
+    EXPECT_FALSE(map) << c.text;
+    EXPECT_NE(map.Error().find(c.error), std::string::npos) << "got: " << map.Error() << "\nwanted: " << c.error;
   }
-  std::string error;
-  EXPECT_FALSE(Map_Data::Load_File("/nonexistent/x.map", &error));
-  EXPECT_NE(error.find("/nonexistent/x.map: cannot be read"), std::string::npos);
+  Result<Map_Data> missing = Map_Data::Load_File("/nonexistent/x.map");
+  EXPECT_FALSE(missing);
+  EXPECT_NE(missing.Error().find("/nonexistent/x.map: cannot be read"), std::string::npos);
 }
 
 TEST(Map_Builder, BuildsCollidersTriggersPointsAndTheNavigationMesh) {
-  std::string error;
-  auto map = Map_Data::Load_File(Asset("test.map"), &error);
-  ASSERT_TRUE(map) << error;
+  auto map = Map_Data::Load_File(Asset("test.map"));
+  ASSERT_TRUE(map) << map.Error();
   Engine engine;
   ASSERT_TRUE(Map_Builder::Build(engine, *map));
   Scene_Object* ground = engine.Find("Ground");
@@ -180,9 +176,8 @@ struct Entered : Component {
 };
 
 TEST(Map_Builder, TheTutorialLaneWalksThroughItsTriggersInOrder) {
-  std::string error;
-  auto map = Map_Data::Load_File(Asset("tutorial.map"), &error);
-  ASSERT_TRUE(map) << error;
+  auto map = Map_Data::Load_File(Asset("tutorial.map"));
+  ASSERT_TRUE(map) << map.Error();
   std::vector<std::string> entered;
   Engine engine;
   ASSERT_TRUE(Map_Builder::Build(engine, *map));

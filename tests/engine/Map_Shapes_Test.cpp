@@ -17,9 +17,8 @@ namespace wh {
 namespace {
 
 Map_Data Parse(const std::string& text) {
-  std::string error;
-  auto map = Map_Data::Parse("map M\n" + text, "m.map", &error);
-  EXPECT_TRUE(map) << error;
+  auto map = Map_Data::Parse("map M\n" + text, "m.map");
+  EXPECT_TRUE(map) << map.Error();
   return map ? *map : Map_Data{};
 }
 
@@ -265,9 +264,8 @@ TEST(Map_Shapes, EveryShippedMapIsSeen) {
   for (const auto& file : std::filesystem::directory_iterator(std::string(WH_SOURCE_DIR) + "/assets/maps")) {
     if (file.path().extension() != ".map") continue;
     ++maps;
-    std::string error;
-    auto map = Map_Data::Load_File(file.path().string(), &error);
-    ASSERT_TRUE(map) << error;
+    auto map = Map_Data::Load_File(file.path().string());
+    ASSERT_TRUE(map) << map.Error();
     bool has_ground = false;
     for (const Map_Entry& e : map->Entries) {
       const bool solid = e.Kind == Map_Entry_Kind::Ground || e.Kind == Map_Entry_Kind::Obstacle ||

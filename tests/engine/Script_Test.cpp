@@ -45,12 +45,12 @@ TEST(Script_Parse, MalformedLinesFailWithTheirLineNumber) {
       {"slide Volume 1e300", 1},
   };
   for (const Parse_Case& c : cases) {
-    Script_Error error;
-    auto script = Script::Parse(c.Text, &error);
+    auto script = Script::Parse(c.Text);
+    const Script_Error& error = script.Error();
     if (c.Error_Line == 0) {
-      EXPECT_TRUE(script.has_value()) << c.Text << " -> line " << error.Line << ": " << error.Message;
+      EXPECT_TRUE(script.Ok()) << c.Text << " -> line " << error.Line << ": " << error.Message;
     } else {
-      EXPECT_FALSE(script.has_value()) << c.Text;
+      EXPECT_FALSE(script.Ok()) << c.Text;
       EXPECT_EQ(error.Line, c.Error_Line) << c.Text;
       EXPECT_FALSE(error.Message.empty());
     }
@@ -60,8 +60,9 @@ TEST(Script_Parse, MalformedLinesFailWithTheirLineNumber) {
 TEST(Script_Parse, AnOversizedLineIsQuotedOnlyInPart) {
   const std::string huge(10 * 1024 * 1024, 'x');
   for (const std::string& text : {"step 1\n" + huge, "wait " + huge, "stick 0 " + huge, "expect " + huge + " 1"}) {
-    Script_Error error;
-    EXPECT_FALSE(Script::Parse(text, &error));
+    auto script = Script::Parse(text);
+    EXPECT_FALSE(script);
+    const Script_Error& error = script.Error();
     EXPECT_GE(error.Line, 1);
     EXPECT_LE(error.Message.size(), 700u) << error.Message.substr(0, 100);
     EXPECT_NE(error.Message.find("xxxxxxxxxx"), std::string::npos) << "the start is quoted: " << error.Message;
@@ -69,8 +70,7 @@ TEST(Script_Parse, AnOversizedLineIsQuotedOnlyInPart) {
 }
 
 TEST(Script_Parse, TypeTakesTheRestOfTheLineAndQuotesAreOneWord) {
-  Script_Error error;
-  auto script = Script::Parse("type Name_Input Tom the Cat\nexpect text Title \"Say \\\"hi\\\"\"", &error);
+  auto script = Script::Parse("type Name_Input Tom the Cat\nexpect text Title \"Say \\\"hi\\\"\"");
   ASSERT_TRUE(script);
   EXPECT_EQ(script->Commands()[0].Args, (std::vector<std::string>{"Name_Input", "Tom the Cat"}));
   EXPECT_EQ(script->Commands()[1].Args[2], "Say \"hi\"");
@@ -112,8 +112,8 @@ struct Driver_Fixture : ::testing::Test {
   }
   int Run(const std::string& text) {
     Script_Runner runner(engine, out);
-    Script_Error error;
-    auto script = Script::Parse(text, &error, runner.Extra_Specs());
+    auto script = Script::Parse(text, runner.Extra_Specs());
+    const Script_Error& error = script.Error();
     EXPECT_TRUE(script) << error.Message;
     return script ? runner.Run(*script) : -1;
   }
@@ -148,9 +148,8 @@ TEST_F(Driver_Fixture, AddedCommandsAreCheckedAtParseTime) {
   Script_Runner runner(engine, out);
   int hits = 0;
   runner.Register_Command("pet", {1, 1, nullptr}, [&](const Script_Command&) { ++hits; });
-  Script_Error error;
-  EXPECT_FALSE(Script::Parse("pet", &error, runner.Extra_Specs()));
-  auto script = Script::Parse("pet Whiskers", &error, runner.Extra_Specs());
+  EXPECT_FALSE(Script::Parse("pet", runner.Extra_Specs()));
+  auto script = Script::Parse("pet Whiskers", runner.Extra_Specs());
   ASSERT_TRUE(script);
   runner.Run(*script);
   EXPECT_EQ(hits, 1);
@@ -161,10 +160,9 @@ TEST_F(Driver_Fixture, AddedCommandsAreCheckedAtParseTime) {
 TEST_F(Driver_Fixture, AnAddedLineExpectationQuotesBothLinesWhenTheyDiffer) {
   Script_Runner runner(engine, out);
   runner.Register_Command("expect_fur", {1, 1, {}}, [&](const Script_Command& c) { runner.Expect_Line(c, "fur: tabby"); });
-  Script_Error error;
-  auto script = Script::Parse("expect_fur \"fur: tabby\"\nexpect_fur \"fur: black\"\nexpect_fur \"\"", &error,
-                              runner.Extra_Specs());
-  ASSERT_TRUE(script) << error.Message;
+  auto script =
+      Script::Parse("expect_fur \"fur: tabby\"\nexpect_fur \"fur: black\"\nexpect_fur \"\"", runner.Extra_Specs());
+  ASSERT_TRUE(script) << script.Error().Message;
   EXPECT_EQ(runner.Run(*script), 2);
   for (const char* line : {"FAIL line 2: expected \"fur: black\", found \"fur: tabby\"\n",
                            "FAIL line 3: expected \"\", found \"fur: tabby\"\n"})

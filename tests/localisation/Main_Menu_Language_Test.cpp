@@ -91,8 +91,8 @@ TEST(Main_Menu_Language, EachDeviceLanguageShowsTheMainMenuInItsTexts) {
     std::ostringstream out;
     Script_Runner runner(*game.engine, out);
     Register_Driver(runner);
-    Script_Error error;
-    std::optional<Script> script = Script::Parse(script_text, &error, runner.Extra_Specs());
+    auto script = Script::Parse(script_text, runner.Extra_Specs());
+    const Script_Error& error = script.Error();
     ASSERT_TRUE(script) << name << ": line " << error.Line << ": " << error.Message;
     Log_Capture log;
     game.Start();

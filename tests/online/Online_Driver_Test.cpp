@@ -62,9 +62,8 @@ TEST(Online_Driver, ScriptLinesAreCheckedBeforeAnythingRuns) {
       {"wait_online boss_below half 60", false},
   };
   for (const Case& c : cases) {
-    Script_Error error;
-    const bool parsed = Script::Parse(std::string(c.Line) + "\n", &error, runner.Extra_Specs()).has_value();
-    EXPECT_EQ(parsed, c.Valid) << c.Line << ": " << error.Message;
+    auto script = Script::Parse(std::string(c.Line) + "\n", runner.Extra_Specs());
+    EXPECT_EQ(script.Ok(), c.Valid) << c.Line << ": " << script.Error().Message;
   }
 }
 

@@ -19,9 +19,8 @@ namespace wh {
 namespace {
 
 Map_Data Load(int map) {
-  std::string error;
-  std::optional<Map_Data> data = Map_Data::Load_File(Online_Map_Path(map), &error);
-  EXPECT_TRUE(data) << error;
+  Result<Map_Data> data = Map_Data::Load_File(Online_Map_Path(map));
+  EXPECT_TRUE(data) << data.Error();
   return data ? std::move(*data) : Map_Data{};
 }
 

@@ -25,8 +25,8 @@ struct Player_Driver_Test : Cat_Scene_Fixture {
   }
   std::string Play(const std::string& text) {
     Script_Runner& runner = *this->runner;
-    Script_Error error;
-    auto script = Script::Parse(text, &error, runner.Extra_Specs());
+    auto script = Script::Parse(text, runner.Extra_Specs());
+    const Script_Error& error = script.Error();
     EXPECT_TRUE(script) << error.Message;
     if (script) runner.Run(*script);
     return out.str();

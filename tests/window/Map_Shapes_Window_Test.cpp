@@ -31,9 +31,8 @@ TEST(Map_Shapes_Window, TheTutorialLaneShowsItsGroundAndObstacles) {
   Gl_Renderer renderer;
   ASSERT_TRUE(renderer.Init());
 
-  std::string error;
-  auto map = Map_Data::Load_File(std::string(WH_SOURCE_DIR) + "/assets/maps/tutorial.map", &error);
-  ASSERT_TRUE(map) << error;
+  auto map = Map_Data::Load_File(std::string(WH_SOURCE_DIR) + "/assets/maps/tutorial.map");
+  ASSERT_TRUE(map) << map.Error();
   Engine scene;
   ASSERT_TRUE(Map_Builder::Build(scene, *map));
   // The window looks from behind the steered cat, which stands at the start.

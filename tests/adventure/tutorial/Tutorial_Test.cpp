@@ -60,9 +60,8 @@ struct Tutorial : ::testing::Test {
   }
   void Build(const std::string& fixed_joystick = "False") {
     hub->Manager_Settings->Fixed_Joystick = fixed_joystick;
-    std::string error;
-    auto map = Map_Data::Load_File(std::string(WH_SOURCE_DIR) + "/assets/maps/tutorial.map", &error);
-    ASSERT_TRUE(map) << error;
+    auto map = Map_Data::Load_File(std::string(WH_SOURCE_DIR) + "/assets/maps/tutorial.map");
+    ASSERT_TRUE(map) << map.Error();
     ASSERT_TRUE(Map_Builder::Build(engine, *map));
     Set_Up_Tutorial_Scene(engine, *map);
     engine.Step_Frames(Spawn_Frames);

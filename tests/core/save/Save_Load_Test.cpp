@@ -83,7 +83,7 @@ TEST_F(Save_Game, A_Save_Builds_Over_Frames_And_Commits) {
   engine->Step_Frames(Routine_Frames);
   ASSERT_TRUE(Disk->Saved.count(std::string(save::Saved_Game_Key)));  // committed, not only in memory
   EXPECT_FALSE(Hub()->Save_Under_Way());
-  std::optional<Json> j = Json::Parse(Stored());
+  Result<Json> j = Json::Parse(Stored());
   ASSERT_TRUE(j);
   EXPECT_EQ(j->Get("character_Data_Table")->Get("character_name")->As_String(), "Tom");
   EXPECT_EQ(j->Size(), 11u);
@@ -165,7 +165,7 @@ TEST_F(Save_Game, Family_And_House_Values_Survive_A_Load_And_Save) {
        "\"cats_family_partner_skin\":7, \"cats_family_kitten_1_eyes\":5}, "
        "\"house_Data_Table\":{\"he0\":1, \"he3\":1, \"he900\":1}}");
   Save();
-  std::optional<Json> j = Json::Parse(Stored());
+  Result<Json> j = Json::Parse(Stored());
   ASSERT_TRUE(j);
   const Json* family = j->Get("cats_Family_Data_Table");
   EXPECT_EQ(family->Get("cats_family_level")->As_Int(), 3);

@@ -13,8 +13,8 @@ namespace wh::save {
 namespace {
 
 Json Parse(const std::string& text) {
-  std::optional<Json> j = Json::Parse(text);
-  EXPECT_TRUE(j.has_value()) << text;
+  Result<Json> j = Json::Parse(text);
+  EXPECT_TRUE(j) << text;
   return j ? *j : Json();
 }
 
@@ -141,7 +141,7 @@ TEST(Saved_Game_Text, Names_With_Quotes_Backslashes_And_Bad_Bytes_Stay_Valid) {
     Saved_Character ch;
     ch.Name = c.Name;
     std::string text = Write_Table(ch);
-    std::optional<Json> parsed = Json::Parse(text);
+    Result<Json> parsed = Json::Parse(text);
     ASSERT_TRUE(parsed) << text;
     Saved_Character back;
     Read_Table(*parsed, back, {}, 21, 20);
@@ -232,7 +232,7 @@ TEST(Legacy_Save_Text, An_Older_Text_With_A_Line_Break_In_A_Name_Still_Loads) {
   // Stored by an older release with its escapes undone: a raw line break inside the name.
   const std::string stored = "{\"character_Data_Table\":{\"character_name\":\"Tom\nCat\", \"level\":3}}";
   ASSERT_FALSE(Json::Parse(stored));
-  std::optional<Json> cleaned = Json::Parse(Legacy_Clean(stored));
+  Result<Json> cleaned = Json::Parse(Legacy_Clean(stored));
   ASSERT_TRUE(cleaned);
   Saved_Character c;
   Read_Table(*cleaned->Get(Character_Table), c, {}, 21, 20);
