@@ -173,9 +173,9 @@ BENCHMARK(BM_Combine_Meshes)->Arg(1)->Arg(0)->ArgName("multi_material")->Unit(be
 // and the frames after.
 void BM_Draw_Combined(benchmark::State& state) {
   Log::Set_Min_Level(Log_Level::Error);
-  std::string why;
-  if (!Game_Window::Available(&why)) {
-    state.SkipWithError(("no window here (" + why + "); run under xvfb-run").c_str());
+  const Result<void> available = Game_Window::Available();
+  if (!available) {
+    state.SkipWithError(("no window here (" + available.Error() + "); run under xvfb-run").c_str());
     return;
   }
   Game_Window window;

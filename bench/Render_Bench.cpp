@@ -86,9 +86,9 @@ struct Drawn_Game {
 
   bool Open_Window() {
     Log::Set_Min_Level(Log_Level::Error);
-    std::string why;
-    if (!Game_Window::Available(&why)) {
-      Error = "no window can be opened here (" + why + "); run under xvfb-run";
+    const Result<void> available = Game_Window::Available();
+    if (!available) {
+      Error = "no window can be opened here (" + available.Error() + "); run under xvfb-run";
       return false;
     }
     Window_Options options;

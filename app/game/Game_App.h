@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+#include "engine/Result.h"
+
 namespace wh {
 
 namespace kv {
@@ -63,8 +65,9 @@ class Game_App {
   explicit Game_App(Game_Options options);
   ~Game_App();
   int Run(std::ostream& out);
-  // A display is there and an OpenGL 3.3 core context can be made on it.
-  static bool Can_Open_Window(std::string* why = nullptr);
+  // A display is there and an OpenGL 3.3 core context can be made on it; a
+  // failure says why not.
+  static Result<void> Can_Open_Window();
   // ~/.local/share/whiskerholt, or $XDG_DATA_HOME/whiskerholt.
   static std::string Default_Data_Dir();
 

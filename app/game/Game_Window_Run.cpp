@@ -42,7 +42,7 @@ class Window_Engine_Settings final : public Engine_Settings {
 
 }  // namespace
 
-bool Game_App::Can_Open_Window(std::string* why) { return Game_Window::Available(why); }
+Result<void> Game_App::Can_Open_Window() { return Game_Window::Available(); }
 
 void Game_App::Close_Window_Now(Window_Frame& window) {
   // The request the window system sends when the player closes the window.

@@ -35,8 +35,9 @@ int main(int argc, char** argv) {
   CLI11_PARSE(cli, argc, argv);
   if (has_window) return wh::Game_App::Can_Open_Window() ? 0 : 1;
   if (!options.Headless) {
-    std::string why;
-    if (!wh::Game_App::Can_Open_Window(&why)) {
+    const wh::Result<void> window = wh::Game_App::Can_Open_Window();
+    if (!window) {
+      const std::string& why = window.Error();
       if (!options.Screenshot.empty()) {
         std::fprintf(stderr, "No window for a screenshot: %s.\n", why.c_str());
         return 2;

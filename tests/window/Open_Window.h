@@ -12,8 +12,8 @@
 namespace wh::testing_support {
 
 inline void Open_Window(Game_Window& window, const Window_Options& options = {}) {
-  std::string why;
-  if (!Game_Window::Available(&why)) GTEST_SKIP() << "no window here: " << why;
+  const Result<void> available = Game_Window::Available();
+  if (!available) GTEST_SKIP() << "no window here: " << available.Error();
   ASSERT_TRUE(window.Open(options));
 }
 

@@ -65,13 +65,9 @@ constexpr std::size_t Pointer_Events_Per_Frame = 64;
 
 Game_Window::Game_Window() { Pointer_Events_.reserve(Pointer_Events_Per_Frame); }
 
-bool Game_Window::Available(std::string* why) {
-  auto fail = [&](std::string reason) {
-    if (why) *why = std::move(reason);
-    return false;
-  };
-  if (!Has_Display()) return fail("no display (DISPLAY and WAYLAND_DISPLAY are unset)");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("no video: ") + SDL_GetError());
+Result<void> Game_Window::Available() {
+  if (!Has_Display()) return Failure{"no display (DISPLAY and WAYLAND_DISPLAY are unset)"};
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Failure{std::string("no video: ") + SDL_GetError()};
   Set_Gl_Attributes();
   SDL_Window* probe = SDL_CreateWindow("probe", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   bool ok = false;
@@ -86,7 +82,8 @@ bool Game_Window::Available(std::string* why) {
   }
   if (probe) SDL_DestroyWindow(probe);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return ok ? true : fail(reason);
+  if (!ok) return Failure{std::move(reason)};
+  return {};
 }
 
 bool Game_Window::Open(const Window_Options& options) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Result.h"
 #include "engine/ui/UI_Pointer.h"
 
 struct SDL_Window;
@@ -30,9 +31,9 @@ class Game_Window {
   Game_Window(const Game_Window&) = delete;
   Game_Window& operator=(const Game_Window&) = delete;
 
-  // A display is set and an OpenGL 3.3 core context can be made on it. Says
-  // why not in `why` otherwise.
-  static bool Available(std::string* why = nullptr);
+  // A display is set and an OpenGL 3.3 core context can be made on it; a
+  // failure says why not.
+  static Result<void> Available();
 
   // False with a log line when no window or context can be made.
   bool Open(const Window_Options& options);
