@@ -430,7 +430,11 @@ void Player_Initialization_MP::Receive_Call(const Remote_Call& call) {
 
 void Player_Initialization_MP::Damage_From_Boss(int damage) {
   if (!Is_Mine()) return;
-  Apply_Damage(std::clamp(damage, 0, Max_Hit_Damage), Hit_Normal, No_Actor);
+  damage = std::clamp(damage, 0, Max_Hit_Damage);
+  const int before = Current_HP;
+  Apply_Damage(damage, Hit_Normal, No_Actor);
+  // Only this game's boss strikes this cat: the other games hear of it only so.
+  if (Current_HP != before) Health_Sync_Due_ = true;
 }
 
 void Player_Initialization_MP::Show_Text(int style, std::string_view text) {

@@ -103,6 +103,18 @@ TEST_F(Online_Hit_Test, ACritical255LandsInFullWithItsTextOnEveryCopy) {
   }
 }
 
+// A boss's blow lands only in the game whose own cat it strikes; the other
+// games see the health it left.
+TEST_F(Online_Hit_Test, ABossBlowOnTheOwnCatShowsOnEveryCopy) {
+  Cat_A->Damage_From_Boss(40);
+  A_On_B->Damage_From_Boss(40);  // a copy is nobody's to strike
+  EXPECT_EQ(Cat_A->Current_HP, 960);
+  EXPECT_TRUE(Pump([&] { return A_On_B->Current_HP == 960; })) << A_On_B->Current_HP;
+  Settle(0.5);
+  EXPECT_EQ(Cat_A->Current_HP, 960);
+  EXPECT_EQ(A_On_B->Current_HP, 960);
+}
+
 TEST_F(Online_Hit_Test, ADodgedHitReadsDodgedForTheTargetAndMissForEverybodyElse) {
   B_Hits_A(0, 0);
   Settle();
