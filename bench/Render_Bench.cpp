@@ -307,8 +307,11 @@ void BM_Draw_Cats(benchmark::State& state) {
 
 void BM_Draw_Main_Menu(benchmark::State& state) { Draw_Frames(state, "01_Main_Menu"); }
 void BM_Draw_Tutorial(benchmark::State& state) { Draw_Frames(state, "02_Tutorial"); }
+// The camp from the spawn, every station's structure in view or behind.
+void BM_Draw_Camp(benchmark::State& state) { Draw_Frames(state, "03_Camp_Offline"); }
 BENCHMARK(BM_Draw_Main_Menu)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Draw_Tutorial)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Draw_Camp)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Scroll_List)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Draw_Cats)->Arg(0)->Arg(16)->UseManualTime()->Unit(benchmark::kMillisecond);
 

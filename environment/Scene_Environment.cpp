@@ -106,14 +106,14 @@ Scene_Object& Build_Splash(Engine& engine) {
   return o;
 }
 
-// The map's standing shapes (obstacles, trees, houses) are merged into a few
-// meshes once the scene runs; their colliders stay where they are.
+// The map's standing shapes (obstacles, trees, houses, props) are merged into
+// a few meshes once the scene runs; their colliders stay where they are.
 void Merge_Static_Shapes(Engine& engine, const Map_Data& map) {
   Scene_Object& group = engine.Create_Object("Static_Meshes");
   int moved = 0;
   for (const Map_Entry& entry : map.Entries) {
     if (entry.Kind != Map_Entry_Kind::Obstacle && entry.Kind != Map_Entry_Kind::Tree &&
-        entry.Kind != Map_Entry_Kind::House)
+        entry.Kind != Map_Entry_Kind::House && entry.Kind != Map_Entry_Kind::Prop)
       continue;
     if (Scene_Object* o = engine.Find(entry.Name)) {
       o->Set_Parent(&group);

@@ -3,6 +3,7 @@
 #include "core/Tags.h"
 #include "engine/Engine.h"
 #include "engine/effects/Camera.h"
+#include "engine/effects/Camera_Clearance.h"
 #include "engine/effects/Follow_Camera_Rig.h"
 #include "player/Player_Controller_SP.h"
 
@@ -76,6 +77,7 @@ Scene_Object& Add_Cat_Camera_Rig(Engine& engine) {
   camera.Set_Local_Position(Camera_Offset);
   camera.Set_Local_Rotation(Quat::Euler(Camera_Pitch, 0, 0));
   camera.Add_Component<Camera>().Field_Of_View = Field_Of_View;
+  camera.Add_Component<Camera_Clearance>().Rest_Position = Camera_Offset;
   return rig;
 }
 

@@ -39,7 +39,7 @@ class Free_Look_Camera_Controller : public Component {
 
 // The camera rig every scene with a steered cat has: the follow rig with the
 // free look on it, and the main camera behind and above the cat, looking
-// down a little.
+// down a little, drawn in before whatever stands still in the way.
 Scene_Object& Add_Cat_Camera_Rig(Engine& engine);
 
 }  // namespace wh

@@ -124,6 +124,11 @@ std::vector<Map_Stand_In> Map_Builder::Stand_Ins(const Map_Entry& e) {
     out.push_back({Shape_Kind::Box, {g.Size.x, roof, g.Size.z}, {0, (g.Size.y - roof) / 2, 0}, {}, e.Second_Colour});
     return out;
   }
+  if (e.Drawn_As != Map_Drawn_Shape::As_Shape) {
+    out.push_back({e.Drawn_As == Map_Drawn_Shape::Cylinder ? Shape_Kind::Cylinder : Shape_Kind::Cone,
+                   Local_Bounds(g).Size(), {}, {}, e.Colour});
+    return out;
+  }
   Add_Collider_Shape(g, e.Colour, out);
   if (e.Kind == Map_Entry_Kind::Tree) {
     const Bounds trunk = Local_Bounds(g);
@@ -157,7 +162,7 @@ bool Map_Builder::Build(Engine& engine, const Map_Data& map) {
       case Map_Entry_Kind::Station:
       case Map_Entry_Kind::Pickup:
       case Map_Entry_Kind::Quest_Item: o.Add_Component<Collider>(*e.Shape).Set_Is_Trigger(true); break;
-      default: break;  // walkable areas are for the navigation mesh alone
+      default: break;  // walkable areas are for the navigation mesh alone, props are only drawn
     }
     // Shapes in the entry's own frame sit on its object; tilted ones on a
     // child of their own.

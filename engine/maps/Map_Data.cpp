@@ -16,7 +16,7 @@ constexpr std::size_t Max_List = 4u << 20;         // numbers in one list (mesh 
 // The window's colours of each kind. [Units: linear 0..1]
 constexpr Color Grass{0.45f, 0.62f, 0.3f, 1}, Stone{0.55f, 0.45f, 0.35f, 1}, Water{0.2f, 0.45f, 0.75f, 0.6f},
     Bark{0.42f, 0.3f, 0.18f, 1}, Leaves{0.22f, 0.5f, 0.22f, 1}, Walls{0.86f, 0.79f, 0.64f, 1},
-    Roof_Tiles{0.6f, 0.22f, 0.16f, 1};
+    Roof_Tiles{0.6f, 0.22f, 0.16f, 1}, Planks{0.62f, 0.46f, 0.3f, 1};
 
 struct Kind_Info {
   const char* Word;
@@ -27,6 +27,7 @@ struct Kind_Info {
   Map_Kind_Colours Colours;
   const char* Second_Colour_Key;  // null: the kind is drawn in one colour
   const char* Value_Key;          // null: the kind has no value of its own
+  bool Drawn_Only = false;        // never solid: takes the drawn-only shapes, and navigation= means nothing
 };
 constexpr Kind_Info Kinds[] = {
     {"ground", Map_Entry_Kind::Ground, Kind_Info::Required, Map_Data::Ground_Layer, true, {true, Grass, Grass}, nullptr, nullptr},
@@ -42,6 +43,7 @@ constexpr Kind_Info Kinds[] = {
     {"animal", Map_Entry_Kind::Animal, Kind_Info::None, 0, true, {}, nullptr, "species"},
     {"pickup", Map_Entry_Kind::Pickup, Kind_Info::Optional, 0, true, {}, nullptr, "gives"},
     {"quest_item", Map_Entry_Kind::Quest_Item, Kind_Info::Optional, 0, true, {}, nullptr, "item"},
+    {"prop", Map_Entry_Kind::Prop, Kind_Info::Required, 0, false, {true, Planks, Planks}, nullptr, nullptr, true},
 };
 
 // What a pickup may give, and the quest item kinds.
@@ -54,14 +56,22 @@ const Kind_Info& Info(Map_Entry_Kind kind) {
   return Kinds[0];
 }
 
-// The keys each shape takes besides the common ones.
-const std::map<std::string, std::pair<Collider_Shape, std::set<std::string>>, std::less<>>& Shapes() {
-  static const std::map<std::string, std::pair<Collider_Shape, std::set<std::string>>, std::less<>> shapes{
-      {"box", {Collider_Shape::Box, {"size"}}},
-      {"sphere", {Collider_Shape::Sphere, {"radius"}}},
-      {"capsule", {Collider_Shape::Capsule, {"radius", "height"}}},
-      {"mesh", {Collider_Shape::Mesh, {"vertices", "indices"}}},
-      {"height_field", {Collider_Shape::Height_Field, {"samples", "cell", "heights"}}},
+// Each shape word: the collider it makes (a drawn-only shape: the box of its
+// size), how it is drawn, and the keys it takes besides the common ones.
+struct Shape_Info {
+  Collider_Shape Shape;
+  Map_Drawn_Shape Drawn_As;
+  std::set<std::string> Keys;
+};
+const std::map<std::string, Shape_Info, std::less<>>& Shapes() {
+  static const std::map<std::string, Shape_Info, std::less<>> shapes{
+      {"box", {Collider_Shape::Box, Map_Drawn_Shape::As_Shape, {"size"}}},
+      {"sphere", {Collider_Shape::Sphere, Map_Drawn_Shape::As_Shape, {"radius"}}},
+      {"capsule", {Collider_Shape::Capsule, Map_Drawn_Shape::As_Shape, {"radius", "height"}}},
+      {"mesh", {Collider_Shape::Mesh, Map_Drawn_Shape::As_Shape, {"vertices", "indices"}}},
+      {"height_field", {Collider_Shape::Height_Field, Map_Drawn_Shape::As_Shape, {"samples", "cell", "heights"}}},
+      {"cylinder", {Collider_Shape::Box, Map_Drawn_Shape::Cylinder, {"size"}}},
+      {"cone", {Collider_Shape::Box, Map_Drawn_Shape::Cone, {"size"}}},
   };
   return shapes;
 }
@@ -157,8 +167,7 @@ Collider_Geometry Parse_Shape(const Line_Parser& p, std::string_view shape_word,
     if (it == keys.end()) p.Fail("a " + std::string(shape_word) + " needs " + key + "=");
     return it->second;
   };
-  const auto& [shape, shape_keys] = Shapes().find(shape_word)->second;
-  switch (shape) {
+  switch (Shapes().find(shape_word)->second.Shape) {
     case Collider_Shape::Box: {
       Vec3 size = p.Vector("size", need("size"));
       if (size.x <= 0 || size.y <= 0 || size.z <= 0) p.Fail("size must be above zero on every axis");
@@ -236,7 +245,10 @@ Map_Entry Parse_Entry(const Line_Parser& p, const Kind_Info& kind, const std::ve
     shape_word = it->second;
     auto shape = Shapes().find(shape_word);
     if (shape == Shapes().end()) p.Fail("unknown shape \"" + shape_word + "\"");
-    shape_keys = &shape->second.second;
+    if (shape->second.Drawn_As != Map_Drawn_Shape::As_Shape && !kind.Drawn_Only)
+      p.Fail("a " + shape_word + " is only drawn, never solid: only a prop may have one");
+    shape_keys = &shape->second.Keys;
+    e.Drawn_As = shape->second.Drawn_As;
   }
   for (const auto& [key, value] : keys)
     if (!Common_Keys.count(key) && !(shape_keys && shape_keys->count(key)) &&
@@ -261,6 +273,7 @@ Map_Entry Parse_Entry(const Line_Parser& p, const Kind_Info& kind, const std::ve
     e.Tag = it->second;
   }
   if (auto it = keys.find("navigation"); it != keys.end()) {
+    if (kind.Drawn_Only) p.Fail("a " + std::string(kind.Word) + " is never solid: navigation= means nothing on it");
     if (it->second != "yes" && it->second != "no") p.Fail("navigation must be yes or no");
     e.Navigation = it->second == "yes";
   }

@@ -9,23 +9,28 @@
 //   map <Name>                      (letters, digits, '_' and '-': it names the mesh cache)
 //   <kind> <Name> key=value key=value ...
 // kinds: ground, obstacle, water, tree, house, walkable, spawn, point,
-//        trigger, station, animal, pickup, quest_item
+//        trigger, station, animal, pickup, quest_item, prop
 //        (water is a trigger volume the animals' mesh leaves out unless
 //        navigation=yes; trees and houses are obstacles; an animal is a
 //        place with the kind of animal standing there, a pickup and a quest
 //        item a place, or a trigger volume with a shape, of what is found
-//        there)
+//        there; a prop is decoration, drawn and never solid: no collider,
+//        no part of the navigation mesh, so it may stand over or around a
+//        station without keeping the cat out of its volume)
 // keys:  position=x,y,z (every entry)   rotation=pitch,yaw,roll (degrees)
 //        shape=box|sphere|capsule|mesh|height_field (every kind but spawn
 //        and point; a station may have one)
-//        size=x,y,z (box)   radius=r (sphere, capsule)   height=h (capsule)
+//        shape=cylinder|cone (a prop alone: drawn, never a collider; a
+//        cylinder stands along y, a cone points up y)
+//        size=x,y,z (box, cylinder, cone)   radius=r (sphere, capsule)   height=h (capsule)
 //        vertices=x,y,z,... indices=a,b,c,... (mesh)
 //        samples=nx,nz cell=c heights=h,... (height_field)
 //        layer=n (physics layer 0..31)   tag=Word   navigation=yes|no
 //        colour=r,g,b or r,g,b,a (each 0..1) or none: the drawn shape's colour.
 //        Ground, obstacles, water, trees and houses are drawn in their kind's
 //        colour unless given one (none: not drawn); walkable areas, triggers
-//        and stations are drawn only when given one.
+//        and stations are drawn only when given one; props in wood unless
+//        given one.
 //        crown=r,g,b[,a] (a tree's leaves)   roof=r,g,b[,a] (a house's roof)
 //        species=Word (an animal, required; the scene checks the word)
 //        gives=coins|gems|seeds (a pickup, required)
@@ -48,8 +53,12 @@
 namespace wh {
 
 enum class Map_Entry_Kind {
-  Ground, Obstacle, Walkable, Spawn, Point, Trigger, Station, Water, Tree, House, Animal, Pickup, Quest_Item
+  Ground, Obstacle, Walkable, Spawn, Point, Trigger, Station, Water, Tree, House, Animal, Pickup, Quest_Item, Prop
 };
+
+// How an entry's shape is drawn: as its collider is, or (a prop) as a
+// cylinder or a cone filling the box of its size.
+enum class Map_Drawn_Shape { As_Shape, Cylinder, Cone };
 
 const char* Map_Entry_Kind_Name(Map_Entry_Kind kind);
 
@@ -60,7 +69,9 @@ struct Map_Entry {
   Vec3 Position;
   Vec3 Euler;  // degrees: pitch, yaw, roll
   Quat Rotation() const { return Quat::Euler(Euler); }
+  // A prop's cylinder or cone is kept here as the box of its size.
   std::optional<Collider_Geometry> Shape;
+  Map_Drawn_Shape Drawn_As = Map_Drawn_Shape::As_Shape;
   int Layer = 0;
   std::string Tag;
   bool Navigation = true;  // ground and obstacles: seen by the navigation mesh

@@ -3,6 +3,7 @@
 // lines, since the tour moves the cat with no path finding or collision.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -60,10 +61,25 @@ TEST(Camp_Map_File, EveryStationIsAVolumeAndEveryPointIsPlaced) {
 
 struct Camp_Tour_Ground : testing_support::Camp_Fixture {};
 
+// Whether a ball touches the box a prop fills (its shape's box, turned as
+// the prop is): props are not solid, so the physics world does not see them.
+bool Ball_Touches_Prop(const Map_Entry& prop, Vec3 centre, float radius) {
+  if (!prop.Shape) return false;
+  const Collider_Geometry& g = *prop.Shape;
+  Vec3 half = g.Size * 0.5f;
+  if (g.Shape == Collider_Shape::Sphere) half = Vec3::One() * g.Radius;
+  if (g.Shape == Collider_Shape::Capsule) half = {g.Radius, g.Height / 2, g.Radius};
+  const Vec3 local = prop.Rotation().Inverse() * (centre - prop.Position);
+  const Vec3 nearest{std::clamp(local.x, -half.x, half.x), std::clamp(local.y, -half.y, half.y),
+                     std::clamp(local.z, -half.z, half.z)};
+  return Distance(local, nearest) < radius;
+}
+
 // Each leg is sampled every 0.2 units with a ball of a cat's size at a cat's
-// height: it touches nothing solid and no station's volume (walking through
-// one would open its window in the middle of the tour), and straight below
-// it lies the camp's ground. The cats standing at the spawn are no part of it.
+// height: it touches nothing solid, no station's volume (walking through
+// one would open its window in the middle of the tour) and no station's
+// structure (the cat would walk through a post), and straight below it lies
+// the camp's ground. The cats standing at the spawn are no part of it.
 TEST_F(Camp_Tour_Ground, EveryLegOfTheTourCrossesOpenWalkableGround) {
   Start_At_Main_Menu();
   ASSERT_NO_FATAL_FAILURE(Load_Camp({.Frames = 30}));
@@ -89,6 +105,9 @@ TEST_F(Camp_Tour_Ground, EveryLegOfTheTourCrossesOpenWalkableGround) {
       for (Scene_Object* o :
            physics.Overlap_Sphere({p.x, p.y + Cat_Height, p.z}, Cat_Radius, All_Layers, Trigger_Query::Collide))
         if (map.Find(o->Name())) ADD_FAILURE() << where << " touches " << o->Name();  // the cats are not the map's
+      for (const Map_Entry* prop : map.Of_Kind(Map_Entry_Kind::Prop))
+        if (Ball_Touches_Prop(*prop, {p.x, p.y + Cat_Height, p.z}, Cat_Radius))
+          ADD_FAILURE() << where << " walks through " << prop->Name;
       Raycast_Hit hit;
       ASSERT_TRUE(physics.Raycast({p.x, p.y + 5, p.z}, {0, -1, 0}, 10, All_Layers, &hit)) << where;
       ASSERT_NE(hit.Hit_Collider, nullptr);

@@ -11,6 +11,7 @@
 #include "engine/maps/Map_Builder.h"
 #include "engine/maps/Map_Data.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics_World.h"
 #include "engine/render/Shape_Renderer.h"
 
 namespace wh {
@@ -58,6 +59,9 @@ TEST(Map_Shapes, EachKindIsDrawnInItsDefaultOrGivenColour) {
       {"water E shape=box position=0,0,0 size=1,1,1 colour=1,0,0,0.5", true, false},
       {"obstacle E shape=box position=0,0,0 size=1,1,1 colour=none", false, true},
       {"house E shape=box position=0,0,0 size=1,1,1 colour=none", false, true},
+      {"prop E shape=box position=0,0,0 size=1,1,1", true, true},
+      {"prop E shape=cone position=0,0,0 size=1,1,1 colour=1,0,0", true, false},
+      {"prop E shape=cylinder position=0,0,0 size=1,1,1 colour=none", false, true},
   };
   for (const Case& c : cases) {
     Map_Data map = Parse(std::string(c.line) + "\n");
@@ -99,6 +103,11 @@ TEST(Map_Shapes, TheShapeIsTheCollidersShapeAndSize) {
        {2, 4, 6}, {2, 2, 5}},
       {"ground E shape=mesh position=0,0,0 vertices=0,1,0,4,1,0,0,1,2 indices=0,1,2", Shape_Kind::Box,
        {4, 0.02f, 2}, {2, 1, 1}},
+      // A prop's cylinder and cone fill the box of their size.
+      {"prop E shape=cylinder position=0,1,0 size=0.3,2,0.3 rotation=90,0,0", Shape_Kind::Cylinder,
+       {0.3f, 2, 0.3f}, {}},
+      {"prop E shape=cone position=0,1,0 size=2,1,3", Shape_Kind::Cone, {2, 1, 3}, {}},
+      {"prop E shape=sphere position=0,0,0 radius=0.5", Shape_Kind::Sphere, {1, 1, 1}, {}},
   };
   for (const Case& c : cases) {
     Map_Data map = Parse(std::string(c.line) + "\n");
@@ -200,6 +209,8 @@ TEST(Map_Shapes, TheBuilderGivesTheDrawnEntriesTheirRenderers) {
       "ground Hill shape=height_field position=-10,0,-10 samples=3,3 cell=1 heights=0,0,0,0,1,0,0,0,0\n"
       "trigger Zone shape=box position=0,1,0 size=2,2,2\n"
       "trigger Marked_Zone shape=box position=0,1,4 size=2,2,2 colour=0,1,0,0.4\n"
+      "prop Awning shape=box position=0,2.5,4 size=3,0.2,3 rotation=10,0,0 colour=1,0,0\n"
+      "prop Pole shape=cylinder position=1.4,1.2,2.6 size=0.15,2.4,0.15\n"
       "spawn Start position=0,0,-5\n"
       "point Look position=0,1,5\n");
   Engine engine;
@@ -213,8 +224,9 @@ TEST(Map_Shapes, TheBuilderGivesTheDrawnEntriesTheirRenderers) {
     const char* name;
     std::size_t shapes;
   };
-  const Want wants[] = {{"Floor", 1}, {"Rock", 1}, {"Invisible_Wall", 0}, {"Oak", 2}, {"Pond", 1},
-                        {"Hill", 4},  {"Zone", 0}, {"Marked_Zone", 1},    {"Start", 0}, {"Look", 0}};
+  const Want wants[] = {{"Floor", 1}, {"Rock", 1},        {"Invisible_Wall", 0}, {"Oak", 2},    {"Pond", 1},
+                        {"Hill", 4},  {"Zone", 0},        {"Marked_Zone", 1},    {"Start", 0},  {"Look", 0},
+                        {"Awning", 1}, {"Pole", 1}};
   std::size_t total = 0;
   for (const Want& w : wants) {
     EXPECT_EQ(renderers(w.name).size(), w.shapes) << w.name;
@@ -238,6 +250,18 @@ TEST(Map_Shapes, TheBuilderGivesTheDrawnEntriesTheirRenderers) {
   }
   // A hidden wall still blocks.
   EXPECT_NE(engine.Find("Invisible_Wall")->Get_Component<Collider>(), nullptr);
+  // Props are drawn where the file puts them, tilted with their entry, and
+  // nothing of them is solid or a trigger: a cat walks through the pole and
+  // under the awning into the zone.
+  for (const char* name : {"Awning", "Pole"}) {
+    EXPECT_EQ(engine.Find(name)->Get_Components_In_Children<Collider>(true).size(), 0u) << name;
+  }
+  EXPECT_EQ(renderers("Pole").at(0)->Kind, Shape_Kind::Cylinder);
+  EXPECT_EQ(engine.Find("Awning")->Rotation(), Quat::Euler(10, 0, 0));
+  Physics_World& physics = Physics_World::Of(engine);
+  physics.Sync_Transforms();
+  for (Scene_Object* o : physics.Overlap_Sphere({1.4f, 1.2f, 2.6f}, 0.3f, All_Layers, Trigger_Query::Collide))
+    EXPECT_NE(o->Name(), "Pole");
 }
 
 TEST(Map_Shapes, WaterTreesAndHousesShapeTheNavigationMeshAsObstacles) {
@@ -256,6 +280,10 @@ TEST(Map_Shapes, WaterTreesAndHousesShapeTheNavigationMeshAsObstacles) {
   std::erase_if(without.Entries, [](const Map_Entry& e) { return e.Kind != Map_Entry_Kind::Ground; });
   const std::size_t floor_only = without.Navigation_Geometry().Triangle_Count();
   EXPECT_EQ(map.Navigation_Geometry().Triangle_Count(), floor_only + 3 * 12);
+  // A prop standing in the way adds nothing: it is drawn, not walked round.
+  Map_Data with_prop = map;
+  with_prop.Entries.push_back(Parse("prop P shape=box position=0,1,5 size=4,2,4\n").Entries.at(0));
+  EXPECT_EQ(with_prop.Navigation_Geometry().Triangle_Count(), map.Navigation_Geometry().Triangle_Count());
 }
 
 // Every map file shipped draws its ground and everything solid on it.
