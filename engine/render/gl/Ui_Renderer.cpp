@@ -438,7 +438,13 @@ void Ui_Renderer::Draw(const UI_Layout& layout, int width, int height, const UI_
         dl.PopClipRect();
       }
     }
-    if (item.Icon) Draw_Sprite(dl, *item.Icon, item.Icon_Box, {1, 1, 1, 1}, alpha, bold);
+    if (item.Icon) {
+      // A picture button that cannot be pressed now (a countdown, a zone)
+      // rests greyed, as a button of words does.
+      const auto* button = dynamic_cast<const UI_Button*>(&w);
+      const Color tint = button && !button->Usable() ? Color{0.45f, 0.45f, 0.45f, 0.85f} : Color{1, 1, 1, 1};
+      Draw_Sprite(dl, *item.Icon, item.Icon_Box, tint, alpha, bold);
+    }
     if (item.Clipped) dl.PopClipRect();
   }
   if (stick) Draw_Stick(dl, *stick);
