@@ -58,6 +58,18 @@ constexpr std::size_t Kept_Buffer_Bytes = 4 * Bundle_Bytes;
 // While ticking, how often a server that is given time to wait reads its
 // socket (see Step). Acknowledgements and lobby answers wait at most this.
 constexpr std::chrono::milliseconds Service_Interval{1};
+// Rooms take turns within a tick, about this far apart: each turn sends the
+// bundles of its rooms' players. Sent all at once, a tick's datagrams leave
+// in one burst of several ms per thousand clients that the last receivers
+// wait behind, and reach the clients all together. Each player still gets at
+// most one bundle a tick, and a message waits at most a tick. [ms]
+constexpr double Tick_Turn_Ms = 2;
+constexpr std::size_t Max_Tick_Turns = 16;
+// ENet reads at most this many datagrams from its socket in one service. A
+// service that read fewer left none behind, so the server does not service
+// again at once: that would cost two more walks over the peer table for an
+// empty read in every step.
+constexpr std::uint32_t Enet_Reads_Per_Service = 256;
 // ENet cannot address more peers than this on one host.
 constexpr std::size_t Max_Enet_Peers = 4095;
 // Actor numbers stay below this so that view id blocks fit in 32 bits.
@@ -134,6 +146,9 @@ struct Client {
   // Messages dropped for the rate within the current one-second window.
   std::uint32_t Rate_Drops = 0;
   Clock::time_point Connected_At, Last_Forgive, Rate_Window_Start;
+  // The turn of the tick in which this client's bundles leave (its room's),
+  // and its place in that turn's list.
+  std::size_t Turn = 0, Turn_Slot = 0;
   // What the current tick has for this client: reliable messages and object
   // states, each a bundle of encoded messages back to back.
   std::string Reliable_Out, State_Out;
@@ -188,6 +203,7 @@ struct Server_Room {
   std::vector<Buffered_Call> Buffered;
   std::map<View_Id, State_Stream> Streams;
   bool States_Pending = false;
+  std::size_t Turn = 0;  // of the tick, in which its states and players' bundles leave
 
   Member* Find(Actor_Id actor) {
     for (auto& m : Members)
@@ -274,7 +290,12 @@ struct Room_Server::Impl {
   std::shared_ptr<Identity_Store> Identities;
   ENetHost* Host = nullptr;
   std::size_t Allocated_Peers = 0;
-  Clock::time_point Next_Tick, Last_Service;
+  Clock::time_point Next_Tick, Last_Service;  // Next_Tick: when the next turn is due
+  // The tick's turns (see Tick_Turn_Ms): the clients of each, the next one
+  // to run and the turn a new room gets.
+  std::vector<std::vector<Client*>> Turn_Clients{1};
+  std::size_t Next_Turn = 0, Next_Room_Turn = 0;
+  Clock::duration Turn_Period{};
   std::uint16_t Bound_Port = 0;
   std::string Host_Name;  // "address:port", the rooms' host in the directory
   std::unordered_map<std::uint32_t, std::unique_ptr<Client>> Clients;
@@ -351,11 +372,30 @@ struct Room_Server::Impl {
     Release(p);
   }
 
-  // Once a tick: every object's newest state to the others in its room, then
-  // each client's bundles to ENet and one flush for all.
-  void Tick() {
+  void Join_Turn(Client& c, std::size_t turn) {
+    std::vector<Client*>& list = Turn_Clients[turn];
+    c.Turn = turn;
+    c.Turn_Slot = list.size();
+    list.push_back(&c);
+  }
+  void Leave_Turn(Client& c) {
+    std::vector<Client*>& list = Turn_Clients[c.Turn];
+    Client* last = list.back();
+    list[c.Turn_Slot] = last;
+    last->Turn_Slot = c.Turn_Slot;
+    list.pop_back();
+  }
+  void Move_To_Turn(Client& c, std::size_t turn) {
+    if (c.Turn == turn) return;
+    Leave_Turn(c);
+    Join_Turn(c, turn);
+  }
+
+  // One turn of the tick: every object's newest state to the others in the
+  // turn's rooms, then the bundles of the turn's clients to ENet.
+  void Tick(std::size_t turn) {
     for (auto& [name, room] : Rooms) {
-      if (!room->States_Pending) continue;
+      if (room->Turn != turn || !room->States_Pending) continue;
       room->States_Pending = false;
       for (auto& [view, stream] : room->Streams) {
         if (!stream.Has_Pending) continue;
@@ -367,9 +407,8 @@ struct Room_Server::Impl {
         stream.Last_Relayed = Now;
       }
     }
-    for (auto& [id, c] : Clients)
+    for (Client* c : Turn_Clients[turn])
       if (!c->Closing) Flush(*c);
-    enet_host_flush(Host);
   }
 
   // More peer slots before the last ones are taken (see Initial_Peer_Slots).
@@ -728,6 +767,7 @@ struct Room_Server::Impl {
       } else {
         std::string name = room->Name;
         Server_Room& r = *Rooms.emplace(std::move(name), std::make_unique<Server_Room>(std::move(*room))).first->second;
+        r.Turn = Next_Room_Turn++ % Turn_Clients.size();
         Log::Info("rooms: " + c->Who() + " created room " + r.Name);
         Enter(*c, r, player_props);
       }
@@ -802,6 +842,7 @@ struct Room_Server::Impl {
     room.Members.push_back(member);
     c.State = In_Room;
     c.Room = &room;
+    Move_To_Turn(c, room.Turn);
     c.Actor = member.Player.Actor;
     c.In_Lobby = false;
 
@@ -1122,6 +1163,7 @@ struct Room_Server::Impl {
     // must not stall for everybody in a room because one client floods it.
     enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
     peer->data = c.get();
+    Join_Turn(*c, c->Id % Turn_Clients.size());
     Clients.emplace(c->Id, std::move(c));
     Grow_Peer_Slots();
   }
@@ -1137,6 +1179,7 @@ struct Room_Server::Impl {
       Leave_Current_Room(*c, false);
       Sign_Out(*c);
     }
+    Leave_Turn(*c);
     Clients.erase(c->Id);
   }
 
@@ -1246,6 +1289,14 @@ bool Room_Server::Start(const Room_Server_Config& config) {
   s.Host_Name = (config.Public_Address.empty() ? config.Address : config.Public_Address) + ":" +
                 std::to_string(s.Bound_Port);
   s.Now = s.Last_Housekeeping = s.Last_Lobby_Push = s.Next_Tick = s.Last_Penalty_Sweep = Clock::now();
+  std::size_t turns = 1;
+  if (s.Ticking()) {
+    const double period_ms = 1000.0 / s.Config.Tick_Hz;
+    turns = std::clamp<std::size_t>(static_cast<std::size_t>(period_ms / Tick_Turn_Ms), 1, Max_Tick_Turns);
+    s.Turn_Period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(period_ms / static_cast<double>(turns)));
+  }
+  s.Turn_Clients.assign(turns, {});
+  s.Next_Turn = s.Next_Room_Turn = 0;
   Log::Info("rooms: listening on " + config.Address + ":" + std::to_string(s.Bound_Port));
   return true;
 }
@@ -1283,14 +1334,21 @@ void Room_Server::Step(std::uint32_t wait_ms) {
     wait_ms = 0;
   }
   s.Last_Service = Clock::now();
-  int r = enet_host_service(s.Host, &ev, wait_ms);
+  bool socket_drained = false;
+  const auto service = [&](std::uint32_t wait) {
+    const std::uint32_t read_before = s.Host->totalReceivedPackets;
+    const int got = enet_host_service(s.Host, &ev, wait);
+    socket_drained = s.Host->totalReceivedPackets - read_before < Enet_Reads_Per_Service;
+    return got;
+  };
+  int r = service(wait_ms);
   for (int n = 0; r > 0 && n < Max_Events_Per_Step; ++n) {
     s.Now = Clock::now();
     // The lobby's answers are not held back by a long run of packets.
     if (n % 64 == 63) s.Answers->Run();
     s.Handle(ev);
     r = enet_host_check_events(s.Host, &ev);
-    if (r == 0) r = enet_host_service(s.Host, &ev, 0);
+    if (r == 0 && !socket_drained) r = service(0);
   }
   s.Now = Clock::now();
   s.Answers->Run();
@@ -1298,12 +1356,16 @@ void Room_Server::Step(std::uint32_t wait_ms) {
   if (s.Lobby_Dirty && s.Lobby_Pushes_Waiting == 0 && Seconds_Between(s.Last_Lobby_Push, s.Now) >= Lobby_Push_Interval_Seconds) s.Push_Lobby();
   if (!s.Ticking()) return enet_host_flush(s.Host);
   if (s.Now < s.Next_Tick) return;
-  s.Tick();
-  const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / s.Config.Tick_Hz));
-  s.Next_Tick += period;
-  // A server held off its core for longer than a tick starts again from now
-  // rather than sending several ticks at once.
-  if (s.Next_Tick < s.Now) s.Next_Tick = s.Now + period;
+  // The turns that are due, at most one whole tick of them: a server held
+  // off its core for longer starts again from now rather than sending
+  // several ticks at once.
+  for (std::size_t n = 0; n < s.Turn_Clients.size() && s.Now >= s.Next_Tick; ++n) {
+    s.Tick(s.Next_Turn);
+    s.Next_Turn = (s.Next_Turn + 1) % s.Turn_Clients.size();
+    s.Next_Tick += s.Turn_Period;
+  }
+  enet_host_flush(s.Host);
+  if (s.Next_Tick < s.Now) s.Next_Tick = s.Now + s.Turn_Period;
 }
 
 void Room_Server::Stop() {
@@ -1321,6 +1383,7 @@ void Room_Server::Stop() {
   }
   enet_host_flush(s.Host);
   s.Clients.clear();
+  for (auto& list : s.Turn_Clients) list.clear();
   s.Rooms.clear();
   s.By_User.clear();
   enet_host_destroy(s.Host);

@@ -116,6 +116,8 @@ class Raw_Peer {
     }
     if (!Disconnected) enet_host_flush(Host_);
   }
+  // Says goodbye, as a game that quits does.
+  void Disconnect() { enet_peer_disconnect(Peer_, 0); }
   // Drops off the network without a word, as a crashed game would.
   void Vanish() {
     enet_peer_reset(Peer_);

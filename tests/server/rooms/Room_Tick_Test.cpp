@@ -2,6 +2,9 @@
 // the order it was made; only an object's newest state is relayed, and not
 // again while it stays the same; a client of an older protocol is refused in
 // a packet it can read. Without a tick every message is a packet of its own.
+#include <algorithm>
+#include <map>
+
 #include "tests/server/rooms/Room_Test_Support.h"
 
 namespace wh::rooms::testing {
@@ -106,6 +109,78 @@ TEST_F(Room_Tick_Fixture, An_Older_Client_Is_Refused_In_A_Packet_It_Can_Read) {
   ASSERT_TRUE(Decode(packet.data(), packet.size(), Room_Limits{}.For_Server_Messages(), m).Ok);
   ASSERT_TRUE(std::holds_alternative<Msg_Refused>(m));
   EXPECT_NE(std::get<Msg_Refused>(m).Reason.find("protocol version 1"), std::string::npos);
+}
+
+// Rooms take turns within a tick, and so do their players: players who move
+// between rooms of different turns again and again, and others who go, leave
+// each of them in exactly one turn, so everybody still hears everything said
+// in their room.
+TEST_F(Room_Tick_Fixture, Players_Moving_Between_Rooms_Of_Different_Turns_Hear_Their_Room) {
+  Server->Stop();
+  Start_Server(Room_Limits{}, "", 30);
+  constexpr int Room_Count = 20;  // more rooms than a tick has turns
+  const auto room_name = [](int i) { return "den-" + std::to_string(i % Room_Count); };
+  std::vector<Raw_Peer*> first, second;
+  std::map<std::string, std::vector<Raw_Peer*>> members;
+  for (int i = 0; i < Room_Count; ++i) {
+    first.push_back(&Raw_In_Room("a-" + std::to_string(i), room_name(i)));
+    second.push_back(&Raw_In_Room("b-" + std::to_string(i), room_name(i)));
+    members[room_name(i)] = {first.back(), second.back()};
+  }
+  const auto drop = [&](Raw_Peer* p, int room) { std::erase(members[room_name(room)], p); };
+  // Three times over, every even room's second player moves on to a later
+  // room; after each move a few first players quit the game.
+  std::vector<int> at(Room_Count);
+  for (int i = 0; i < Room_Count; ++i) at[i] = i;
+  int quit = 0;
+  for (int round = 1; round <= 3; ++round) {
+    for (int i = 0; i < Room_Count; i += 2) {
+      second[i]->Received.clear();
+      second[i]->Send(Msg_Leave_Room{});
+      drop(second[i], at[i]);
+    }
+    ASSERT_TRUE(Pump([&] {
+      for (int i = 0; i < Room_Count; i += 2)
+        if (!second[i]->Last<Msg_Left_Room>()) return false;
+      return true;
+    }));
+    // Odd rooms keep their second player, so the room moved to is there.
+    for (int i = 0; i < Room_Count; i += 2) {
+      at[i] = i + 2 * round - 1;
+      second[i]->Send(Msg_Join_Room{room_name(at[i]), {}});
+      members[room_name(at[i])].push_back(second[i]);
+    }
+    for (int i = round - 1; i < Room_Count; i += 9) {
+      first[i]->Disconnect();
+      drop(first[i], i);
+      ++quit;
+    }
+    ASSERT_TRUE(Pump([&] {
+      for (int i = 0; i < Room_Count; i += 2)
+        if (!second[i]->Last<Msg_Joined_Room>()) return false;
+      return Server->Stats().Clients == static_cast<std::size_t>(2 * Room_Count - quit);
+    })) << "round " << round;
+  }
+
+  std::map<Raw_Peer*, std::int64_t> said;
+  std::int64_t next = 1;
+  for (auto& [room, list] : members)
+    for (Raw_Peer* p : list) {
+      p->Received.clear();
+      said[p] = next;
+      p->Send(Msg_Rpc{No_View, "Meow", Rpc_Target::Others, No_Actor, {next++}});
+    }
+  for (auto& [room, list] : members)
+    for (Raw_Peer* p : list) {
+      std::vector<std::int64_t> expected;
+      for (Raw_Peer* other : list)
+        if (other != p) expected.push_back(said[other]);
+      std::sort(expected.begin(), expected.end());
+      ASSERT_TRUE(Pump([&] { return Calls_Of(*p).size() >= expected.size(); })) << room;
+      std::vector<std::int64_t> heard = Calls_Of(*p);
+      std::sort(heard.begin(), heard.end());
+      EXPECT_EQ(heard, expected) << room;
+    }
 }
 
 // ENet walks every peer slot of its host on each service: the host uses few
