@@ -411,6 +411,20 @@ struct Room_Server::Impl {
       if (!c->Closing) Flush(*c);
   }
 
+  // The turns that are due, at most one whole tick of them: a server held
+  // off its core for longer starts again from now rather than sending
+  // several ticks at once. True when any ran.
+  bool Run_Due_Turns() {
+    if (Now < Next_Tick) return false;
+    for (std::size_t n = 0; n < Turn_Clients.size() && Now >= Next_Tick; ++n) {
+      Tick(Next_Turn);
+      Next_Turn = (Next_Turn + 1) % Turn_Clients.size();
+      Next_Tick += Turn_Period;
+    }
+    if (Next_Tick < Now) Next_Tick = Now + Turn_Period;
+    return true;
+  }
+
   // More peer slots before the last ones are taken (see Initial_Peer_Slots).
   void Grow_Peer_Slots() {
     const std::size_t in_use = Clients.size() + Extra_Peer_Slots;
@@ -1333,7 +1347,11 @@ void Room_Server::Step(std::uint32_t wait_ms) {
     if (now < until) std::this_thread::sleep_for(std::min<Clock::duration>(until - now, std::chrono::milliseconds(wait_ms)));
     wait_ms = 0;
   }
-  s.Last_Service = Clock::now();
+  // A turn that is due now is sent by the service below, which walks the
+  // peers anyway, rather than by a flush of its own.
+  s.Now = Clock::now();
+  if (s.Ticking()) s.Run_Due_Turns();
+  s.Last_Service = s.Now;
   bool socket_drained = false;
   const auto service = [&](std::uint32_t wait) {
     const std::uint32_t read_before = s.Host->totalReceivedPackets;
@@ -1355,17 +1373,8 @@ void Room_Server::Step(std::uint32_t wait_ms) {
   if (Seconds_Between(s.Last_Housekeeping, s.Now) >= Housekeeping_Interval_Seconds) s.Housekeeping();
   if (s.Lobby_Dirty && s.Lobby_Pushes_Waiting == 0 && Seconds_Between(s.Last_Lobby_Push, s.Now) >= Lobby_Push_Interval_Seconds) s.Push_Lobby();
   if (!s.Ticking()) return enet_host_flush(s.Host);
-  if (s.Now < s.Next_Tick) return;
-  // The turns that are due, at most one whole tick of them: a server held
-  // off its core for longer starts again from now rather than sending
-  // several ticks at once.
-  for (std::size_t n = 0; n < s.Turn_Clients.size() && s.Now >= s.Next_Tick; ++n) {
-    s.Tick(s.Next_Turn);
-    s.Next_Turn = (s.Next_Turn + 1) % s.Turn_Clients.size();
-    s.Next_Tick += s.Turn_Period;
-  }
-  enet_host_flush(s.Host);
-  if (s.Next_Tick < s.Now) s.Next_Tick = s.Now + s.Turn_Period;
+  // A turn that fell due while this step ran goes now, not a step later.
+  if (s.Run_Due_Turns()) enet_host_flush(s.Host);
 }
 
 void Room_Server::Stop() {
