@@ -173,10 +173,11 @@ Routine Online_Cat_Spawner::Spawn_Local_Player() {
   // do not pick the same one; a point another cat stands on is passed over.
   const Actor_Id actor = client->Local_Actor();
   const std::size_t first = actor > 0 ? static_cast<std::size_t>(actor - 1) : 0;
-  const std::int64_t team = Spawn_Team >= 0 ? Spawn_Team : client->Team_Of(actor);
+  const std::optional<std::int64_t> team =
+      Spawn_Team >= 0 ? std::optional<std::int64_t>(Spawn_Team) : client->Team_Of(actor);
   const std::vector<Online_Spawn_Point>& points =
-      (team == 0 || team == 1) && !Team_Spawn_Points[static_cast<std::size_t>(team)].empty()
-          ? Team_Spawn_Points[static_cast<std::size_t>(team)]
+      (team == 0 || team == 1) && !Team_Spawn_Points[static_cast<std::size_t>(*team)].empty()
+          ? Team_Spawn_Points[static_cast<std::size_t>(*team)]
           : Spawn_Points;
   if (int i = Choose_Spawn_Point(points, Cat_Positions(), first); i >= 0) at = points[static_cast<std::size_t>(i)];
   at.Position.y += Spawn_Lift;

@@ -289,7 +289,7 @@ std::vector<std::string> Describe_Online(Engine& engine) {
                   std::to_string(client->Max_Players()) + " master=" + (master ? master->Nickname : "-"));
   for (const Room_Player& p : client->Players())
     lines.push_back("online player: " + p.Nickname + " score=" + std::to_string(client->Score_Of(p.Actor)) +
-                    " team=" + std::to_string(client->Team_Of(p.Actor)) +
+                    " team=" + std::to_string(client->Team_Of(p.Actor).value_or(0)) +
                     (p.Actor == client->Local_Actor() ? " (me)" : ""));
   for (Player_Initialization_MP* cat : engine.Find_Components<Player_Initialization_MP>()) {
     const Scene_Object& o = cat->Object();

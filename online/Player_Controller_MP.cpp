@@ -221,15 +221,6 @@ void Player_Controller_MP::Hide_Panel_If_Shown() {
   if (Online_Target_Panel* panel = Panel(); panel && panel->Shown) panel->Hide();
 }
 
-std::optional<long long> Player_Controller_MP::Team_Of(int actor) const {
-  Room_Client* client = Client();
-  const Room_Player* player = client ? client->Find_Player(actor) : nullptr;
-  if (!player) return std::nullopt;
-  auto it = player->Properties.find(Team_Property);
-  if (it == player->Properties.end() || it->second.Get_Type() != Room_Value::Type::Int) return std::nullopt;
-  return static_cast<long long>(it->second.As_Int());
-}
-
 bool Player_Controller_MP::Is_Candidate(Scene_Object& o, Online_Scene_Kind kind) const {
   switch (kind) {
     case Online_Scene_Kind::Battle_Server: return Living_Boss(o) || Living_Remote_Cat(o);
@@ -239,8 +230,9 @@ bool Player_Controller_MP::Is_Candidate(Scene_Object& o, Online_Scene_Kind kind)
       // Only a player of the other team; a player whose team is not known
       // yet is nobody's enemy.
       Room_Client* client = Client();
-      const auto theirs = Team_Of(cat->Owner);
-      const auto ours = client ? Team_Of(client->Local_Actor()) : std::nullopt;
+      if (!client) return false;
+      const auto theirs = client->Team_Of(cat->Owner);
+      const auto ours = client->Team_Of(client->Local_Actor());
       return theirs && ours && *theirs != *ours;
     }
     case Online_Scene_Kind::Other: return false;

@@ -126,7 +126,6 @@ class Player_Controller_MP : public Component {
   void Hide_Panel_If_Shown();
   Online_Target_Panel* Panel() const;
   Online_Scene_Kind Scene_Kind() const;
-  std::optional<long long> Team_Of(int actor) const;
   Routine Add_Friend_Button_Watch();
   Manager_DB* Hub() const;
   Room_Client* Client() const;

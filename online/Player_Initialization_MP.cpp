@@ -302,7 +302,9 @@ Routine Player_Initialization_MP::Appearance_Routine() {
     co_return;
   }
   Room_Client* client = Client();
-  const int team = client ? static_cast<int>(client->Team_Of(client->Local_Actor())) : 2;
+  // A player with no team yet is on neither side (2), not on team 0.
+  const std::optional<std::int64_t> own_team = client ? client->Team_Of(client->Local_Actor()) : std::nullopt;
+  const int team = own_team == 0 || own_team == 1 ? static_cast<int>(*own_team) : 2;
   const Online_Appearance a = Gather_Appearance(*hub, Get_Engine(), Get_Engine().Active_Scene(), team);
   co_await Next_Frame();
   co_await Wait_End_Of_Frame();

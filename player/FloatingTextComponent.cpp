@@ -70,6 +70,7 @@ void FloatingTextComponent::Initialize(const Floating_Text_Style& style, Vec3 po
   if (UI_Text* t = text.Get()) {
     t->Text.assign(shown.data(), shown.size());
     t->Colour = Gradient_.Evaluate(0);
+    t->Size_Px = static_cast<float>(Font_Size);
     // The style's outline: a number over the sky or the snow reads on either.
     if (style.Use_Outline) t->Outline = style.Outline_Colour;
     else t->Outline.reset();
@@ -93,7 +94,11 @@ Routine FloatingTextComponent::Animate() {
     }
     Color c = Gradient_.Evaluate(Elapsed_);
     UI_Text* t = text.Get();
-    if (t) t->Colour = c;
+    if (t) {
+      t->Colour = c;
+      // The layout draws it at the style's size as it swells and settles.
+      t->Size_Px = static_cast<float>(Font_Size);
+    }
     if (UI_Image* image = icon.Get(); image && image->Enabled()) image->Colour.a = c.a;
     // A text whose place went behind the camera last frame ends at once.
     if (Screen_Point_.z < 0) break;

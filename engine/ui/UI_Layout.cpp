@@ -149,6 +149,11 @@ float UI_Layout::Text_Px(UI_Text_Size size) const {
   return Body_Px * Flow_Scale_;
 }
 
+float UI_Layout::Text_Px(const UI_Text& text, UI_Text_Size size) const {
+  if (text.Size_Px > 0 && std::isfinite(text.Size_Px)) return text.Size_Px * Flow_Scale_;
+  return Text_Px(size);
+}
+
 float UI_Layout::Text_Height(std::string_view plain, float width, float px) const {
   if (plain.empty()) return 0;
   // At the reference size a line is as tall as the flow always made it.
@@ -172,7 +177,7 @@ const std::string& UI_Layout::Plain_Of(const UI_Text& text) const { return Measu
 float UI_Layout::Text_Height(const UI_Text& text, float width) const {
   Measured_Text& m = Measured(text);
   const UI_Layout_Entry* entry = Entry_Of(text.Object());
-  const float px = Text_Px(entry ? entry->Style.Text_Size : UI_Text_Size::Unset);
+  const float px = Text_Px(text, entry ? entry->Style.Text_Size : UI_Text_Size::Unset);
   if (m.Width != width || m.Px != px) {
     m.Width = width;
     m.Px = px;
@@ -340,7 +345,7 @@ void UI_Layout::Finish_Text(UI_Layout_Item& item) const {
     while (control && !Is_Control(*control)) control = control->Parent();
     if (const UI_Layout_Entry* e = control ? Entry_Of(*control) : nullptr) size = e->Style.Text_Size;
   }
-  const float px = Text_Px(size);
+  const float px = Text_Px(*text, size);
   item.Text_Px = px;
   const bool wrap = !item.Style || item.Style->Wrap;
   const float small = Text_Px(UI_Text_Size::Small);

@@ -128,6 +128,8 @@ class UI_Layout {
   // The size a style's text draws at where the layout is placing now (in a
   // rectangle: scaled with the screen). [Units: pixels]
   float Text_Px(UI_Text_Size size) const;
+  // The size `text` is drawn at: its own when it has one, else `size`'s.
+  float Text_Px(const UI_Text& text, UI_Text_Size size) const;
   // The layout file entry of an object as the last Compute used it, or null.
   const UI_Layout_Entry* Entry_Of(const Scene_Object& o) const;
   // Whether a control shows a text of its own (its label has words).

@@ -51,6 +51,9 @@ class UI_Text : public UI_Widget {
   // by the text's own, so it fades with the text.
   std::optional<Color> Outline;
   float Outline_Px = 1.5f;  // [Units: reference pixels] [Limit: 0..4] how far out it is drawn
+  // A size of its own, over the one its layout line names (a rising number
+  // that swells); 0: the layout's. [Units: reference pixels] [Limit: >= 0]
+  float Size_Px = 0;
   std::vector<Rich_Run> Runs() const;
   std::string Plain_Text() const;
   std::string Describe() const override;

@@ -526,11 +526,12 @@ bool Room_Client::Set_Master(Actor_Id actor) { return Is_Master() && Impl_->Send
 bool Room_Client::Set_Team(Actor_Id actor, std::int64_t team) {
   return Set_Player_Properties(actor, {{Team_Property, team}});
 }
-std::int64_t Room_Client::Team_Of(Actor_Id actor) const {
+std::optional<std::int64_t> Room_Client::Team_Of(Actor_Id actor) const {
   const Room_Player* p = Find_Player(actor);
-  if (!p) return 0;
+  if (!p) return std::nullopt;
   auto it = p->Properties.find(Team_Property);
-  return it == p->Properties.end() ? 0 : it->second.As_Int();
+  if (it == p->Properties.end() || it->second.Get_Type() != Room_Value::Type::Int) return std::nullopt;
+  return it->second.As_Int();
 }
 bool Room_Client::Set_Score(Actor_Id actor, std::int64_t score) {
   return Set_Player_Properties(actor, {{Score_Property, score}});

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -172,7 +173,9 @@ class Room_Client {
 
   // Teams and scores are the player properties "team" and "score".
   bool Set_Team(Actor_Id actor, std::int64_t team);
-  std::int64_t Team_Of(Actor_Id actor) const;  // 0 when none
+  // None for a player not in the room, with no team yet, or with a team
+  // property that is not a number: team 0 is a team (red), not "no team".
+  std::optional<std::int64_t> Team_Of(Actor_Id actor) const;
   bool Set_Score(Actor_Id actor, std::int64_t score);
   bool Add_Score(Actor_Id actor, std::int64_t delta);
   std::int64_t Score_Of(Actor_Id actor) const;

@@ -325,6 +325,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Knock_Out_Case{Beach_Battleground, 2, {0, 5, 0}, 0, 0, 0, true},
                       Knock_Out_Case{Beach_Peaceful, 2, {}, 0, 0, 0, false}));
 
+// A battleground player who has not chosen a team yet is on neither side:
+// team 0 is red, not "none".
+TEST_F(Online_Presence_Test, ABattlegroundCatWithNoTeamYetIsOnNeitherSide) {
+  Start_Pair(Beach_Battleground);
+  EXPECT_EQ(A->Client->Team_Of(A->Client->Local_Actor()), std::nullopt);
+  EXPECT_EQ(Cat_A->Team, 2);
+  ASSERT_TRUE(Pump([&] { return A_On_B->Appearance_Received; }));
+  EXPECT_EQ(A_On_B->Team, 2);
+  EXPECT_EQ(A_On_B->Name_Label.find('['), std::string::npos) << A_On_B->Name_Label;
+}
+
 class Online_Battle_Test : public Online_Presence_Test {
  protected:
   void SetUp() override {

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/effects/Camera.h"
 #include "engine/ui/UI_Image.h"
+#include "engine/ui/UI_Layout.h"
 #include "engine/ui/Widgets.h"
 #include "player/FloatingText.h"
 #include "player/FloatingTextComponent.h"
+#include "tests/engine/Ui_Fixture.h"
 
 namespace wh {
 namespace {
@@ -89,6 +94,61 @@ TEST_F(Floating_Text_Fixture, ACriticalTextGrowsAndSettles) {
   EXPECT_GT(t->Font_Size, start + 10);
   engine.Step_Seconds(0.5);
   EXPECT_LT(t->Font_Size, start + 10);
+}
+
+// The game's own layout of the rising texts, read from its file.
+bool Use_Floating_Text_Layout(Engine& engine) {
+  std::ifstream in(std::string(WH_SOURCE_DIR) + "/assets/ui/floating-text.ui");
+  std::stringstream text;
+  text << in.rdbuf();
+  return testing_support::Use_Layout_File(engine, text.str());
+}
+
+// The size the layout draws a text at; 0 when it is not drawn.
+float Drawn_Px(const UI_Layout& layout, const FloatingTextComponent& t) {
+  for (const UI_Layout_Item& item : layout.Items())
+    if (item.Widget == t.text.Get()) return item.Text_Px;
+  return 0;
+}
+
+// On the screen, not only in its numbers: a critical hit's number is drawn
+// larger than a normal hit's from its first frame to its last, swells to its
+// style's end size and settles, and its box keeps it from falling back to
+// the small size, on a large window and a small one alike.
+TEST(Floating_Text, ACriticalHitIsDrawnLargerThanANormalHitAsItSwellsAndSettles) {
+  struct Moment {
+    double At;  // [Units: s] after the texts were shown
+    float Critical_Min, Critical_Max;  // [Units: px] at the reference screen size
+  };
+  // A frame is a thirtieth of a second, so the peak at 0.15 s is seen a little to either side.
+  const Moment moments[] = {{0, 34, 34}, {0.15, 45, 48}, {0.4, 39, 41}, {0.8, 39, 39}};
+  struct Screen {
+    float W, H, Scale;
+  };
+  for (const Screen screen : {Screen{1280, 720, 1}, Screen{640, 360, 0.5f}}) {
+    Engine engine;
+    Scene_Object& eye = engine.Create_Object("Camera");
+    eye.Set_Tag("MainCamera");
+    eye.Add_Component<Camera>();
+    ASSERT_TRUE(Use_Floating_Text_Layout(engine));
+    FloatingText& texts = Add_Floating_Text(engine);
+    engine.Step_Frame(Frame);
+    FloatingTextComponent* hit = texts.InitializeScriptableText(Style_Hit, {-1, 0, 6}, "-128");
+    FloatingTextComponent* critical = texts.InitializeScriptableText(Style_Critical, {1, 0, 6}, "-224");
+    ASSERT_TRUE(hit && critical);
+    UI_Layout layout;
+    double elapsed = 0;
+    for (const Moment& m : moments) {
+      engine.Step_Seconds(m.At - elapsed);
+      elapsed = m.At;
+      layout.Compute(engine, screen.W, screen.H);
+      SCOPED_TRACE(testing::Message() << screen.W << "x" << screen.H << " at " << m.At << " s");
+      const float px = Drawn_Px(layout, *critical);
+      EXPECT_GE(px, m.Critical_Min * screen.Scale);
+      EXPECT_LE(px, m.Critical_Max * screen.Scale);
+      EXPECT_FLOAT_EQ(Drawn_Px(layout, *hit), 30 * screen.Scale);
+    }
+  }
 }
 
 TEST_F(Floating_Text_Fixture, AWorldTextBehindTheCameraEndsAtOnce) {

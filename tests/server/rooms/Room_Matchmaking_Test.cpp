@@ -160,6 +160,15 @@ TEST_F(Room_Matchmaking, Properties_Teams_And_Scores_Reach_Everybody_And_Only_Th
   Test_Client& other = In_Room("cat-2", "den");
   ASSERT_TRUE(Pump([&] { return master.Client.Players().size() == 2; }));
   const Actor_Id m = master.Client.Local_Actor(), o = other.Client.Local_Actor();
+  // No team is not team 0; nor is a team that is not a number, nor a player not in the room.
+  EXPECT_EQ(master.Client.Team_Of(o), std::nullopt);
+  EXPECT_EQ(master.Client.Team_Of(o + 100), std::nullopt);
+  ASSERT_TRUE(other.Client.Set_Player_Properties(No_Actor, {{Team_Property, "red"}}));
+  ASSERT_TRUE(Pump([&] {
+    const Room_Player* p = master.Client.Find_Player(o);
+    return p && p->Properties.contains(Team_Property);
+  }));
+  EXPECT_EQ(master.Client.Team_Of(o), std::nullopt);
 
   ASSERT_TRUE(master.Client.Set_Team(o, 1));
   ASSERT_TRUE(master.Client.Set_Team(m, 0));
