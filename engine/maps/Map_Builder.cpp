@@ -162,7 +162,10 @@ bool Map_Builder::Build(Engine& engine, const Map_Data& map) {
       case Map_Entry_Kind::Station:
       case Map_Entry_Kind::Pickup:
       case Map_Entry_Kind::Quest_Item: o.Add_Component<Collider>(*e.Shape).Set_Is_Trigger(true); break;
-      default: break;  // walkable areas are for the navigation mesh alone, props are only drawn
+      case Map_Entry_Kind::Prop:
+        if (e.Solid) o.Add_Component<Collider>(*e.Shape);
+        break;
+      default: break;  // walkable areas are for the navigation mesh alone
     }
     // Shapes in the entry's own frame sit on its object; tilted ones on a
     // child of their own.

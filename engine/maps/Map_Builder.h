@@ -2,10 +2,11 @@
 // the file, at its place and rotation, on its layer and with its tag; a static
 // collider on the ground, the obstacles, trees and houses, a trigger collider
 // on water, the trigger volumes and on stations with a shape, empty objects
-// for spawn points and named points; no collider on props; the shapes the
+// for spawn points and named points; a static collider on a prop only when it
+// is solid (a cylinder or a cone as the box of its size); the shapes the
 // window draws for the entries the file colours (the ground, props and
-// everything solid or wet unless it says none); then the navigation mesh from the walkable ground and the
-// obstacles. The scene's own builder then gives the named objects their
+// everything solid or wet unless it says none); then the navigation mesh from
+// the walkable ground, the obstacles and the solid props. The scene's own builder then gives the named objects their
 // behaviour (the tutorial's triggers, a shop's station).
 #pragma once
 

@@ -27,8 +27,15 @@ struct Kind_Info {
   Map_Kind_Colours Colours;
   const char* Second_Colour_Key;  // null: the kind is drawn in one colour
   const char* Value_Key;          // null: the kind has no value of its own
-  bool Drawn_Only = false;        // never solid: takes the drawn-only shapes, and navigation= means nothing
+  // Decoration: takes the drawn-only shapes; not solid unless solid=yes, and
+  // navigation= means something only on a solid one.
+  bool Drawn_Only = false;
 };
+// The kinds that always stand in the way.
+bool Solid_Kind(Map_Entry_Kind kind) {
+  return kind == Map_Entry_Kind::Ground || kind == Map_Entry_Kind::Obstacle || kind == Map_Entry_Kind::Tree ||
+         kind == Map_Entry_Kind::House;
+}
 constexpr Kind_Info Kinds[] = {
     {"ground", Map_Entry_Kind::Ground, Kind_Info::Required, Map_Data::Ground_Layer, true, {true, Grass, Grass}, nullptr, nullptr},
     {"obstacle", Map_Entry_Kind::Obstacle, Kind_Info::Required, 0, true, {true, Stone, Stone}, nullptr, nullptr},
@@ -252,7 +259,8 @@ Map_Entry Parse_Entry(const Line_Parser& p, const Kind_Info& kind, const std::ve
   }
   for (const auto& [key, value] : keys)
     if (!Common_Keys.count(key) && !(shape_keys && shape_keys->count(key)) &&
-        !(kind.Second_Colour_Key && key == kind.Second_Colour_Key) && !(kind.Value_Key && key == kind.Value_Key))
+        !(kind.Second_Colour_Key && key == kind.Second_Colour_Key) && !(kind.Value_Key && key == kind.Value_Key) &&
+        !(kind.Drawn_Only && key == "solid"))
       p.Fail("unknown key \"" + key + "\" for " + std::string(kind.Word) + " \"" + e.Name + "\"" +
              (shape_word.empty() ? "" : " (a " + shape_word + ")"));
 
@@ -272,8 +280,16 @@ Map_Entry Parse_Entry(const Line_Parser& p, const Kind_Info& kind, const std::ve
     if (it->second.empty()) p.Fail("tag is empty");
     e.Tag = it->second;
   }
+  e.Solid = Solid_Kind(kind.Kind);
+  if (auto it = keys.find("solid"); it != keys.end()) {
+    if (it->second != "yes" && it->second != "no") p.Fail("solid must be yes or no");
+    e.Solid = it->second == "yes";
+    // A solid prop is walked round as an obstacle is.
+    e.Navigation = e.Solid;
+  }
   if (auto it = keys.find("navigation"); it != keys.end()) {
-    if (kind.Drawn_Only) p.Fail("a " + std::string(kind.Word) + " is never solid: navigation= means nothing on it");
+    if (kind.Drawn_Only && !e.Solid)
+      p.Fail(std::string(kind.Word) + " \"" + e.Name + "\" is not solid: navigation= means nothing on it");
     if (it->second != "yes" && it->second != "no") p.Fail("navigation must be yes or no");
     e.Navigation = it->second == "yes";
   }
@@ -414,6 +430,9 @@ Nav_Geometry Map_Data::Navigation_Geometry() const {
       case Map_Entry_Kind::Tree:
       case Map_Entry_Kind::House:
       case Map_Entry_Kind::Water: Add_Shape(g, e, false); break;
+      case Map_Entry_Kind::Prop:
+        if (e.Solid) Add_Shape(g, e, false);
+        break;
       default: break;
     }
   }

@@ -14,18 +14,23 @@
 //        navigation=yes; trees and houses are obstacles; an animal is a
 //        place with the kind of animal standing there, a pickup and a quest
 //        item a place, or a trigger volume with a shape, of what is found
-//        there; a prop is decoration, drawn and never solid: no collider,
-//        no part of the navigation mesh, so it may stand over or around a
-//        station without keeping the cat out of its volume)
+//        there; a prop is decoration, drawn and by itself not solid: no
+//        collider, no part of the navigation mesh, so it may stand over or
+//        around a station without keeping the cat out of its volume; a prop
+//        with solid=yes stands in the way as an obstacle does, and the
+//        navigation mesh goes round it unless navigation=no)
 // keys:  position=x,y,z (every entry)   rotation=pitch,yaw,roll (degrees)
 //        shape=box|sphere|capsule|mesh|height_field (every kind but spawn
 //        and point; a station may have one)
-//        shape=cylinder|cone (a prop alone: drawn, never a collider; a
-//        cylinder stands along y, a cone points up y)
+//        shape=cylinder|cone (a prop alone; a cylinder stands along y, a cone
+//        points up y; a solid one collides as the box of its size)
 //        size=x,y,z (box, cylinder, cone)   radius=r (sphere, capsule)   height=h (capsule)
 //        vertices=x,y,z,... indices=a,b,c,... (mesh)
 //        samples=nx,nz cell=c heights=h,... (height_field)
 //        layer=n (physics layer 0..31)   tag=Word   navigation=yes|no
+//        solid=yes|no (a prop alone, no unless given: a counter or a post the
+//        cat bumps into; a prop standing where a cat walks into a station's
+//        volume stays not solid)
 //        colour=r,g,b or r,g,b,a (each 0..1) or none: the drawn shape's colour.
 //        Ground, obstacles, water, trees and houses are drawn in their kind's
 //        colour unless given one (none: not drawn); walkable areas, triggers
@@ -75,6 +80,9 @@ struct Map_Entry {
   int Layer = 0;
   std::string Tag;
   bool Navigation = true;  // ground and obstacles: seen by the navigation mesh
+  // Ground, obstacles, trees, houses and props with solid=yes: a collider
+  // that stands in the way.
+  bool Solid = false;
   // What an animal, pickup or quest item is: its species, what it gives, its
   // item kind, as the file wrote it; empty for the other kinds.
   std::string Value;

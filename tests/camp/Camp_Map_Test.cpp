@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "adventure/SP_Family_Cat_Kit.h"
 #include "camp/Camp_Fixture.h"
 #include "camp/Camp_Scenes.h"
 #include "camp/family/Camp_Offline_Spawner_Family.h"
@@ -15,6 +17,7 @@
 #include "core/Scene_Names.h"
 #include "engine/Scene_Object.h"
 #include "engine/maps/Map_Data.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics_World.h"
 
 namespace wh {
@@ -61,18 +64,22 @@ TEST(Camp_Map_File, EveryStationIsAVolumeAndEveryPointIsPlaced) {
 
 struct Camp_Tour_Ground : testing_support::Camp_Fixture {};
 
-// Whether a ball touches the box a prop fills (its shape's box, turned as
-// the prop is): props are not solid, so the physics world does not see them.
-bool Ball_Touches_Prop(const Map_Entry& prop, Vec3 centre, float radius) {
-  if (!prop.Shape) return false;
+// How far a point lies from the box a prop fills (its shape's box, turned as
+// the prop is): most props are not solid, so the physics world does not see
+// them.
+float Distance_To_Prop(const Map_Entry& prop, Vec3 point) {
+  if (!prop.Shape) return std::numeric_limits<float>::max();
   const Collider_Geometry& g = *prop.Shape;
   Vec3 half = g.Size * 0.5f;
   if (g.Shape == Collider_Shape::Sphere) half = Vec3::One() * g.Radius;
   if (g.Shape == Collider_Shape::Capsule) half = {g.Radius, g.Height / 2, g.Radius};
-  const Vec3 local = prop.Rotation().Inverse() * (centre - prop.Position);
+  const Vec3 local = prop.Rotation().Inverse() * (point - prop.Position);
   const Vec3 nearest{std::clamp(local.x, -half.x, half.x), std::clamp(local.y, -half.y, half.y),
                      std::clamp(local.z, -half.z, half.z)};
-  return Distance(local, nearest) < radius;
+  return Distance(local, nearest);
+}
+bool Ball_Touches_Prop(const Map_Entry& prop, Vec3 centre, float radius) {
+  return Distance_To_Prop(prop, centre) < radius;
 }
 
 // Each leg is sampled every 0.2 units with a ball of a cat's size at a cat's
@@ -113,6 +120,75 @@ TEST_F(Camp_Tour_Ground, EveryLegOfTheTourCrossesOpenWalkableGround) {
       ASSERT_NE(hit.Hit_Collider, nullptr);
       EXPECT_EQ(hit.Hit_Collider->Object().Name(), "Ground") << where;
     }
+  }
+}
+
+// The stations' counters, posts and pillars stand in the way, and nothing
+// solid keeps a cat out of a station: where the driver's enter puts the cat
+// (the volume's middle) a cat-sized ball touches no solid part of the map,
+// and a family cat finds a whole path on the navigation mesh from the spawn
+// to every station.
+TEST_F(Camp_Tour_Ground, EveryStationIsOpenToTheCatAndOnTheNavigationMesh) {
+  Start_At_Main_Menu();
+  ASSERT_NO_FATAL_FAILURE(Load_Camp({.Tour_Made = true, .Frames = 30}));
+  const Map_Data map = Camp_Map();
+  Physics_World& physics = Physics_World::Of(*engine);
+  physics.Sync_Transforms();
+  Navigation& navigation = Navigation::Of(*engine);
+  ASSERT_TRUE(navigation.Ready());
+  const Vec3 spawn = map.Find(Camp_Points::Player_Spawn)->Position;
+  int solid_props = 0;
+  for (const Map_Entry* prop : map.Of_Kind(Map_Entry_Kind::Prop)) solid_props += prop->Solid ? 1 : 0;
+  EXPECT_GT(solid_props, 0) << "the stations' structures stand in the way";
+  constexpr float Cat_Radius = 0.25f, Cat_Height = 0.6f;
+  for (const Map_Entry* station : map.Of_Kind(Map_Entry_Kind::Station)) {
+    if (!station->Shape) continue;
+    const Vec3 middle{station->Position.x, Cat_Height / 2, station->Position.z};
+    for (Scene_Object* o : physics.Overlap_Sphere(middle, Cat_Radius, All_Layers, Trigger_Query::Ignore)) {
+      const Map_Entry* e = map.Find(o->Name());
+      if (e && e->Kind != Map_Entry_Kind::Ground) ADD_FAILURE() << station->Name << " holds solid " << o->Name();
+    }
+    const Nav_Path path = navigation.Find_Path(spawn, {middle.x, 0, middle.z});
+    EXPECT_EQ(path.Status, Nav_Path_Status::Complete) << station->Name;
+  }
+}
+
+// The steered cat walks into a counter, a post, a pillar and the builder's
+// planks and stops at each, where it used to walk through: it faces the
+// prop from a few steps away and the stick is held forward for three seconds.
+TEST_F(Camp_Tour_Ground, ACatSteeredIntoAStationsStructureStopsAtIt) {
+  Start_At_Main_Menu();
+  ASSERT_NO_FATAL_FAILURE(Load_Camp({.Tour_Made = true, .Frames = 30}));
+  const Map_Data map = Camp_Map();
+  struct Case {
+    const char* prop;
+    Vec3 start;  // on the ground, with open ground up to the prop
+  };
+  const Case cases[] = {
+      {"Coins_Shop_Counter", {10, 0.05f, -16}},   // from behind: the shop's volume lies beyond it
+      {"Stall_Headwear_Post", {2, 0.05f, 10.7f}},  // a wardrobe stall's front corner, from the west
+      {"Portal_Pillar", {-10.5f, 0.05f, 26.05f}},  // the portal's western pillar, from the west
+      {"Builder_Plank", {-10.5f, 0.05f, -15.2f}},  // the builder's stack of planks, from the east
+  };
+  constexpr float Cat_Radius = SP_Family_Cat_Kit::Cat_Radius, Cat_Height = SP_Family_Cat_Kit::Cat_Height;
+  for (const Case& c : cases) {
+    const Map_Entry* prop = map.Find(c.prop);
+    ASSERT_NE(prop, nullptr) << c.prop;
+    EXPECT_TRUE(prop->Solid) << c.prop;
+    Scene_Object* cat = Camp_Controlled_Cat(*engine);
+    ASSERT_NE(cat, nullptr);
+    cat->Set_Position(c.start);
+    cat->Look_At({prop->Position.x, c.start.y, prop->Position.z});
+    engine->Step_Frames(5);
+    engine->Get_Input().Set_Left_Stick({0, 1});
+    engine->Step_Seconds(3);
+    engine->Get_Input().Set_Left_Stick({0, 0});
+    engine->Step_Frames(5);
+    const Vec3 at = cat->Position();
+    const float gap = Distance_To_Prop(*prop, {at.x, std::min(at.y + Cat_Height / 2, prop->Position.y), at.z});
+    EXPECT_GT(Distance(Vec3{at.x, 0, at.z}, Vec3{c.start.x, 0, c.start.z}), 1.0f) << c.prop << ": the cat never walked";
+    EXPECT_GT(gap, Cat_Radius - 0.05f) << c.prop << ": the cat stands inside it";
+    EXPECT_LT(gap, Cat_Radius + 0.25f) << c.prop << ": the cat did not stop at it";
   }
 }
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -83,6 +85,36 @@ TEST(Map_Data, EntriesReadTheirKeys) {
   EXPECT_EQ(map->Navigation_Geometry().Triangle_Count(), 4u);
 }
 
+// What stands in the way: the solid kinds always, a prop only when its line
+// says so, and then the navigation mesh walks round it unless told not to.
+TEST(Map_Data, SolidKindsAndSolidPropsStandInTheWay) {
+  struct Case {
+    const char* line;
+    bool solid;
+    bool navigation;
+  };
+  const Case cases[] = {
+      {"prop P shape=box position=0,0,0 size=1,1,1", false, false},
+      {"prop P shape=box position=0,0,0 size=1,1,1 solid=no", false, false},
+      {"prop P shape=box position=0,0,0 size=1,1,1 solid=yes", true, true},
+      {"prop P shape=cylinder position=0,0,0 size=0.2,2,0.2 solid=yes navigation=no", true, false},
+      {"prop P shape=cone position=0,0,0 size=1,1,1 navigation=yes solid=yes", true, true},
+      {"obstacle P shape=sphere position=0,0,0 radius=1", true, true},
+      {"house P shape=box position=0,0,0 size=1,1,1 navigation=no", true, false},
+      {"ground P shape=box position=0,0,0 size=1,1,1", true, true},
+      {"trigger P shape=box position=0,0,0 size=1,1,1", false, true},
+      {"station P shape=box position=0,0,0 size=1,1,1", false, true},
+      {"water P shape=box position=0,0,0 size=1,1,1", false, false},
+  };
+  for (const Case& c : cases) {
+    Result<Map_Data> map = Map_Data::Parse("map M\n" + std::string(c.line) + "\n", "m.map");
+    ASSERT_TRUE(map) << c.line << ": " << map.Error();
+    const Map_Entry& e = map->Entries.at(0);
+    EXPECT_EQ(e.Solid, c.solid) << c.line;
+    EXPECT_EQ(e.Navigation, c.navigation) << c.line;
+  }
+}
+
 TEST(Map_Data, BadFilesFailWithFileLineAndKey) {
   struct Case {
     const char* text;
@@ -103,7 +135,12 @@ TEST(Map_Data, BadFilesFailWithFileLineAndKey) {
       {"map M\nprop P shape=cone position=0,0,0 size=1,0,1\n", "m.map:2: size must be above zero"},
       {"map M\nprop P shape=cone position=0,0,0 radius=1\n", "m.map:2: unknown key \"radius\" for prop \"P\" (a cone)"},
       {"map M\n\nprop P shape=box position=0,0,0 size=1,1,1 navigation=yes\n",
-       "m.map:3: a prop is never solid: navigation= means nothing"},
+       "m.map:3: prop \"P\" is not solid: navigation= means nothing"},
+      {"map M\nprop P shape=box position=0,0,0 size=1,1,1 solid=no navigation=no\n",
+       "m.map:2: prop \"P\" is not solid: navigation= means nothing"},
+      {"map M\nprop P shape=box position=0,0,0 size=1,1,1 solid=1\n", "m.map:2: solid must be yes or no"},
+      {"map M\nobstacle O shape=box position=0,0,0 size=1,1,1 solid=yes\n", "m.map:2: unknown key \"solid\""},
+      {"map M\nstation S shape=box position=0,0,0 size=1,1,1 solid=no\n", "m.map:2: unknown key \"solid\""},
       {"map M\nprop P shape=box position=0,0,0 size=1,1,1 roof=1,0,0\n", "m.map:2: unknown key \"roof\""},
       {"map M\nbush B position=0,0,0\n", "m.map:2: unknown kind \"bush\""},
       {"map M\nspawn S position=0,0,0 colour=1,0,0\n", "m.map:2: spawn \"S\" has no shape to colour"},
@@ -214,6 +251,72 @@ TEST(Map_Builder, TheTutorialLaneWalksThroughItsTriggersInOrder) {
   Vec3 home = map->Find("Rooster_Spawn")->Position;
   EXPECT_TRUE(nav.Sample_Position(home, 0.5f, nullptr));
   EXPECT_EQ(nav.Find_Path(home, map->Find("Player_Spawn")->Position).Status, Nav_Path_Status::Complete);
+}
+
+// A market stall: a volume to walk into, a solid counter at its back and solid
+// posts at its front corners, an awning over it and a curtain hung across the
+// way in, neither solid. A cat's capsule walked straight at the counter passes
+// the curtain, enters the volume and stops at the counter; an animal's path
+// from before the stall to behind it goes round the counter, or through it
+// when the counter is kept out of the navigation mesh.
+TEST(Map_Builder, ACatWalkedIntoAStallStopsAtItsSolidCounter) {
+  const std::string stall =
+      "map Stall\n"
+      "ground G shape=box position=0,-0.5,0 size=20,1,20\n"
+      "station Stall shape=box position=0,1,0 size=2,2,2\n"
+      "prop Counter shape=box position=0,0.45,-1.3 size=2.4,0.9,0.55 solid=yes\n"
+      "prop Post shape=cylinder position=1.2,1.2,1 size=0.14,2.4,0.14 solid=yes\n"
+      "prop Post_1 shape=cylinder position=-1.2,1.2,1 size=0.14,2.4,0.14 solid=yes\n"
+      "prop Awning shape=box position=0,2.5,-0.2 size=2.8,0.1,3\n"
+      "prop Curtain shape=box position=0,0.5,2.5 size=3,1,0.05\n";
+  auto map = Map_Data::Parse(stall, "stall.map");
+  ASSERT_TRUE(map) << map.Error();
+  Engine engine;
+  ASSERT_TRUE(Map_Builder::Build(engine, *map));
+  EXPECT_FALSE(engine.Find("Counter")->Get_Component<Collider>()->Is_Trigger());
+  EXPECT_EQ(engine.Find("Post")->Get_Component<Collider>()->Geometry().Shape, Collider_Shape::Box);
+  EXPECT_EQ(engine.Find("Curtain")->Get_Component<Collider>(), nullptr);
+
+  constexpr float Cat_Radius = 0.25f, Dt = 1.0f / 30;
+  std::vector<std::string> entered;
+  Scene_Object& cat = engine.Create_Object("Cat");
+  cat.Set_Position({0, 0.05f, 5});
+  cat.Set_Layer(10);
+  Character_Controller& cc = cat.Add_Component<Character_Controller>(Cat_Radius, 0.6f);
+  cat.Add_Component<Entered>(&entered);
+  float vertical = 0;
+  // Five seconds at 2 m/s: ten metres, far past the counter were it not there.
+  for (int f = 0; f < 150; ++f) {
+    vertical = cc.Is_Grounded() ? -1.0f : vertical - 9.81f * Dt;
+    cc.Move(Vec3{0, 0, -2 * Dt} + Vec3{0, vertical * Dt, 0});
+    engine.Step_Frame(Dt);
+  }
+  const float counter_front = -1.3f + 0.55f / 2;
+  EXPECT_GT(cat.Position().z, counter_front);
+  EXPECT_LT(cat.Position().z, counter_front + Cat_Radius + 0.1f);
+  EXPECT_NEAR(cat.Position().x, 0, 0.05f);
+  EXPECT_TRUE(cc.Is_Grounded());
+  EXPECT_EQ(entered, std::vector<std::string>{"Stall"});
+
+  // The mesh keeps clear of the counter: the way from before the stall to
+  // behind it goes round, no corner of it inside the counter.
+  Navigation& nav = Navigation::Of(engine);
+  const Vec3 before{0, 0, 3}, behind{0, 0, -4};
+  Nav_Path round = nav.Find_Path(before, behind);
+  ASSERT_EQ(round.Status, Nav_Path_Status::Complete);
+  EXPECT_GT(round.Length(), Distance(before, behind) + 0.5f);
+  for (Vec3 corner : round.Corners)
+    EXPECT_FALSE(std::abs(corner.x) < 1.2f && std::abs(corner.z + 1.3f) < 0.275f) << corner.x << "," << corner.z;
+  std::string unseen_text = stall;
+  const std::string counter_solid = "size=2.4,0.9,0.55 solid=yes";
+  unseen_text.insert(unseen_text.find(counter_solid) + counter_solid.size(), " navigation=no");
+  auto unseen = Map_Data::Parse(unseen_text, "stall.map");
+  ASSERT_TRUE(unseen) << unseen.Error();
+  Engine straight_engine;
+  ASSERT_TRUE(Map_Builder::Build(straight_engine, *unseen));
+  Nav_Path straight = Navigation::Of(straight_engine).Find_Path(before, behind);
+  ASSERT_EQ(straight.Status, Nav_Path_Status::Complete);
+  EXPECT_NEAR(straight.Length(), Distance(before, behind), 0.3f);
 }
 
 TEST(Map_Builder, ASceneWhoseMapDoesNotLoadIsNotRegisteredAndTheCurrentSceneStays) {

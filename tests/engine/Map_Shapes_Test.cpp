@@ -211,6 +211,8 @@ TEST(Map_Shapes, TheBuilderGivesTheDrawnEntriesTheirRenderers) {
       "trigger Marked_Zone shape=box position=0,1,4 size=2,2,2 colour=0,1,0,0.4\n"
       "prop Awning shape=box position=0,2.5,4 size=3,0.2,3 rotation=10,0,0 colour=1,0,0\n"
       "prop Pole shape=cylinder position=1.4,1.2,2.6 size=0.15,2.4,0.15\n"
+      "prop Counter shape=box position=0,0.45,-2 size=2.4,0.9,0.5 rotation=0,30,0 solid=yes\n"
+      "prop Post shape=cylinder position=-3,1.2,-2 size=0.2,2.4,0.2 solid=yes colour=0.4,0.3,0.2\n"
       "spawn Start position=0,0,-5\n"
       "point Look position=0,1,5\n");
   Engine engine;
@@ -226,7 +228,7 @@ TEST(Map_Shapes, TheBuilderGivesTheDrawnEntriesTheirRenderers) {
   };
   const Want wants[] = {{"Floor", 1}, {"Rock", 1},        {"Invisible_Wall", 0}, {"Oak", 2},    {"Pond", 1},
                         {"Hill", 4},  {"Zone", 0},        {"Marked_Zone", 1},    {"Start", 0},  {"Look", 0},
-                        {"Awning", 1}, {"Pole", 1}};
+                        {"Awning", 1}, {"Pole", 1},       {"Counter", 1},        {"Post", 1}};
   std::size_t total = 0;
   for (const Want& w : wants) {
     EXPECT_EQ(renderers(w.name).size(), w.shapes) << w.name;
@@ -262,6 +264,27 @@ TEST(Map_Shapes, TheBuilderGivesTheDrawnEntriesTheirRenderers) {
   physics.Sync_Transforms();
   for (Scene_Object* o : physics.Overlap_Sphere({1.4f, 1.2f, 2.6f}, 0.3f, All_Layers, Trigger_Query::Collide))
     EXPECT_NE(o->Name(), "Pole");
+  // Solid props stand in the way: a static collider of their shape where the
+  // prop stands, turned with it, a cylinder's the box of its size.
+  struct Solid_Case {
+    const char* name;
+    Vec3 size;
+    Vec3 inside;  // a point within the prop, not within its unturned box
+  };
+  const Solid_Case solids[] = {{"Counter", {2.4f, 0.9f, 0.5f}, {0.866f, 0.45f, -2.5f}},
+                               {"Post", {0.2f, 2.4f, 0.2f}, {-3, 2.2f, -2}}};
+  for (const Solid_Case& c : solids) {
+    const Collider* solid = engine.Find(c.name)->Get_Component<Collider>();
+    ASSERT_NE(solid, nullptr) << c.name;
+    EXPECT_FALSE(solid->Is_Trigger()) << c.name;
+    EXPECT_FALSE(solid->Is_Kinematic()) << c.name;
+    EXPECT_EQ(solid->Geometry().Shape, Collider_Shape::Box) << c.name;
+    Expect_Near(solid->Geometry().Size, c.size, c.name);
+    bool touched = false;
+    for (Scene_Object* o : physics.Overlap_Sphere(c.inside, 0.05f, All_Layers, Trigger_Query::Ignore))
+      touched = touched || o->Name() == c.name;
+    EXPECT_TRUE(touched) << c.name;
+  }
 }
 
 TEST(Map_Shapes, WaterTreesAndHousesShapeTheNavigationMeshAsObstacles) {
@@ -280,10 +303,26 @@ TEST(Map_Shapes, WaterTreesAndHousesShapeTheNavigationMeshAsObstacles) {
   std::erase_if(without.Entries, [](const Map_Entry& e) { return e.Kind != Map_Entry_Kind::Ground; });
   const std::size_t floor_only = without.Navigation_Geometry().Triangle_Count();
   EXPECT_EQ(map.Navigation_Geometry().Triangle_Count(), floor_only + 3 * 12);
-  // A prop standing in the way adds nothing: it is drawn, not walked round.
-  Map_Data with_prop = map;
-  with_prop.Entries.push_back(Parse("prop P shape=box position=0,1,5 size=4,2,4\n").Entries.at(0));
-  EXPECT_EQ(with_prop.Navigation_Geometry().Triangle_Count(), map.Navigation_Geometry().Triangle_Count());
+  // A prop standing in the way adds nothing: it is drawn, not walked round;
+  // a solid one adds its box (a cylinder's and a cone's too), unless it says
+  // navigation=no.
+  struct Prop_Case {
+    const char* line;
+    std::size_t boxes;
+  };
+  const Prop_Case props[] = {
+      {"prop P shape=box position=0,1,5 size=4,2,4\n", 0},
+      {"prop P shape=box position=0,1,5 size=4,2,4 solid=yes\n", 1},
+      {"prop P shape=cylinder position=0,1,5 size=0.2,2,0.2 solid=yes\n", 1},
+      {"prop P shape=cone position=0,1,5 size=1,1,1 solid=yes\n", 1},
+      {"prop P shape=box position=0,1,5 size=4,2,4 solid=yes navigation=no\n", 0},
+  };
+  for (const Prop_Case& c : props) {
+    Map_Data with_prop = map;
+    with_prop.Entries.push_back(Parse(c.line).Entries.at(0));
+    EXPECT_EQ(with_prop.Navigation_Geometry().Triangle_Count(), map.Navigation_Geometry().Triangle_Count() + 12 * c.boxes)
+        << c.line;
+  }
 }
 
 // Every map file shipped draws its ground and everything solid on it.
@@ -296,10 +335,8 @@ TEST(Map_Shapes, EveryShippedMapIsSeen) {
     ASSERT_TRUE(map) << map.Error();
     bool has_ground = false;
     for (const Map_Entry& e : map->Entries) {
-      const bool solid = e.Kind == Map_Entry_Kind::Ground || e.Kind == Map_Entry_Kind::Obstacle ||
-                         e.Kind == Map_Entry_Kind::Tree || e.Kind == Map_Entry_Kind::House;
       if (e.Kind == Map_Entry_Kind::Ground) has_ground = true;
-      if (solid && e.Drawn) {
+      if (e.Solid && e.Drawn) {
         EXPECT_FALSE(Map_Builder::Stand_Ins(e).empty()) << file.path() << " " << e.Name;
       }
     }
