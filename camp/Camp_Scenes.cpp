@@ -1,6 +1,7 @@
 #include "camp/Camp_Scenes.h"
 
 #include <string>
+#include <vector>
 
 #include "camp/Camp_Daily_Rewards.h"
 #include "camp/Camp_Offline_Exchange.h"
@@ -229,6 +230,19 @@ void Build_Station_Labels(Engine& e, Scene_Object& gui) {
   }
 }
 
+// The labels keep out from under the heads-up display: the cat's card, the
+// wallet and the quest line along the top, the controls and the tour's skip
+// button. A label the camera would put there stands just below them.
+void Keep_Station_Labels_Clear_Of_The_Hud(Scene_Object& gui) {
+  Scene_Object* labels = gui.Find_Child("Station_Labels");
+  if (!labels) return;
+  std::vector<Object_Ref> hud;
+  for (const char* part : {"Main_Interface", "Button_Tutorial_Skip"})
+    if (Scene_Object* o = gui.Find_Child(part)) hud.emplace_back(o);
+  for (Scene_Object* label : labels->Children())
+    if (auto* anchor = label->Get_Component<UI_World_Anchor>()) anchor->Keep_Clear_Of = hud;
+}
+
 template <class Trigger>
 Trigger* Put_Trigger(Engine& e, std::string_view station, Camp_Offline_GUI& camp) {
   Scene_Object* o = Find_Camp_Station(e, station);
@@ -275,6 +289,7 @@ void Set_Up_Camp_Scene(Engine& e, const Map_Data& map) {
   Build_Online_Window(e, gui);
   Build_Station_Labels(e, gui);
   Build_Dialogs(e, gui);
+  Keep_Station_Labels_Clear_Of_The_Hud(gui);
   auto& camp = gui.Add_Component<Camp_Offline_GUI>();
   camp.Touch_Stick = &e.Get_Input().Touch_Stick();
   Put_Station_Triggers(e, camp);

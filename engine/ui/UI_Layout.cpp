@@ -456,7 +456,7 @@ void UI_Layout::Place_In_Scene(const Scene_Object& o, const UI_World_Anchor& anc
   In_Scene_ = outer_in_scene;
   // One inside another moves with the outer one.
   if (!outer_in_scene && Items_.size() > begin)
-    Scene_Ranges_.push_back({begin, Items_.size(), at.Distance, box, anchor.Give_Way, false});
+    Scene_Ranges_.push_back({begin, Items_.size(), at.Distance, box, anchor.Give_Way, false, &anchor});
 }
 
 void UI_Layout::Place_Scene_Descendants(const Scene_Object& o, int canvas_order) {
@@ -482,8 +482,61 @@ void UI_Layout::Give_Way() {
   }
 }
 
+namespace {
+
+// Whether an item of the interface is one a widget in the scene keeps out
+// from under: drawn as a panel, a picture or a button, under one of the
+// objects the anchor names.
+bool Keeps_Out(const UI_Layout_Item& item, const UI_World_Anchor& anchor) {
+  if (item.In_Scene || item.Is_Label) return false;
+  const UI_Widget& w = *item.Widget;
+  const auto* panel = dynamic_cast<const UI_Panel*>(&w);
+  const bool drawn = (item.Style && item.Style->Panel) || (panel && panel->Background.a > 0) ||
+                     dynamic_cast<const UI_Image*>(&w) || dynamic_cast<const UI_Button*>(&w);
+  if (!drawn) return false;
+  for (const Scene_Object* o = &w.Object(); o; o = o->Parent())
+    for (const Object_Ref& part : anchor.Keep_Clear_Of)
+      if (part.Get() == o) return true;
+  return false;
+}
+
+}  // namespace
+
+void UI_Layout::Move_Range(Scene_Range& range, float dy) {
+  range.Box.Y += dy;
+  for (std::size_t i = range.Begin; i < range.End; ++i) {
+    UI_Layout_Item& item = Items_[i];
+    item.Box.Y += dy;
+    item.Text_Box.Y += dy;
+    item.Icon_Box.Y += dy;
+    item.Clip.Y += dy;
+  }
+}
+
+void UI_Layout::Keep_Clear() {
+  constexpr float Gap = 4;        // [Units: reference pixels] between the panel and the widget below it
+  constexpr float Touch = 0.5f;   // [Units: pixels] a shared edge is no overlap
+  for (Scene_Range& range : Scene_Ranges_) {
+    if (!range.Anchor || range.Anchor->Keep_Clear_Of.empty()) continue;
+    // Each move is down, past the lowest panel it met, so a stack of panels
+    // at one edge (the wallet over the quest line) is passed in a few.
+    for (std::size_t moves = 0; moves <= Items_.size(); ++moves) {
+      float below = -1;
+      for (const UI_Layout_Item& item : Items_) {
+        if (!Keeps_Out(item, *range.Anchor)) continue;
+        const UI_Box meet = range.Box.Intersect(item.Box);
+        if (meet.W > Touch && meet.H > Touch) below = std::max(below, item.Box.Y + item.Box.H);
+      }
+      if (below < 0) break;
+      Move_Range(range, below + Gap * Scale_ - range.Box.Y);
+    }
+    if (range.Box.Y + range.Box.H > Height_) range.Dropped = true;
+  }
+}
+
 void UI_Layout::Put_Scene_First() {
   if (Scene_Ranges_.empty()) return;
+  Keep_Clear();
   // Farthest first, so a near label covers a far one; equal distances keep
   // the tree's order. Insertion sort: a handful, and no buffer.
   for (std::size_t i = 1; i < Scene_Ranges_.size(); ++i)

@@ -235,9 +235,14 @@ class UI_Layout {
     UI_Box Box;
     bool Gives_Way = false;
     bool Dropped = false;
+    const UI_World_Anchor* Anchor = nullptr;
   };
   // Drops each widget that gives way where it lies over a nearer one that does.
   void Give_Way();
+  // Moves each widget in the scene down from under the parts of the interface
+  // it keeps clear of, or drops it where no room is left below them.
+  void Keep_Clear();
+  void Move_Range(Scene_Range& range, float dy);
   std::vector<Scene_Range> Scene_Ranges_;
   std::vector<UI_Layout_Item> Reordered_;
   bool In_Scene_ = false;

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -47,6 +48,12 @@ class UI_World_Anchor : public Component {
   // Not drawn where it would lie over a nearer widget in the scene that gives
   // way too, so the labels of a far row of stalls do not pile up.
   bool Give_Way = false;
+  // The parts of the interface it keeps out from under (the heads-up
+  // display's panels at the screen's edges): each widget under one of these
+  // objects that is drawn with a panel, as a picture or as a button. Where it
+  // would lie under one it stands just below it instead, and where no room
+  // is left below it is not drawn.
+  std::vector<Object_Ref> Keep_Clear_Of;
 
   // The world point it stands at now, or nothing when it follows an object
   // that is gone or inactive.

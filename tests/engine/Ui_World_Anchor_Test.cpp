@@ -16,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/effects/Camera.h"
 #include "engine/ui/UI_Canvas.h"
+#include "engine/ui/UI_Image.h"
 #include "engine/ui/UI_Layout.h"
 #include "engine/ui/UI_Layout_Check.h"
 #include "engine/ui/UI_Layout_File.h"
@@ -183,6 +184,66 @@ TEST(Ui_World_Anchor, A_Far_Label_Gives_Way_To_A_Near_One_It_Would_Lie_Over_And_
   ASSERT_TRUE(box);
   EXPECT_FLOAT_EQ(box->Y, 0);
   EXPECT_NEAR(box->Centre_X(), 640, 0.01f);
+}
+
+// A heads-up display along the edges of the screen: the wallet and under it
+// the quest line top right, a bare text top left (no panel: nothing to keep
+// out from under), the stick's picture bottom left.
+constexpr const char* Hud_Layout =
+    "interface Labels over_play\n"
+    "widget Label_* anchor=0.5,1 size=120,40 text=small panel=#000000A0\n"
+    "widget Hud anchor=0,0,1,1 size=0,0 overlay=yes\n"
+    "widget Hud/Wallet anchor=1,0 offset=-12,12 size=300,40 text=small panel=#141C28B0\n"
+    "widget Hud/Quest anchor=1,0 offset=-12,60 size=360,56 text=small panel=#141C28B0\n"
+    "widget Hud/Bare anchor=0,0 offset=12,12 size=400,200 text=small\n"
+    "widget Hud/Stick anchor=0,1 offset=12,-12 size=200,200\n";
+
+TEST(Ui_World_Anchor, A_Label_Keeps_Out_From_Under_The_Huds_Panels_Or_Is_Not_Drawn) {
+  Scene s(Hud_Layout);
+  Scene_Object& hud = s.engine.Create_Object("Hud", &s.Root);
+  hud.Add_Component<UI_Panel>();  // clear: the screen's whole box, nothing drawn
+  s.engine.Create_Object("Wallet", &hud).Add_Component<UI_Text>("200");
+  UI_Text& quest = s.engine.Create_Object("Quest", &hud).Add_Component<UI_Text>("Find the rat");
+  s.engine.Create_Object("Bare", &hud).Add_Component<UI_Text>("Mittens");
+  s.engine.Create_Object("Stick", &hud).Add_Component<UI_Image>();
+  Scene_Object& elsewhere = s.engine.Create_Object("Elsewhere", &s.Root);
+  s.Layout.Compute(s.engine, 1280, 720);
+  const UI_Box quest_box = *s.Layout.Box_Of(quest);
+  const float below_quest = quest_box.Y + quest_box.H;
+
+  enum class Want { Stays, Below_Quest, Hidden };
+  struct Case {
+    const char* name;
+    Vec2 foot;  // where the label's bottom middle stands unmoved [Units: pixels]
+    bool keeps_clear;
+    Want want;
+  };
+  const Case cases[] = {
+      {"under the quest line", {1100, 100}, true, Want::Below_Quest},
+      {"under the wallet and the quest line", {1120, 60}, true, Want::Below_Quest},
+      {"under the quest line, kept clear of other things", {1100, 100}, false, Want::Stays},
+      {"under the bare text", {300, 150}, true, Want::Stays},
+      {"in the open middle", {640, 360}, true, Want::Stays},
+      {"on the stick, no room below it", {100, 600}, true, Want::Hidden},
+  };
+  for (const Case& c : cases) {
+    UI_World_Anchor& label = s.Label("Label_Forge", s.View.Screen_To_World_Point({c.foot.x, c.foot.y, 10}));
+    label.Keep_Clear_Of = {c.keeps_clear ? Object_Ref(&hud) : Object_Ref(&elsewhere)};
+    const std::optional<UI_Box> box = s.Box(label);
+    if (c.want == Want::Hidden) {
+      EXPECT_FALSE(box) << c.name;
+    } else {
+      ASSERT_TRUE(box) << c.name;
+      EXPECT_NEAR(box->Centre_X(), c.foot.x, 0.5f) << c.name;
+      if (c.want == Want::Stays) EXPECT_NEAR(box->Y + box->H, c.foot.y, 0.5f) << c.name;
+      if (c.want == Want::Below_Quest) {
+        EXPECT_GE(box->Y, below_quest) << c.name;
+        EXPECT_LT(box->Y, below_quest + 8) << c.name;
+      }
+    }
+    s.engine.Destroy(&label.Object());
+    s.engine.Step_Frames(1);
+  }
 }
 
 TEST(Ui_World_Anchor, A_Button_In_The_Scene_Is_Pressed_Where_It_Is_Drawn) {
