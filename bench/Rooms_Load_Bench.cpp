@@ -419,6 +419,9 @@ int Run_Room_Clients(const std::vector<std::uint16_t>& ports, int first, int cou
             c->Op == Op_Create ? c->Client.Create_Room(room, Room_Options{Room_Size + 2, w.Spread_Joins, true, props, {"g"}})
             : c->Op == Op_Random ? c->Client.Join_Random(props, Room_Size + 2)
                                  : c->Client.Join_Room(room);
+        // Sent now rather than at this client's next step, which may be an
+        // idle step 10 ms away: the lobby is timed from here.
+        c->Client.Step();
       }
       if (c->Client.In_Room() && c->View == No_View) c->View = c->Client.Instantiate("Load_Cat", {}, {});
     }

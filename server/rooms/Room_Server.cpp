@@ -65,11 +65,6 @@ constexpr std::chrono::milliseconds Service_Interval{1};
 // most one bundle a tick, and a message waits at most a tick. [ms]
 constexpr double Tick_Turn_Ms = 2;
 constexpr std::size_t Max_Tick_Turns = 16;
-// ENet reads at most this many datagrams from its socket in one service. A
-// service that read fewer left none behind, so the server does not service
-// again at once: that would cost two more walks over the peer table for an
-// empty read in every step.
-constexpr std::uint32_t Enet_Reads_Per_Service = 256;
 // ENet cannot address more peers than this on one host.
 constexpr std::size_t Max_Enet_Peers = 4095;
 // Actor numbers stay below this so that view id blocks fit in 32 bits.
@@ -1352,21 +1347,18 @@ void Room_Server::Step(std::uint32_t wait_ms) {
   s.Now = Clock::now();
   if (s.Ticking()) s.Run_Due_Turns();
   s.Last_Service = s.Now;
-  bool socket_drained = false;
-  const auto service = [&](std::uint32_t wait) {
-    const std::uint32_t read_before = s.Host->totalReceivedPackets;
-    const int got = enet_host_service(s.Host, &ev, wait);
-    socket_drained = s.Host->totalReceivedPackets - read_before < Enet_Reads_Per_Service;
-    return got;
-  };
-  int r = service(wait_ms);
+  // Serviced again once the events are handled, even when the socket looked
+  // drained: what they queued (lobby answers, acknowledgements) leaves at
+  // once. Left for the next step, a lobby answer took a tick or two to reach
+  // the client, for a reason inside ENet not pinned down.
+  int r = enet_host_service(s.Host, &ev, wait_ms);
   for (int n = 0; r > 0 && n < Max_Events_Per_Step; ++n) {
     s.Now = Clock::now();
     // The lobby's answers are not held back by a long run of packets.
     if (n % 64 == 63) s.Answers->Run();
     s.Handle(ev);
     r = enet_host_check_events(s.Host, &ev);
-    if (r == 0 && !socket_drained) r = service(0);
+    if (r == 0) r = enet_host_service(s.Host, &ev, 0);
   }
   s.Now = Clock::now();
   s.Answers->Run();
