@@ -106,4 +106,8 @@ const std::string& Skill_Level_Text(Engine& engine, int skill, int level) {
   return Game_Texts::Of(engine).Skill_Level_Row(skill, level);
 }
 
+std::string Not_Enough_Text(Engine& engine, int currency, const std::string& purpose) {
+  return Text(engine, Table::Texts_Interface, 39) + Text(engine, Table::Texts_Currencies, currency) + purpose;
+}
+
 }  // namespace wh

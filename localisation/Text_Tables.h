@@ -9,8 +9,8 @@
 //
 //   #include "localisation/Text_Tables.h"
 //   label = Text(engine, Table::Texts_Main_Menu, 8);          // "PLAY"
-//   msg   = Text(engine, Table::Texts_Interface, 39) + Text(engine, Table::Texts_Currencies, 0)
-//         + Text(engine, Table::Texts_Interface, 40);         // "Not enough <COINS> to unlock a skin"
+//   msg   = Not_Enough_Text(engine, 0, Text(engine, Table::Texts_Interface, 40));
+//                                                             // "Not enough <COINS> to unlock a skin"
 //   line  = Skill_Level_Text(engine, skill, level);           // Texts_Skill_Levels[skill][level]
 //
 // Rows are numbered from 0; the tables, their sizes and what each row says are
@@ -41,6 +41,11 @@ class Engine;
 const std::string& Text(Engine& engine, Table table, int row);
 // A row of the two-level skill table: skill 0..6, level 0..10.
 const std::string& Skill_Level_Text(Engine& engine, int skill, int level);
+// What a purchase short of money says: "Not enough ", the currency's tag
+// (0 coins, 1 gems, 2 meat) and what the money was for, a row the caller
+// reads ("Not enough <GEMS> to upgrade family"). Every shop and station of
+// the camp says it so.
+std::string Not_Enough_Text(Engine& engine, int currency, const std::string& purpose);
 // Texts belong to one game: say whose, with its engine (Get_Engine() in a
 // component).
 const std::string& Text(Table table, int row) = delete;

@@ -228,7 +228,7 @@ void Camp_Offline_Cats_Family::Button_Cats_Family_Upgrade() {
   const int price = f->Family_Upgrade_Prices[static_cast<std::size_t>(f->Family_Level)];
   int& gems = inventory->Currencies[Gems];
   if (gems < price) {
-    Show_Message(Text(Get_Engine(), Table::Texts_Interface, 39) + Text(Get_Engine(), Table::Texts_Currencies, 1) + Text(Get_Engine(), Table::Texts_Interface, 18));
+    Show_Message(Not_Enough_Text(Get_Engine(), Gems, Text(Get_Engine(), Table::Texts_Interface, 18)));
     return;
   }
   gems -= price;
@@ -388,7 +388,7 @@ void Camp_Offline_Cats_Family::Button_Partner_Change_Name_OK() {
   }
   int& coins = inventory->Currencies[Coins];
   if (coins < Partner_Rename_Price) {
-    Show_Message(Text(Get_Engine(), Table::Texts_Interface, 39) + Text(Get_Engine(), Table::Texts_Currencies, 0) + Text(Get_Engine(), Table::Texts_Interface, 35));
+    Show_Message(Not_Enough_Text(Get_Engine(), Coins, Text(Get_Engine(), Table::Texts_Interface, 35)));
     Clear_Field(input);
     return;
   }

@@ -16,8 +16,6 @@ bool Is_Local_Player(const Scene_Object& other) { return other.Compare_Tag(Local
 namespace Camp_Station_UI {
 namespace {
 
-constexpr int Not_Enough_Text = 39;  // a row of the interface's texts
-
 UI_Text* Text_Of(const Object_Ref& o) {
   Scene_Object* object = o.Get();
   return object ? object->Get_Component_In_Children<UI_Text>(true) : nullptr;
@@ -49,8 +47,7 @@ void Refresh_Wallet(Camp_Offline_GUI& gui) { gui.Update_Player_Money(); }
 bool Pay(Camp_Offline_GUI& gui, Manager_Inventory& wallet, int currency, int price, int purpose_row) {
   int& held = wallet.Currencies[static_cast<std::size_t>(currency)];
   if (held < price) {
-    Show_Message(gui, Text(gui.Get_Engine(), Table::Texts_Interface, Not_Enough_Text) + Text(gui.Get_Engine(), Table::Texts_Currencies, currency) +
-                          Text(gui.Get_Engine(), Table::Texts_Interface, purpose_row));
+    Show_Message(gui, Not_Enough_Text(gui.Get_Engine(), currency, Text(gui.Get_Engine(), Table::Texts_Interface, purpose_row)));
     return false;
   }
   if (price < 1) return false;

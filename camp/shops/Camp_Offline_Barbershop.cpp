@@ -74,16 +74,6 @@ bool Owned(const std::vector<int>& list, int index) {
   return index >= 0 && index < static_cast<int>(list.size()) && list[static_cast<std::size_t>(index)] != 0;
 }
 
-std::string Currency_Tag(Engine& engine, int currency) {
-  if (currency == 0) return Text(engine, Table::Texts_Currencies, 0);
-  if (currency == 1) return Text(engine, Table::Texts_Currencies, 1);
-  return Text(engine, Table::Texts_Currencies, 2);
-}
-
-std::string Not_Enough(Engine& engine, int currency, const std::string& what) {
-  return Text(engine, Table::Texts_Interface, 39) + Currency_Tag(engine, currency) + what;
-}
-
 }  // namespace
 
 // What differs between the four choice sections.
@@ -356,7 +346,7 @@ bool Camp_Offline_Barbershop::Buy_Name(Manager_DB& hub) {
   }
   int& coins = hub.Manager_Inventory->Currencies[Manager_Inventory::Coins];
   if (coins < Name_Change_Price) {
-    Message(Not_Enough(Get_Engine(), 0, Text(Get_Engine(), Table::Texts_Interface, 35)));
+    Message(Not_Enough_Text(Get_Engine(), 0, Text(Get_Engine(), Table::Texts_Interface, 35)));
     return false;
   }
   if (Name_Change_Price <= 0) return false;
@@ -402,7 +392,7 @@ void Camp_Offline_Barbershop::Buy_Look(Manager_DB& hub, int section) {
   if (c < 0 || c >= Manager_Inventory::Currency_Count) return;
   int& wallet = hub.Manager_Inventory->Currencies[static_cast<std::size_t>(c)];
   if (wallet < price) {
-    Message(Not_Enough(Get_Engine(), c, Text(Get_Engine(), Table::Texts_Interface, skin ? 40 : 48)));
+    Message(Not_Enough_Text(Get_Engine(), c, Text(Get_Engine(), Table::Texts_Interface, skin ? 40 : 48)));
     return;
   }
   if (price <= 0) return;
@@ -450,7 +440,7 @@ void Camp_Offline_Barbershop::Buy_Name_Color(Manager_DB& hub) {
   if (c < 0 || c >= Manager_Inventory::Currency_Count) return;
   int& wallet = hub.Manager_Inventory->Currencies[static_cast<std::size_t>(c)];
   if (wallet < price) {
-    Message(Not_Enough(Get_Engine(), c, Text(Get_Engine(), Table::Texts_Interface, 144)));
+    Message(Not_Enough_Text(Get_Engine(), c, Text(Get_Engine(), Table::Texts_Interface, 144)));
     return;
   }
   if (price <= 0) return;
@@ -481,7 +471,7 @@ void Camp_Offline_Barbershop::Buy_Gender(Manager_DB& hub) {
   if (c < 0 || c >= Manager_Inventory::Currency_Count) return;
   int& wallet = hub.Manager_Inventory->Currencies[static_cast<std::size_t>(c)];
   if (wallet < price) {
-    Message(Not_Enough(Get_Engine(), c, Text(Get_Engine(), Table::Texts_Interface, 46)));
+    Message(Not_Enough_Text(Get_Engine(), c, Text(Get_Engine(), Table::Texts_Interface, 46)));
     return;
   }
   if (price < 1) return;

@@ -25,7 +25,6 @@ constexpr int For_Row = 2;              // "for "
 constexpr int Level_Required_Row = 28;  // "Level required : "
 constexpr int Your_Level_Row = 29;      // "Your level: "
 constexpr int Unlock_Row = 30;          // "Unlock"
-constexpr int Not_Enough_Row = 39;      // "Not enough "
 constexpr int Worn_Label_Row = 71;      // "PUT ON", the worn item's label
 constexpr int Take_Off_Row = 72;        // "Take off"
 constexpr int Put_On_Row = 73;          // "Put on"
@@ -388,8 +387,7 @@ bool Camp_Offline_Shop::Apply_Category(Wardrobe_Slot slot, int chosen, Wearer we
   }
   int& balance = inventory->Currencies[static_cast<std::size_t>(currency)];
   if (balance < stats->Price) {
-    Show_Message(Text(Get_Engine(), Table::Texts_Interface, Not_Enough_Row) + Text(Get_Engine(), Table::Texts_Currencies, currency) +
-                 Wardrobe_Message_Text(Get_Engine(), slot, Wardrobe_Message::Not_Enough_Tail));
+    Show_Message(Not_Enough_Text(Get_Engine(), currency, Wardrobe_Message_Text(Get_Engine(), slot, Wardrobe_Message::Not_Enough_Tail)));
     return false;
   }
   if (stats->Price < 1) return false;  // not for sale: nothing at all happens

@@ -82,8 +82,7 @@ void Camp_Offline_Shop_Exp::Shop_Exp_Buy() {
   }
   int& coins = inventory->Currencies[Manager_Inventory::Coins];
   if (coins < *price) {
-    gui->Show_Message_Panel(Text(Get_Engine(), Table::Texts_Interface, 39) + Text(Get_Engine(), Table::Texts_Currencies, 0) +
-                            Text(Get_Engine(), Table::Texts_Interface, 60));
+    gui->Show_Message_Panel(Not_Enough_Text(Get_Engine(), Manager_Inventory::Coins, Text(Get_Engine(), Table::Texts_Interface, 60)));
     return;
   }
   coins -= *price;
