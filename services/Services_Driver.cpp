@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/Manager_DB.h"
+#include "core/save/Save_Driver.h"
 #include "engine/driver/Script_Runner.h"
 #include "services/Manager_Achievements.h"
 #include "services/Manager_Ads.h"
@@ -22,12 +23,6 @@ std::string Seconds_Text(double s) {
 }
 
 const char* Flag(bool b) { return b ? "1" : "0"; }
-
-Manager_DB* Hub_Or_Fail(Script_Runner& runner, const Script_Command& c) {
-  Manager_DB* hub = Manager_DB::Find_Hub(runner.Get_Engine());
-  if (!hub) runner.Fail(c.Line, "no hub tagged \"Manager_DB\" yet");
-  return hub;
-}
 
 }  // namespace
 

@@ -17,15 +17,12 @@
 #include "engine/driver/Script_Runner.h"
 
 namespace wh {
-namespace {
 
 Manager_DB* Hub_Or_Fail(Script_Runner& runner, const Script_Command& c) {
   Manager_DB* hub = Manager_DB::Find_Hub(runner.Get_Engine());
   if (!hub) runner.Fail(c.Line, "no hub tagged \"Manager_DB\" yet");
   return hub;
 }
-
-}  // namespace
 
 std::string Describe_Character(const Manager_Character& c) {
   return "character: name=" + c.Character_Name + " gender=" + std::to_string(c.Gender) +
