@@ -11,7 +11,6 @@ namespace wh {
 namespace {
 
 constexpr int Max_Fixed_Steps_Per_Frame = 10;  // a long frame never spirals into more steps
-constexpr float Max_Delta_Time = 1.0f / 3.0f;  // [Units: s] a frame counts at most this much game time
 
 }  // namespace
 
@@ -93,6 +92,10 @@ void Engine::Step_Frames(int frames) {
 void Engine::Step_Seconds(double seconds) {
   int rate = Time_.Target_Frame_Rate > 0 ? Time_.Target_Frame_Rate : 30;
   Step_Frames(static_cast<int>(std::ceil(seconds * rate - 1e-6)));
+}
+
+void Engine::Step_Seconds_In_Longest_Frames(double seconds) {
+  for (double passed = 0; passed < seconds; passed += Max_Delta_Time) Step_Frame(Max_Delta_Time);
 }
 
 // --- objects -----------------------------------------------------------------

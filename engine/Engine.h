@@ -80,6 +80,14 @@ class Engine {
   // Frames of 1/Target_Frame_Rate seconds.
   void Step_Frames(int frames);
   void Step_Seconds(double seconds);
+  // The most time one frame counts: a longer one (a stall, a pause in a
+  // debugger) counts as this much, so nothing leaps. [Units: s]
+  static constexpr float Max_Delta_Time = 1.0f / 3.0f;
+  // Lets minutes pass in frames of Max_Delta_Time, the longest the engine
+  // counts, for a wait that need not be stepped 30 times a second (a
+  // cooldown). A frame steps at most ten fixed steps, so physics falls
+  // behind in them: nothing should move meanwhile.
+  void Step_Seconds_In_Longest_Frames(double seconds);
   const Game_Time& Time() const { return Time_; }
   Game_Time& Mutable_Time() { return Time_; }
   void Set_Time_Scale(float scale) { Time_.Time_Scale = scale < 0 ? 0 : scale; }

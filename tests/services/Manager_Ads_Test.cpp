@@ -33,12 +33,6 @@ struct Ads : ::testing::Test, Game_Fixture {
   Manager_Ads& Manager() { return *Hub()->Manager_Ads.Get(); }
   Camp_Offline_GUI& Camp() { return *engine->Find_Component<Camp_Offline_GUI>(); }
   Camp_Offline_IAP& Purchase_Window() { return *Camp().Purchase_Window->Get_Component<Camp_Offline_IAP>(); }
-  // Minutes of cooldown in frames of a third of a second, the longest the
-  // engine counts, so the camp is not stepped 30 times a second for them.
-  void Let_Minutes_Pass(double seconds) {
-    constexpr float Long_Frame = 1.0f / 3.0f;
-    for (double passed = 0; passed < seconds; passed += Long_Frame) engine->Step_Frame(Long_Frame);
-  }
 };
 
 TEST_F(Ads, AnInterstitialThatCannotShowClosesAtOnceAndOneThatShowsPausesTheNextForAMinute) {
@@ -105,7 +99,7 @@ TEST_F(Ads, EachRewardedKindTellsTheCampItsOutcomeAndRestsForFiveMinutes) {
     for (bool Manager_Ads::*flag : {&Manager_Ads::Rewarded_Coins_Ready, &Manager_Ads::Rewarded_Gems_Ready,
                                     &Manager_Ads::Rewarded_Resurrection_Ready})
       EXPECT_EQ(Manager().*flag, flag != c.Ready);
-    Let_Minutes_Pass(Manager_Ads::Rewarded_Cooldown_S + 0.1);
+    engine->Step_Seconds_In_Longest_Frames(Manager_Ads::Rewarded_Cooldown_S + 0.1);
     EXPECT_TRUE(Manager().Rewarded_Coins_Ready && Manager().Rewarded_Gems_Ready &&
                 Manager().Rewarded_Resurrection_Ready);
   }
