@@ -3,6 +3,9 @@
 // short stories that reach the deeper rules (a hit and its frag reward, a
 // friend request and its answer, a complaint, a knock-out, a full queue).
 #include <cstdio>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -17,118 +20,99 @@ struct Seed {
   std::string Bytes;
 };
 
-Writer One_Int_Call(View_Choice view, Sender_Choice sender, std::string_view method, std::int64_t value) {
+// One argument of a well-formed call: a whole number or a text.
+struct Arg {
+  Arg(std::int64_t value) : Int(value) {}
+  Arg(int value) : Int(value) {}
+  Arg(const char* text) : Is_Text(true), Text(text) {}
+  bool Is_Text = false;
+  std::int64_t Int = 0;
+  std::string_view Text;
+};
+
+// A call with its arguments in the method's own shape.
+struct Well_Formed_Call {
+  View_Choice View;
+  Sender_Choice Sender;
+  std::string_view Method;
+  std::vector<Arg> Args;
+};
+
+void Add_Calls(Writer& w, std::initializer_list<Well_Formed_Call> calls) {
+  for (const Well_Formed_Call& c : calls) {
+    w.Call(c.View, c.Sender, c.Method);
+    w.Well_Formed();
+    for (const Arg& a : c.Args) a.Is_Text ? w.Text(a.Text) : w.Int(a.Int);
+  }
+}
+
+Writer Calls(std::initializer_list<Well_Formed_Call> calls) {
   Writer w;
-  w.Call(view, sender, method);
-  w.Well_Formed();
-  w.Int(value);
+  Add_Calls(w, calls);
   return w;
 }
 
 std::vector<Seed> Seeds() {
+  using enum View_Choice;
+  using S = Sender_Choice;
   std::vector<Seed> seeds;
   auto add = [&](std::string name, const Writer& w) { seeds.push_back({std::move(name), w.Bytes}); };
 
-  {
-    Writer w;  // a peer's look, as its owner sends it
-    w.Call(View_Choice::Peer_1, Sender_Choice::Peer_1, "Load_Appearance_RPC");
-    w.Well_Formed();
-    const std::int64_t values[16] = {1, 2, 3, 1, 0, 2, 0, 1, 1, 0, 7, 0, 80, 120, 15, 2};
-    for (int i = 0; i < 16; ++i) {
-      if (i == 11)
-        w.Text("Whiskers");
-      else
-        w.Int(values[i]);
-    }
-    add("appearance", w);
-  }
-  {
-    Writer w;  // a hit from the peer standing beside the own cat
-    w.Call(View_Choice::Own, Sender_Choice::Peer_1, "Damage_RPC");
-    w.Well_Formed();
-    w.Int(12);
-    w.Int(0);
-    add("damage", w);
-  }
+  // Each call once, well formed, from the player who may send it.
+  const std::pair<const char*, Well_Formed_Call> single_calls[] = {
+      // a peer's look, as its owner sends it
+      {"appearance", {Peer_1, S::Peer_1, "Load_Appearance_RPC", {1, 2, 3, 1, 0, 2, 0, 1, 1, 0, 7, "Whiskers", 80, 120, 15, 2}}},
+      // a hit from the peer standing beside the own cat
+      {"damage", {Own, S::Peer_1, "Damage_RPC", {12, 0}}},
+      {"hp_refresh", {Peer_1, S::Peer_1, "HP_Refresh", {50}}},
+      {"hp_refresh_safe_zone", {Peer_2, S::Peer_2, "HP_Refresh_Safe_Zone", {100}}},
+      {"invulnerable", {Peer_1, S::Peer_1, "Invulnerable_Change", {1}}},
+      {"emote", {Peer_1, S::Peer_1, "Emotion_Show", {4}}},
+      {"max_hit", {Peer_1, S::Peer_1, "Max_Hit_RPC", {30}}},
+      {"balloon", {Peer_2, S::Peer_2, "Show_Speech_Balloon_RPC", {"Hello there, how are you doing today?"}}},
+      {"friend_request", {Own, S::Peer_1, "Friend_Add_Request_RPC", {1}}},
+      {"report", {Own, S::Peer_2, "Report_Player_RPC", {1}}},
+      {"boss_damage", {Boss, S::Peer_1, "Damage_RPC", {200, 3}}},
+  };
+  for (const auto& [name, call] : single_calls) add(name, Calls({call}));
+
+  // The stories.
   {
     Writer w;  // five critical hits, a cooldown apart: a knock-out
     for (int i = 0; i < 5; ++i) {
-      w.Call(View_Choice::Own, Sender_Choice::Peer_1, "Damage_RPC");
-      w.Well_Formed();
-      w.Int(21);
-      w.Int(3);
+      Add_Calls(w, {{Own, S::Peer_1, "Damage_RPC", {21, 3}}});
       w.Step_Of(Step::Wait);
       w.Byte(10);
     }
     add("knock_out", w);
   }
-  add("hp_refresh", One_Int_Call(View_Choice::Peer_1, Sender_Choice::Peer_1, "HP_Refresh", 50));
-  add("hp_refresh_safe_zone", One_Int_Call(View_Choice::Peer_2, Sender_Choice::Peer_2, "HP_Refresh_Safe_Zone", 100));
-  add("invulnerable", One_Int_Call(View_Choice::Peer_1, Sender_Choice::Peer_1, "Invulnerable_Change", 1));
-  add("emote", One_Int_Call(View_Choice::Peer_1, Sender_Choice::Peer_1, "Emotion_Show", 4));
-  add("max_hit", One_Int_Call(View_Choice::Peer_1, Sender_Choice::Peer_1, "Max_Hit_RPC", 30));
-  {
-    Writer w;
-    w.Call(View_Choice::Peer_2, Sender_Choice::Peer_2, "Show_Speech_Balloon_RPC");
-    w.Well_Formed();
-    w.Text("Hello there, how are you doing today?");
-    add("balloon", w);
-  }
-  {
-    Writer w;  // the own cat hits a peer, the peer's game knocks it out and pays
-    w.Call(View_Choice::Peer_1, Sender_Choice::Local, "Damage_RPC");
-    w.Well_Formed();
-    w.Int(10);
-    w.Int(0);
-    w.Call(View_Choice::Own, Sender_Choice::Peer_1, "Add_Meat_For_Frag");
-    w.Well_Formed();
-    w.Int(2);
-    add("frag_reward", w);
-  }
+  // the own cat hits a peer, the peer's game knocks it out and pays
+  add("frag_reward", Calls({{Peer_1, S::Local, "Damage_RPC", {10, 0}}, {Own, S::Peer_1, "Add_Meat_For_Frag", {2}}}));
   {
     Writer w;  // our attack on the peer beside us, then its reward
     w.Step_Of(Step::Attack);
-    w.Call(View_Choice::Own, Sender_Choice::Peer_1, "Add_Meat_For_Frag");
-    w.Well_Formed();
-    w.Int(3);
+    Add_Calls(w, {{Own, S::Peer_1, "Add_Meat_For_Frag", {3}}});
     add("attack_frag", w);
   }
-  add("friend_request", One_Int_Call(View_Choice::Own, Sender_Choice::Peer_1, "Friend_Add_Request_RPC", 1));
   {
     Writer w;  // we ask, the peer says yes
     w.Step_Of(Step::Friend_Request);
     w.Byte(0);
-    w.Call(View_Choice::Own, Sender_Choice::Peer_1, "Friend_Add_Request_Response_RPC");
-    w.Well_Formed();
-    w.Int(1);
+    Add_Calls(w, {{Own, S::Peer_1, "Friend_Add_Request_Response_RPC", {1}}});
     add("friend_response", w);
   }
   {
-    Writer w;  // the peer asks, we say yes
-    w.Call(View_Choice::Own, Sender_Choice::Peer_2, "Friend_Add_Request_RPC");
-    w.Well_Formed();
-    w.Int(1);
+    Writer w = Calls({{Own, S::Peer_2, "Friend_Add_Request_RPC", {1}}});  // the peer asks, we say yes
     w.Step_Of(Step::Friend_Answer);
     w.Byte(1);
     add("friend_answer", w);
   }
-  add("report", One_Int_Call(View_Choice::Own, Sender_Choice::Peer_2, "Report_Player_RPC", 1));
   {
     Writer w;  // we complain about a peer, then it speaks
     w.Step_Of(Step::Report);
     w.Byte(1);
-    w.Call(View_Choice::Peer_2, Sender_Choice::Peer_2, "Show_Speech_Balloon_RPC");
-    w.Well_Formed();
-    w.Text("can you hear me");
+    Add_Calls(w, {{Peer_2, S::Peer_2, "Show_Speech_Balloon_RPC", {"can you hear me"}}});
     add("report_then_balloon", w);
-  }
-  {
-    Writer w;
-    w.Call(View_Choice::Boss, Sender_Choice::Peer_1, "Damage_RPC");
-    w.Well_Formed();
-    w.Int(200);
-    w.Int(3);
-    add("boss_damage", w);
   }
   {
     Writer w;  // a call with the wrong values, and one with no name the game knows
@@ -176,39 +160,15 @@ std::vector<Seed> Seeds() {
     w.Byte(70);
     add("queue", w);
   }
-  {
-    Writer w;  // a peer forges the master's scores and winner, then asks a point
-    w.Call(View_Choice::Score_Handler, Sender_Choice::Peer_1, "Update_Scores_RPC");
-    w.Well_Formed();
-    w.Int(29);
-    w.Int(30);
-    w.Call(View_Choice::Score_Handler, Sender_Choice::Peer_2, "Anounce_Winner");
-    w.Well_Formed();
-    w.Int(1);
-    w.Call(View_Choice::Score_Handler, Sender_Choice::Peer_1, "Knock_Out_Point_RPC");
-    w.Well_Formed();
-    w.Int(0);
-    add("scores", w);
-  }
-  {
-    Writer w;  // a peer forges the boss's return, its state and a prize, and chats
-    w.Call(View_Choice::Boss_Spawner, Sender_Choice::Peer_1, "Boss_Activate_RPC");
-    w.Well_Formed();
-    w.Int(0);
-    w.Call(View_Choice::Boss_Spawner, Sender_Choice::Peer_2, "Boss_State_RPC");
-    w.Well_Formed();
-    w.Int(1);
-    w.Int(5);
-    w.Call(View_Choice::Boss_Spawner, Sender_Choice::Peer_1, "Give_Prize");
-    w.Well_Formed();
-    w.Int(0);
-    w.Call(View_Choice::Peer_1, Sender_Choice::Peer_1, "Post_Message_RPC");
-    w.Well_Formed();
-    w.Text("Tom");
-    w.Text("hello <b>");
-    w.Int(13);
-    add("boss_and_chat", w);
-  }
+  // a peer forges the master's scores and winner, then asks a point
+  add("scores", Calls({{Score_Handler, S::Peer_1, "Update_Scores_RPC", {29, 30}},
+                       {Score_Handler, S::Peer_2, "Anounce_Winner", {1}},
+                       {Score_Handler, S::Peer_1, "Knock_Out_Point_RPC", {0}}}));
+  // a peer forges the boss's return, its state and a prize, and chats
+  add("boss_and_chat", Calls({{Boss_Spawner, S::Peer_1, "Boss_Activate_RPC", {0}},
+                              {Boss_Spawner, S::Peer_2, "Boss_State_RPC", {1, 5}},
+                              {Boss_Spawner, S::Peer_1, "Give_Prize", {0}},
+                              {Peer_1, S::Peer_1, "Post_Message_RPC", {"Tom", "hello <b>", 13}}}));
   return seeds;
 }
 

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "Ui_Fixture.h"
 #include "support/Scratch_Dir.h"
@@ -33,8 +35,10 @@ struct Layout_File_Scene : Ui_Scene {
     ASSERT_TRUE(file);
     auto files = std::make_shared<UI_Layout_Files>();
     files->Files.push_back(std::move(*file));
-    engine.Get_Resources().Register(std::string(UI_Layout_Files::Resource_Path),
-                                    std::shared_ptr<const UI_Layout_Files>(files));
+    Use(files);
+  }
+  void Use(std::shared_ptr<const UI_Layout_Files> files) {
+    engine.Get_Resources().Register(std::string(UI_Layout_Files::Resource_Path), std::move(files));
   }
   UI_Box Box(float w, float h, const UI_Widget& widget) {
     UI_Layout layout;
@@ -51,6 +55,25 @@ void Expect_Box(const UI_Box& b, float x, float y, float w, float h) {
   EXPECT_NEAR(b.W, w, 0.01f);
   EXPECT_NEAR(b.H, h, 0.01f);
 }
+
+// Layout files written into a folder of their own (name, text) and loaded
+// from it as the game loads assets/ui/.
+struct Layout_Folder {
+  explicit Layout_Folder(std::initializer_list<std::pair<const char*, std::string>> files) {
+    for (const auto& [name, text] : files) std::ofstream(Dir.File(name)) << text;
+    Files = std::make_shared<UI_Layout_Files>(UI_Layout_Files::Load_Folder(Dir.Path()));
+  }
+  // Where the fixture's panel and its button stand on a 1280x720 screen laid
+  // out by these files: both tests below give them these rectangles.
+  void Expect_Panel_At_300x200_And_Button_At_100x40() const {
+    Layout_File_Scene s;
+    s.Use(Files);
+    Expect_Box(s.Box(1280, 720, s.Panel_Widget), 0, 0, 300, 200);
+    Expect_Box(s.Box(1280, 720, s.Button), 0, 0, 100, 40);
+  }
+  Scratch_Dir Dir;
+  std::shared_ptr<UI_Layout_Files> Files;
+};
 
 TEST(Ui_Layout_File, Rectangles_Hang_From_Their_Anchors_And_Scale_By_The_Shorter_Side) {
   Layout_File_Scene s;
@@ -228,51 +251,39 @@ TEST(Ui_Layout_File, A_Row_Shares_Its_Width_And_A_Pattern_Matches_Every_Name_It_
 // window's file may mark the screen as drawn over play, and a path that both
 // lay out keeps the first file's rectangle.
 TEST(Ui_Layout_File, The_Files_Of_One_Interface_Join_And_The_First_Holds_A_Path_Both_Lay_Out) {
-  Scratch_Dir dir;
-  auto write = [&](const std::string& name, const std::string& text) { std::ofstream(dir.File(name)) << text; };
-  write("a-screen.ui", "interface Canvas\nwidget Panel anchor=0,0 size=300,200\n");
-  write("b-window.ui",
-        "interface Canvas over_play\nwidget Panel anchor=1,1 size=10,10\nwidget Panel/Button_Play anchor=0,0 "
-        "size=100,40\n");
-  write("c-other.ui", "interface Other\nwidget Panel anchor=1,1 size=20,20\n");
   Log_Capture log;
-  auto files = std::make_shared<UI_Layout_Files>(UI_Layout_Files::Load_Folder(dir.Path()));
-  ASSERT_EQ(files->Files.size(), 3u);
+  const Layout_Folder folder{
+      {"a-screen.ui", "interface Canvas\nwidget Panel anchor=0,0 size=300,200\n"},
+      {"b-window.ui",
+       "interface Canvas over_play\nwidget Panel anchor=1,1 size=10,10\nwidget Panel/Button_Play anchor=0,0 "
+       "size=100,40\n"},
+      {"c-other.ui", "interface Other\nwidget Panel anchor=1,1 size=20,20\n"}};
+  const UI_Layout_Files& files = *folder.Files;
+  ASSERT_EQ(files.Files.size(), 3u);
   EXPECT_TRUE(log.Contains("ui/b-window.ui:2: Panel is laid out already in ui/a-screen.ui:2; the first one holds"));
-  EXPECT_TRUE(files->For_Interface("Canvas")->Over_Play);
-  EXPECT_FALSE(files->For_Interface("Other")->Over_Play);
-
-  Layout_File_Scene s;
-  s.engine.Get_Resources().Register(std::string(UI_Layout_Files::Resource_Path),
-                                    std::shared_ptr<const UI_Layout_Files>(files));
-  Expect_Box(s.Box(1280, 720, s.Panel_Widget), 0, 0, 300, 200);
-  Expect_Box(s.Box(1280, 720, s.Button), 0, 0, 100, 40);
+  EXPECT_TRUE(files.For_Interface("Canvas")->Over_Play);
+  EXPECT_FALSE(files.For_Interface("Other")->Over_Play);
+  folder.Expect_Panel_At_300x200_And_Button_At_100x40();
 }
 
 // The modes of one screen share a file: each root named on the interface
 // line is laid out by it and joins that root's own files; one mode's file
 // lays out only its own root.
 TEST(Ui_Layout_File, A_File_Shared_By_Several_Roots_Lays_Out_Each) {
-  Scratch_Dir dir;
-  auto write = [&](const std::string& name, const std::string& text) { std::ofstream(dir.File(name)) << text; };
-  write("a-shared.ui", "interface Other Canvas Third over_play\nwidget Panel anchor=0,0 size=300,200\n");
-  write("b-own.ui", "interface Canvas\nwidget Panel/Button_Play anchor=0,0 size=100,40\n");
   Log_Capture log;
-  auto files = std::make_shared<UI_Layout_Files>(UI_Layout_Files::Load_Folder(dir.Path()));
-  ASSERT_EQ(files->Files.size(), 4u);
+  const Layout_Folder folder{
+      {"a-shared.ui", "interface Other Canvas Third over_play\nwidget Panel anchor=0,0 size=300,200\n"},
+      {"b-own.ui", "interface Canvas\nwidget Panel/Button_Play anchor=0,0 size=100,40\n"}};
+  const UI_Layout_Files& files = *folder.Files;
+  ASSERT_EQ(files.Files.size(), 4u);
   for (const char* root : {"Other", "Canvas", "Third"}) {
-    ASSERT_NE(files->For_Interface(root), nullptr) << root;
-    EXPECT_TRUE(files->For_Interface(root)->Over_Play) << root;
-    EXPECT_NE(files->For_Interface(root)->Find("Panel"), nullptr) << root;
+    ASSERT_NE(files.For_Interface(root), nullptr) << root;
+    EXPECT_TRUE(files.For_Interface(root)->Over_Play) << root;
+    EXPECT_NE(files.For_Interface(root)->Find("Panel"), nullptr) << root;
   }
-  EXPECT_EQ(files->For_Interface("Third")->Find("Panel/Button_Play"), nullptr);
+  EXPECT_EQ(files.For_Interface("Third")->Find("Panel/Button_Play"), nullptr);
   EXPECT_FALSE(log.Contains("laid out already"));
-
-  Layout_File_Scene s;
-  s.engine.Get_Resources().Register(std::string(UI_Layout_Files::Resource_Path),
-                                    std::shared_ptr<const UI_Layout_Files>(files));
-  Expect_Box(s.Box(1280, 720, s.Panel_Widget), 0, 0, 300, 200);
-  Expect_Box(s.Box(1280, 720, s.Button), 0, 0, 100, 40);
+  folder.Expect_Panel_At_300x200_And_Button_At_100x40();
 }
 
 TEST(Ui_Layout_File, An_Interface_Line_Without_A_Root_Is_Refused) {

@@ -3,6 +3,9 @@
 // and the screen's buttons and fields reach the interface's operations.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "Online_Presence_Fixture.h"
 #include "camp/Name_Colors.h"
 #include "core/Manager_Inventory.h"
@@ -118,30 +121,34 @@ TEST_F(Online_Screen_Test, The_Start_Up_Texts_And_The_Wallet_Are_Drawn) {
 // the way back asks and stays, the chat's show/hide hides the window and
 // says so, a typed line goes out and leaves the field empty.
 TEST_F(Online_Screen_Test, The_Buttons_And_Fields_Reach_The_Interface) {
+  // Each press in turn, and what stands shown or hidden after it.
+  struct Press {
+    const char* Button;
+    std::vector<std::pair<const char*, bool>> Shown_After;
+    const char* Text_Path = nullptr;  // a text that reads Text after the press
+    const char* Text = nullptr;
+    const char* Resting = nullptr;  // a button that may not be pressed after it
+  };
+  const Press presses[] = {
+      {"Rules_Window/Button_Online_Rules_Accept", {{"Main_HUD", true}, {"Rules_Window", false}}},
+      {"Main_HUD/Button_Return", {{"Return_Window", true}}},
+      {"Return_Window/Button_Stay", {{"Return_Window", false}}},
+      {"Main_HUD/Chat_Controls/Button_Chat_Show_Hide", {{"Main_HUD/Chat_Window", false}},
+       "Main_HUD/Chat_Controls/Button_Chat_Show_Hide/Text", "SHOW CHAT"},
+      {"Main_HUD/Chat_Controls/Button_Chat_Show_Hide", {{"Main_HUD/Chat_Window", true}}},
+      {"Main_HUD/Button_Emotions", {{"Main_HUD/Emotions_Panel", true}}},
+      {"Main_HUD/Emotions_Panel/Button_Emotion_1", {{"Main_HUD/Emotions_Panel", false}}, nullptr, nullptr,
+       "Main_HUD/Emotions_Panel/Button_Emotion_4"},
+      {"Main_HUD/Button_Actions", {{"Main_HUD/Emotions_Panel", false}, {"Main_HUD/Actions_Panel", true}}},
+  };
   Online_Game& g = Enter("05_Beach_Online_Peaceful");
-  ASSERT_TRUE(Click(g, "Rules_Window/Button_Online_Rules_Accept"));
-  EXPECT_TRUE(Shown(g, "Main_HUD"));
-  EXPECT_FALSE(Shown(g, "Rules_Window"));
-
-  ASSERT_TRUE(Click(g, "Main_HUD/Button_Return"));
-  EXPECT_TRUE(Shown(g, "Return_Window"));
-  ASSERT_TRUE(Click(g, "Return_Window/Button_Stay"));
-  EXPECT_FALSE(Shown(g, "Return_Window"));
-
-  ASSERT_TRUE(Click(g, "Main_HUD/Chat_Controls/Button_Chat_Show_Hide"));
-  EXPECT_FALSE(Shown(g, "Main_HUD/Chat_Window"));
-  EXPECT_EQ(Text_Of(g, "Main_HUD/Chat_Controls/Button_Chat_Show_Hide/Text"), "SHOW CHAT");
-  ASSERT_TRUE(Click(g, "Main_HUD/Chat_Controls/Button_Chat_Show_Hide"));
-  EXPECT_TRUE(Shown(g, "Main_HUD/Chat_Window"));
-
-  ASSERT_TRUE(Click(g, "Main_HUD/Button_Emotions"));
-  EXPECT_TRUE(Shown(g, "Main_HUD/Emotions_Panel"));
-  ASSERT_TRUE(Click(g, "Main_HUD/Emotions_Panel/Button_Emotion_1"));
-  EXPECT_FALSE(Shown(g, "Main_HUD/Emotions_Panel"));
-  EXPECT_FALSE(Widget(g, "Main_HUD/Emotions_Panel/Button_Emotion_4")->Get_Component<UI_Button>()->Interactable);
-  ASSERT_TRUE(Click(g, "Main_HUD/Button_Actions"));
-  EXPECT_FALSE(Shown(g, "Main_HUD/Emotions_Panel"));
-  EXPECT_TRUE(Shown(g, "Main_HUD/Actions_Panel"));
+  for (const Press& p : presses) {
+    SCOPED_TRACE(p.Button);
+    ASSERT_TRUE(Click(g, p.Button));
+    for (const auto& [path, shown] : p.Shown_After) EXPECT_EQ(Shown(g, path), shown) << path;
+    if (p.Text_Path) EXPECT_EQ(Text_Of(g, p.Text_Path), p.Text);
+    if (p.Resting) EXPECT_FALSE(Widget(g, p.Resting)->Get_Component<UI_Button>()->Interactable) << p.Resting;
+  }
 
   auto* field = Widget(g, "Main_HUD/Chat_Window/Input_Chat")->Get_Component<UI_Input_Field>();
   ASSERT_TRUE(field->Type_Text("hello"));
