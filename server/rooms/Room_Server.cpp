@@ -276,7 +276,8 @@ thread_local Room_Server::Impl* Servicing = nullptr;
 // still wait is dropped here, unanswered: one that reconnects at once would
 // otherwise cost a handshake, a connect event and a disconnect each time.
 // Datagrams of connected peers are never touched (players sharing the
-// address through one router keep playing).
+// address through one router keep playing). Any other connect is made sure of
+// a free peer slot (Make_Slots_For_Connect).
 int Intercept_Waiting_Connects(ENetHost* host, ENetEvent*);
 
 struct Room_Server::Impl {
@@ -420,6 +421,19 @@ struct Room_Server::Impl {
     return true;
   }
 
+  // A connect that finds no free slot among the peers the host walks is
+  // dropped by ENet unanswered, and the client tries again only half a second
+  // later. In a burst of arrivals the handshakes hold slots before any of
+  // them is a client (which Grow_Peer_Slots counts), so the slots also grow
+  // here, before ENet looks, while few are free. ENet fills slots from the
+  // front: the free ones are found from the back.
+  void Make_Slots_For_Connect(ENetHost& host) {
+    if (host.peerCount >= Allocated_Peers) return;
+    std::size_t free_slots = 0;
+    for (std::size_t i = host.peerCount; i-- > 0 && free_slots <= Extra_Peer_Slots;)
+      if (host.peers[i].state == ENET_PEER_STATE_DISCONNECTED) ++free_slots;
+    if (free_slots <= Extra_Peer_Slots) host.peerCount = std::min(Allocated_Peers, host.peerCount * 2);
+  }
   // More peer slots before the last ones are taken (see Initial_Peer_Slots).
   void Grow_Peer_Slots() {
     const std::size_t in_use = Clients.size() + Extra_Peer_Slots;
@@ -519,13 +533,18 @@ struct Room_Server::Impl {
     return seconds;
   }
   // Whether a datagram is the connect of an address that must wait.
-  bool Drop_Datagram(const ENetHost& host) {
-    if (Address_Penalties.empty() || host.receivedDataLength < sizeof(ENetProtocolHeader)) return false;
+  bool Drop_Datagram(ENetHost& host) {
+    if (host.receivedDataLength < sizeof(ENetProtocolHeader)) return false;
     ENetProtocolHeader header;
     std::memcpy(&header, host.receivedData, sizeof header);
     const enet_uint16 peer = ENET_NET_TO_HOST_16(header.peerID) &
                              ~static_cast<enet_uint16>(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
-    if (peer != ENET_PROTOCOL_MAXIMUM_PEER_ID || !Waiting(Address_Penalties, host.receivedAddress.host)) return false;
+    // Only a connect comes from no peer yet.
+    if (peer != ENET_PROTOCOL_MAXIMUM_PEER_ID) return false;
+    if (!Waiting(Address_Penalties, host.receivedAddress.host)) {
+      Make_Slots_For_Connect(host);
+      return false;
+    }
     ++Stats.Refused;
     ++Refused_Waiting;
     return true;

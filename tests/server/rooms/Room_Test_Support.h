@@ -118,6 +118,8 @@ class Raw_Peer {
   }
   // Says goodbye, as a game that quits does.
   void Disconnect() { enet_peer_disconnect(Peer_, 0); }
+  // Reliable commands (the connect among them) ENet had to send again.
+  std::uint32_t Resent() const { return Peer_->packetsLost; }
   // Drops off the network without a word, as a crashed game would.
   void Vanish() {
     enet_peer_reset(Peer_);

@@ -195,5 +195,21 @@ TEST_F(Room_Tick, The_Peer_Table_Grows_With_The_Clients) {
   EXPECT_GT(Server->Stats().Peer_Slots, start + start / 2);
 }
 
+// Players arrive together (a server restart, an event): handshakes hold peer
+// slots before any of them is a client, and a connect that finds no free slot
+// is dropped by ENet unanswered, to be tried again only half a second later.
+TEST_F(Room_Tick, A_Burst_Of_Connects_Finds_Slots_At_The_First_Try) {
+  const std::size_t burst = 3 * Server->Stats().Peer_Slots;
+  for (std::size_t i = 0; i < burst; ++i) Raws.push_back(std::make_unique<Raw_Peer>(Server->Port()));
+  ASSERT_TRUE(Pump([&] {
+    for (auto& r : Raws)
+      if (!r->Connected) return false;
+    return true;
+  }));
+  std::size_t resent = 0;
+  for (auto& r : Raws) resent += r->Resent() > 0;
+  EXPECT_EQ(resent, 0u) << "of " << burst << " connects";
+}
+
 }  // namespace
 }  // namespace wh::rooms::testing
