@@ -821,10 +821,17 @@ Kind Kind_Of(const Message& message) {
 }
 
 std::string Encode(const Message& message) {
-  msgpack::sbuffer buffer(256);
+  // One packing buffer per thread: the server encodes tens of thousands of
+  // small messages a second, each of which would allocate a buffer of its own
+  // besides the string it ends in. One that a large message grew is let go.
+  constexpr std::size_t Kept_Buffer_Bytes = 16 * 1024;
+  thread_local msgpack::sbuffer buffer(256);
+  buffer.clear();
   Packer packer(buffer);
   std::visit([&](const auto& m) { Write_Message(packer, m); }, message);
-  return std::string(buffer.data(), buffer.size());
+  std::string bytes(buffer.data(), buffer.size());
+  if (buffer.size() > Kept_Buffer_Bytes) buffer = msgpack::sbuffer(256);
+  return bytes;
 }
 
 namespace {
