@@ -268,7 +268,7 @@ void Online_Cat_Spawner::Make_Copy(const Room_Object& object) {
   if (Manager_DB* hub = Hub.Get())
     if (Manager_Scene* scenes = hub->Manager_Scene.Get(); scenes && scenes->Send_Rate > 0)
       copy.Poses.Set_Send_Rate(scenes->Send_Rate);
-  copy.Poses.Push(Now(), Room_Pose{position, object.Rotation});
+  copy.Heard = Room_Pose{position, object.Rotation};
   Copies_.emplace(object.View, std::move(copy));
 }
 
@@ -295,13 +295,16 @@ void Online_Cat_Spawner::On_Pose(Actor_Id sender, View_Id view, const Room_Args&
     copy.Warned = true;
     return;
   }
-  copy.Poses.Push(Now(), pose);
+  copy.Heard = pose;
 }
 
 void Online_Cat_Spawner::Update() {
   Match_Room_Objects();
   const double now = Now();
   for (auto& [view, copy] : Copies_) {
+    // Poses are timed by the frame they came in: one per frame, the newest.
+    if (copy.Heard) copy.Poses.Push(now, *copy.Heard);
+    copy.Heard.reset();
     Scene_Object* cat = copy.Cat.Get();
     if (!cat || copy.Poses.Empty()) continue;
     const Room_Pose pose = copy.Poses.Sample(now);

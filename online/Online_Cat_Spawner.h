@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -100,6 +101,9 @@ class Online_Cat_Spawner : public Component {
     Object_Ref Cat;
     Actor_Id Owner = No_Actor;
     Room_State_Interpolator Poses;
+    // The newest pose heard this frame; several can come in one frame (a
+    // long frame, a burst after a stall), and the last one is the newest.
+    std::optional<Room_Pose> Heard;
     bool Warned = false;
   };
 

@@ -250,6 +250,31 @@ TEST_F(Online_Spawner_Test, MalformedPosesMoveNothingAndOtherObjectsGetNoCopy) {
   EXPECT_EQ(Spawner(a)->Copy_Count(), 1u);
 }
 
+// Poses that come in together (a long frame, a burst after a stall) are
+// timed alike; the last of them is the newest and is where the copy ends,
+// even when its owner says nothing more (it stands still, or its game
+// paused). The copy once kept the first and stood where its owner had been.
+TEST_F(Online_Spawner_Test, OfThePosesHeardInOneFrameTheCopyEndsAtTheNewest) {
+  Online_Game& a = Join("user-a", "Tom");
+  Room_Client& peer = New_Bare_Client("user-x", "whiskerholt-142");
+  ASSERT_TRUE(peer.Join_Room(a.Client->Room_Name()));
+  ASSERT_TRUE(Pump([&] { return peer.In_Room(); }));
+  const View_Id view = peer.Instantiate("Cat/Player_Male_Online", {5, 0, 5}, Quat{});
+  ASSERT_NE(view, No_View);
+  ASSERT_TRUE(Pump([&] { return Spawner(a)->Copy_Of(view) != nullptr; }));
+  Scene_Object& copy = *Spawner(a)->Copy_Of(view);
+  Settle(0.5);
+
+  // As the room client hands them on when several wait at once: one after
+  // the other within one frame, oldest first.
+  const auto& heard = a.Client->Callbacks.State_Received;
+  for (const Vec3 at : {Vec3{6, 0, 5}, Vec3{6.5f, 0, 5}, Vec3{7, 0, 5}})
+    heard(peer.Local_Actor(), view, Online_Cat_Spawner::Encode_Pose(at, Quat::Euler(0, 90, 0)));
+  Settle(1.0);
+  EXPECT_LT(Distance(copy.Position(), {7, 0, 5}), 0.01f) << copy.Position().x;
+  EXPECT_NEAR(copy.Rotation().Euler_Angles().y, 90, 0.5f);
+}
+
 TEST_F(Online_Spawner_Test, WithNoCatForTheSteeredMemberTheGameLeavesTheRoomForTheCamp) {
   Online_Game& a = New_Game("user-a", "Tom");
   a.Enter_Camp();
