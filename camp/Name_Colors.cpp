@@ -44,7 +44,11 @@ void Color_Controlled_Name(const Manager_DB& hub, std::initializer_list<UI_Text*
   if (!index) return;
   const Color colour = Name_Color_Of(*index, Name_Palette::Interface);
   for (UI_Text* label : labels)
-    if (label) label->Colour = colour;
+    if (label) {
+      label->Colour = colour;
+      // White or yellow on a light card, black on a dark one: the layout halos it.
+      label->Keep_Readable = true;
+    }
 }
 
 }  // namespace wh

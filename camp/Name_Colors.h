@@ -24,7 +24,8 @@ std::optional<int> Controlled_Name_Color_Index(const Manager_DB& hub);
 // Colours each label (empty ones skipped) with the controlled member's name
 // colour in the interface variant. The text is left as it is; a controlled
 // character outside 0 to 4 leaves the labels' colour. The camp's and the
-// adventure's name labels are coloured this way.
+// adventure's name labels are coloured this way, and kept readable on the
+// panel behind them whatever the colour.
 void Color_Controlled_Name(const Manager_DB& hub, std::initializer_list<UI_Text*> labels);
 
 }  // namespace wh

@@ -61,7 +61,9 @@ struct Screen_Builder {
 std::string Interface_Text(Engine& engine, int row) { return Text(engine, Table::Texts_Interface, row); }
 
 void Build_Card_And_Wallet(Screen_Builder& b, Scene_Object& hud) {
-  for (const char* name : {"Text_Name", "Text_Health", "Text_Experience"}) b.Text(name, hud);
+  // The name is drawn in the player's name colour, which may be as light as its card.
+  b.Text("Text_Name", hud).Keep_Readable = true;
+  for (const char* name : {"Text_Health", "Text_Experience"}) b.Text(name, hud);
   b.Image("Bar_Health", hud);
   b.Image("Bar_Experience", hud);
   for (int k = 0; k < 4; ++k) b.Image("Food_Bonus_" + std::to_string(k), hud, "UI/Food_" + std::to_string(k));
@@ -91,7 +93,10 @@ void Build_Chat(Screen_Builder& b, Scene_Object& hud) {
   Scene_Object& lines = b.E.Create_Object("Chat_Lines", &chat);
   lines.Add_Component<UI_Scroll_View>();
   for (int k = 0; k < Online_Screen::Chat_Line_Widgets; ++k) {
-    b.Plain_Text("Text_Line_" + std::to_string(k), lines).Object().Set_Active(false);
+    // A line is drawn in its sender's name colour, which may be as dark as the window.
+    UI_Text& line = b.Plain_Text("Text_Line_" + std::to_string(k), lines);
+    line.Keep_Readable = true;
+    line.Object().Set_Active(false);
   }
   b.Text("Text_Players_Online", chat);
   b.Field("Input_Chat", chat, "Chat_Input_Changed");

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/effects/Camera.h"
 #include "engine/ui/UI_Canvas.h"
+#include "engine/ui/UI_Contrast.h"
 #include "engine/ui/UI_Image.h"
 #include "engine/ui/UI_Panel.h"
 #include "engine/ui/UI_Scroll_View.h"
@@ -299,7 +300,17 @@ void UI_Layout::Add_Item(UI_Widget& widget, UI_Box box, int canvas_order, bool i
                          Items_.back().Is_Label;
   item.Text_Box = box;
   Finish_Text(item);
+  if (const auto* text = dynamic_cast<const UI_Text*>(&widget); text && text->Keep_Readable)
+    if (const std::optional<Color> behind = Panel_Behind(widget.Object())) item.Halo = Halo_For(text->Colour, *behind);
   Items_.push_back(item);
+}
+
+std::optional<Color> UI_Layout::Panel_Behind(const Scene_Object& o) const {
+  for (const Scene_Object* at = &o; at; at = at->Parent()) {
+    if (const UI_Layout_Entry* e = Entry_Of(*at); e && e->Style.Panel) return *e->Style.Panel;
+    if (const auto* panel = at->Get_Component<UI_Panel>(); panel && panel->Background.a > 0) return panel->Background;
+  }
+  return std::nullopt;
 }
 
 // Where a text and its icon go in the box, and the size the text draws at:

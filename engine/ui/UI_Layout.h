@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -58,6 +59,9 @@ struct UI_Layout_Item {
   // drawn in (an icon takes the start of the box).
   float Text_Px = 0;
   UI_Box Text_Box;
+  // A text that keeps readable and does not stand out from the panel behind
+  // it: the colour of the halo drawn around its letters.
+  std::optional<Color> Halo;
   // Its style's icon and where it is drawn (a label inside a control draws
   // its own icon before its words; its control's icon is the control's
   // item's); null when it has none or the icon names no sprite.
@@ -132,6 +136,9 @@ class UI_Layout {
   float Text_Px(const UI_Text& text, UI_Text_Size size) const;
   // The layout file entry of an object as the last Compute used it, or null.
   const UI_Layout_Entry* Entry_Of(const Scene_Object& o) const;
+  // The colour of the nearest panel the object is drawn on (its own or one
+  // above it, by the layout file or the panel's own colour); none over the scene.
+  std::optional<Color> Panel_Behind(const Scene_Object& o) const;
   // Whether a control shows a text of its own (its label has words).
   bool Has_Words(const Scene_Object& control) const;
   // The layout file of a root object's interface, or null.

@@ -54,6 +54,9 @@ class UI_Text : public UI_Widget {
   // A size of its own, over the one its layout line names (a rising number
   // that swells); 0: the layout's. [Units: reference pixels] [Limit: >= 0]
   float Size_Px = 0;
+  // Its colour is the player's (a name colour) and may be of the tone of the
+  // panel behind it: the layout then gives it a halo (UI_Layout_Item::Halo).
+  bool Keep_Readable = false;
   std::vector<Rich_Run> Runs() const;
   std::string Plain_Text() const;
   std::string Describe() const override;

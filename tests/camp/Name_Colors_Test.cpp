@@ -64,6 +64,7 @@ TEST_F(Camp_Name_Color, TheControlledMembersIndexColoursTheNameLabel) {
   UI_Text* label = Name_Label();
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->Colour, Name_Color_Of(7, Name_Palette::Interface)) << "coloured when the camp starts";
+  EXPECT_TRUE(label->Keep_Readable) << "yellow on the light name card gets its halo";
 
   struct Case {
     int Controlled, Index;

@@ -9,7 +9,11 @@
 #include "Online_Presence_Fixture.h"
 #include "camp/Name_Colors.h"
 #include "core/Manager_Inventory.h"
+#include "camp/shops/Camp_Offline_Barbershop.h"
+#include "engine/ui/UI_Contrast.h"
 #include "engine/ui/UI_Image.h"
+#include "engine/ui/UI_Layout.h"
+#include "engine/ui/UI_Layout_File.h"
 #include "engine/ui/Widgets.h"
 #include "online/Online_Battle_Server_GUI.h"
 #include "online/Online_Battleground_GUI.h"
@@ -230,6 +234,67 @@ TEST_F(Online_Screen_Test, The_Fight_Parts_Follow_The_Zone_And_The_Scores) {
   gui.Attack_Button_Enabled = true;
   g.engine->Step_Frames(1);
   EXPECT_TRUE(Widget(g, "Main_HUD/Button_Attack")->Get_Component<UI_Button>()->Interactable);
+}
+
+}  // namespace
+}  // namespace wh
+
+namespace wh {
+namespace {
+
+// Every name colour reads on the panel it is drawn on, as the game's own
+// layout files lay the chat window and the name card out: a colour as dark
+// as the chat window (black, blue) or as light as the card (white, yellow)
+// gets a halo of the other tone. The colour itself, and the index the chat
+// keeps and the peers sent, stay as they were.
+TEST_F(Online_Screen_Test, Every_Name_Colour_Reads_On_The_Chat_Window_And_The_Name_Card) {
+  Online_Game& g = Enter("05_Beach_Online_Peaceful");
+  Gui(g).Button_Online_Rules_Accept();
+  auto files = std::make_shared<UI_Layout_Files>(UI_Layout_Files::Load_Folder(std::string(WH_SOURCE_DIR) + "/assets/ui"));
+  g.engine->Get_Resources().Register(std::string(UI_Layout_Files::Resource_Path),
+                                     std::shared_ptr<const UI_Layout_Files>(files));
+  Online_Chat* chat = g.engine->Find_Component<Online_Chat>();
+  ASSERT_NE(chat, nullptr);
+
+  UI_Layout layout;
+  const auto drawn = [&](const std::string& path) -> const UI_Layout_Item* {
+    const UI_Widget* w = Widget(g, path)->Get_Component<UI_Text>();
+    for (const UI_Layout_Item& item : layout.Items())
+      if (item.Widget == w) return &item;
+    return nullptr;
+  };
+  // The letters read on what is around them: the panel, or the halo drawn
+  // around them, which itself reads on the panel.
+  const auto reads = [&](const UI_Layout_Item& item) {
+    const std::optional<Color> panel = layout.Panel_Behind(item.Widget->Object());
+    if (!panel) return false;
+    const Color text = static_cast<const UI_Text*>(item.Widget)->Colour;
+    if (!item.Halo) return Contrast_Ratio(text, *panel) >= Readable_Contrast;
+    return Contrast_Ratio(text, *item.Halo) >= Halo_Letter_Contrast &&
+           Contrast_Ratio(*item.Halo, *panel) >= Readable_Contrast;
+  };
+  const std::string line_path = "Main_HUD/Chat_Window/Chat_Lines/Text_Line_0";
+  for (int index = 0; index <= Camp_Offline_Barbershop::Last_Offered_Name_Color; ++index) {
+    SCOPED_TRACE(testing::Message() << "colour " << index);
+    chat->Chat_Lines = {"Kit: hello"};
+    chat->Chat_Line_Colors = {index};
+    Gui(g).Name_Color = Name_Color_Of(index, Name_Palette::Interface);
+    g.engine->Step_Frames(1);
+    layout.Compute(*g.engine, 1280, 720);
+    const UI_Layout_Item* line = drawn(line_path);
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(reads(*line));
+    EXPECT_EQ(static_cast<const UI_Text*>(line->Widget)->Colour, Name_Color_Of(index, Name_Palette::Over_Head));
+    EXPECT_EQ(chat->Chat_Line_Colors, std::deque<int>{index});
+    const UI_Layout_Item* name = drawn("Main_HUD/Text_Name");
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(reads(*name));
+    // Black (8) in the chat is drawn black, with a light halo.
+    if (index == 8) {
+      ASSERT_TRUE(line->Halo.has_value());
+      EXPECT_GT(Relative_Luminance(*line->Halo), 0.8f);
+    }
+  }
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ constexpr float Rounding = 8;
 constexpr float Field_Inset = 8;  // between a field's edge and its text [Units: pixels]
 // The farthest a text's outline is drawn from its letters. [Units: reference pixels]
 constexpr float Max_Outline_Px = 4;
+// How far the halo of a text kept readable on its panel is drawn. [Units: reference pixels]
+constexpr float Halo_Px = 1.0f;
 
 // Latin with the accents of the game's western languages (Polish included),
 // Cyrillic for Russian and Ukrainian, and general punctuation.
@@ -367,6 +369,9 @@ void Ui_Renderer::Draw(const UI_Layout& layout, int width, int height, const UI_
       if (text->Outline && std::isfinite(text->Outline_Px)) {
         set.Outline = *text->Outline;
         set.Outline_Px = std::clamp(text->Outline_Px, 0.0f, Max_Outline_Px) * scale;
+      } else if (item.Halo) {
+        set.Outline = *item.Halo;
+        set.Outline_Px = Halo_Px * scale;
       }
       Draw_Runs(dl, read.Runs, item.Text_Box, set, text->Colour,
                 item.Is_Label ? Label_Background(layout, *text) : std::nullopt, alpha, regular, bold, Scratch_->Parts,
