@@ -4,6 +4,11 @@
 // reset of all progress.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "camp/family/Manager_Campfire.h"
 #include "camp/family/Manager_Cats_Family.h"
 #include "camp/family/Manager_Farm.h"
@@ -156,6 +161,67 @@ TEST_F(Save_Game, A_Full_State_Round_Trips_Through_The_Managers) {
   a.Get("account_Data_Table")->Remove("played_time");
   b.Get("account_Data_Table")->Remove("played_time");
   EXPECT_EQ(a, b) << a.Dump() << "\n" << b.Dump();
+}
+
+// A saved game as an earlier release stored it loads into the managers' own
+// fields and saves back to the same text, byte for byte. It gives each field
+// of the account, the cat, the inventory and the quests a value of its own,
+// so a field read into or written from its neighbour shows.
+TEST_F(Save_Game, A_Stored_Saved_Game_Loads_Into_Its_Fields_And_Saves_Back_Unchanged) {
+  const char* source_dir = std::getenv("WH_SOURCE_DIR");
+  const std::filesystem::path root = source_dir ? source_dir : WH_SOURCE_DIR;
+  auto read = [&](const char* path) {
+    std::ifstream in(root / path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  const std::string stored = read("tests/core/save/stored/every-field.json");
+  ASSERT_FALSE(stored.empty());
+  Load(stored);
+  Save();
+  EXPECT_EQ(Stored(), stored);
+  const Manager_DB& hub = *Hub();
+  const Manager_Account_Status& a = Account();
+  const Manager_Character& c = Cat();
+  const Manager_Inventory& i = Inventory();
+  const Manager_Quests& q = Quests();
+  struct Field {
+    const char* Name;
+    long long Loaded, Stored;
+  };
+  const Field fields[] = {
+      {"days rewarded", a.Day_When_Rewarded, 901},  {"day reported", a.Day_When_Reported, 902},
+      {"restricted before", a.Was_Restricted_Before, 1}, {"restriction days", a.Restriction_Days_Left, 2},
+      {"reward day", a.Daily_Reward_Day, 3},        {"report points", a.Report_Points, 4},
+      {"day quest complete", a.Day_When_Quest_Complete, 903}, {"played time", a.Played_Time, 321},
+      {"day report counted", a.Day_When_Report_Counted, 904}, {"day daily rolled", a.Day_When_Daily_Quest_Rolled, 905},
+      {"skin", c.Skin, 2},                          {"eyes", c.Eyes, 4},
+      {"name colour", c.Name_Color, 5},             {"gender", c.Gender, 1},
+      {"level", c.Level, 6},                        {"VIP level", c.VIP_Level, 2},
+      {"experience", c.EXP, 17},                    {"health", c.HP, 90},
+      {"headwear", i.Equipped_Headwear, 1},         {"glasses", i.Equipped_Glasses, 2},
+      {"costume", i.Equipped_Costume, 3},           {"footwear", i.Equipped_Footwear, 4},
+      {"collar", i.Equipped_Collar, 5},             {"trail", i.Equipped_Trail, 6},
+      {"backpack", i.Equipped_Backpack, 7},         {"coins", i.Currencies[0], 11},
+      {"gems", i.Currencies[1], 12},                {"meat", i.Currencies[2], 13},
+      {"building resource 1", i.Currencies[3], 14}, {"building resource 2", i.Currencies[4], 15},
+      {"tutorial", q.Tutorial_Complete, 1},         {"hunted animal", q.Quest_Num_Frags, 2},
+      {"hunted", q.Quest_Progress_Frags, 3},        {"to hunt", q.Quest_To_Complete_Frags, 10},
+      {"collected item", q.Quest_Num_Items, 1},     {"collected", q.Quest_Progress_Items, 4},
+      {"to collect", q.Quest_To_Complete_Items, 8}, {"reward coins", q.Quest_Rewards[0], 100},
+      {"reward gems", q.Quest_Rewards[1], 5},       {"reward experience", q.Quest_Rewards[2], 50},
+      {"daily kind", q.Quest_Daily_Type, 2},        {"daily progress 0", q.Quest_Daily_Progress[0], 1},
+      {"daily progress 1", q.Quest_Daily_Progress[1], 2}, {"daily progress 2", q.Quest_Daily_Progress[2], 1},
+      {"daily progress 3", q.Quest_Daily_Progress[3], 4}, {"daily progress 4", q.Quest_Daily_Progress[4], 5},
+      {"daily progress 5", q.Quest_Daily_Progress[5], 6},
+  };
+  for (const Field& f : fields) EXPECT_EQ(f.Loaded, f.Stored) << f.Name;
+  EXPECT_EQ(hub.Account_Type, "Premium");
+  EXPECT_EQ(hub.Account_Status, "Fair");
+  EXPECT_EQ(hub.Account_Id, "player-7");
+  EXPECT_EQ(hub.Account_Id_Old, "player-1");
+  EXPECT_EQ(c.Character_Name, "Tom \"the\\Cat\"");
 }
 
 TEST_F(Save_Game, Family_And_House_Values_Survive_A_Load_And_Save) {
