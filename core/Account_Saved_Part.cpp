@@ -12,6 +12,21 @@
 namespace wh::save {
 namespace {
 
+// The ids are not linked: a saved "NONE" or a missing id is read apart.
+constexpr Field_Links Hub_Fields{Link(&Manager_DB::Account_Type, &Saved_Account::Account_Type),
+                                 Link(&Manager_DB::Account_Status, &Saved_Account::Account_Status)};
+
+constexpr Field_Links Account_Fields{
+    Link(&Manager_Account_Status::Day_When_Rewarded, &Saved_Account::Day_When_Rewarded),
+    Link(&Manager_Account_Status::Day_When_Reported, &Saved_Account::Day_When_Reported),
+    Link(&Manager_Account_Status::Was_Restricted_Before, &Saved_Account::Was_Restricted_Before),
+    Link(&Manager_Account_Status::Restriction_Days_Left, &Saved_Account::Restriction_Days_Left),
+    Link(&Manager_Account_Status::Daily_Reward_Day, &Saved_Account::Daily_Reward_Day),
+    Link(&Manager_Account_Status::Report_Points, &Saved_Account::Report_Counter),
+    Link(&Manager_Account_Status::Day_When_Quest_Complete, &Saved_Account::Day_When_Quest_Complete),
+    Link(&Manager_Account_Status::Played_Time, &Saved_Account::Played_Time),
+    Link(&Manager_Account_Status::Day_When_Report_Counted, &Saved_Account::Day_When_Report_Counted)};
+
 class Account_Saved_Part final : public Saved_Part {
  public:
   std::string_view Table() const override { return Account_Table; }
@@ -19,21 +34,10 @@ class Account_Saved_Part final : public Saved_Part {
 
   std::string Capture(const Manager_DB& hub) const override {
     Saved_Account s;
-    s.Account_Type = hub.Account_Type;
-    s.Account_Status = hub.Account_Status;
+    Hub_Fields.Capture(hub, s);
     s.Account_Id = hub.Account_Id;
     s.Account_Id_Old = hub.Account_Id_Old;
-    if (const auto* a = hub.Manager_Account_Status.Get()) {
-      s.Day_When_Rewarded = a->Day_When_Rewarded;
-      s.Day_When_Reported = a->Day_When_Reported;
-      s.Was_Restricted_Before = a->Was_Restricted_Before;
-      s.Restriction_Days_Left = a->Restriction_Days_Left;
-      s.Daily_Reward_Day = a->Daily_Reward_Day;
-      s.Report_Counter = a->Report_Points;
-      s.Day_When_Quest_Complete = a->Day_When_Quest_Complete;
-      s.Played_Time = a->Played_Time;
-      s.Day_When_Report_Counted = a->Day_When_Report_Counted;
-    }
+    if (const auto* a = hub.Manager_Account_Status.Get()) Account_Fields.Capture(*a, s);
     return Write_Table(s);
   }
 
@@ -41,22 +45,13 @@ class Account_Saved_Part final : public Saved_Part {
   void Apply(Manager_DB& hub, const Json& table) override {
     Saved_Account s;
     Read_Table(table, s);
-    hub.Account_Type = s.Account_Type;
-    hub.Account_Status = s.Account_Status;
+    Hub_Fields.Apply(s, hub);
     if (s.Account_Id) hub.Account_Id = *s.Account_Id;
     if (s.Account_Id_Old) hub.Account_Id_Old = *s.Account_Id_Old;
     hub.Ensure_Account_Ids();
     auto* a = hub.Manager_Account_Status.Get();
     if (!a) return;
-    a->Day_When_Rewarded = s.Day_When_Rewarded;
-    a->Report_Points = s.Report_Counter;
-    a->Day_When_Reported = s.Day_When_Reported;
-    a->Was_Restricted_Before = s.Was_Restricted_Before;
-    a->Restriction_Days_Left = s.Restriction_Days_Left;
-    a->Day_When_Report_Counted = s.Day_When_Report_Counted;
-    a->Daily_Reward_Day = s.Daily_Reward_Day;
-    a->Day_When_Quest_Complete = s.Day_When_Quest_Complete;
-    a->Played_Time = s.Played_Time;
+    Account_Fields.Apply(s, *a);
     a->Check_For_Reward();
     a->Check_For_Report();
     a->Start_Playtime_Counter();

@@ -13,6 +13,14 @@
 namespace wh::save {
 namespace {
 
+constexpr Field_Links Cat_Fields{
+    Link(&Manager_Character::Character_Name, &Saved_Character::Name), Link(&Manager_Character::Skin, &Saved_Character::Skin),
+    Link(&Manager_Character::Eyes, &Saved_Character::Eyes),
+    Link(&Manager_Character::Name_Color, &Saved_Character::Name_Color),
+    Link(&Manager_Character::Gender, &Saved_Character::Gender), Link(&Manager_Character::Level, &Saved_Character::Level),
+    Link(&Manager_Character::VIP_Level, &Saved_Character::Level_VIP), Link(&Manager_Character::EXP, &Saved_Character::Exp),
+    Link(&Manager_Character::HP, &Saved_Character::HP)};
+
 class Character_Saved_Part final : public Saved_Part {
  public:
   std::string_view Table() const override { return Character_Table; }
@@ -20,8 +28,7 @@ class Character_Saved_Part final : public Saved_Part {
 
   std::string Capture(const Manager_DB& hub) const override {
     Saved_Character s;
-    if (const auto* c = hub.Manager_Character.Get())
-      s = {c->Character_Name, c->Skin, c->Eyes, c->Name_Color, c->Gender, c->Level, c->VIP_Level, c->EXP, c->HP};
+    if (const auto* c = hub.Manager_Character.Get()) Cat_Fields.Capture(*c, s);
     return Write_Table(s);
   }
 
@@ -35,16 +42,7 @@ class Character_Saved_Part final : public Saved_Part {
     Saved_Character s;
     Read_Table(table, s, limits, static_cast<int>(skins), static_cast<int>(eyes));
     auto* c = hub.Manager_Character.Get();
-    if (!c) return;
-    c->Character_Name = s.Name;
-    c->Skin = s.Skin;
-    c->Eyes = s.Eyes;
-    c->Name_Color = s.Name_Color;
-    c->Gender = s.Gender;
-    c->Level = s.Level;
-    c->VIP_Level = s.Level_VIP;
-    c->EXP = s.Exp;
-    c->HP = s.HP;
+    if (c) Cat_Fields.Apply(s, *c);
   }
 
   void Reset(Manager_DB& hub) override {

@@ -22,6 +22,15 @@ auto Owned_Pairs(Inventory& inv, Saved& s) {
                     std::pair{&inv.Owned_Eyes, &s.Eyes_Owned},         std::pair{&inv.Owned_Name_Colors, &s.Name_Colors_Owned}};
 }
 
+constexpr Field_Links Worn_And_Held{Link(&Manager_Inventory::Equipped_Headwear, &Saved_Inventory::Headwear),
+                                    Link(&Manager_Inventory::Equipped_Glasses, &Saved_Inventory::Glasses),
+                                    Link(&Manager_Inventory::Equipped_Costume, &Saved_Inventory::Costume),
+                                    Link(&Manager_Inventory::Equipped_Footwear, &Saved_Inventory::Footwear),
+                                    Link(&Manager_Inventory::Equipped_Collar, &Saved_Inventory::Collar),
+                                    Link(&Manager_Inventory::Equipped_Trail, &Saved_Inventory::Trail),
+                                    Link(&Manager_Inventory::Equipped_Backpack, &Saved_Inventory::Backpack),
+                                    Link(&Manager_Inventory::Currencies, &Saved_Inventory::Currencies)};
+
 // Entry 0 of the seven wearable lists stands for nothing worn and is not stored.
 constexpr std::size_t Wearable_Lists = 7;
 
@@ -33,14 +42,7 @@ class Inventory_Saved_Part final : public Saved_Part {
   std::string Capture(const Manager_DB& hub) const override {
     Saved_Inventory s;
     if (const auto* inv = hub.Manager_Inventory.Get()) {
-      s.Headwear = inv->Equipped_Headwear;
-      s.Glasses = inv->Equipped_Glasses;
-      s.Costume = inv->Equipped_Costume;
-      s.Footwear = inv->Equipped_Footwear;
-      s.Collar = inv->Equipped_Collar;
-      s.Trail = inv->Equipped_Trail;
-      s.Backpack = inv->Equipped_Backpack;
-      s.Currencies = inv->Currencies;
+      Worn_And_Held.Capture(*inv, s);
       for (auto [held, saved] : Owned_Pairs(*inv, s)) *saved = *held;
     }
     return Write_Table(s);
@@ -54,14 +56,7 @@ class Inventory_Saved_Part final : public Saved_Part {
       for (auto [held, saved] : Owned_Pairs(*inv, s)) saved->assign(held->size(), 0);
     Read_Table(table, s);
     if (!inv) return;
-    inv->Equipped_Headwear = s.Headwear;
-    inv->Equipped_Glasses = s.Glasses;
-    inv->Equipped_Collar = s.Collar;
-    inv->Equipped_Trail = s.Trail;
-    inv->Equipped_Backpack = s.Backpack;
-    inv->Equipped_Costume = s.Costume;
-    inv->Equipped_Footwear = s.Footwear;
-    inv->Currencies = s.Currencies;
+    Worn_And_Held.Apply(s, *inv);
     std::size_t list = 0;
     for (auto [held, saved] : Owned_Pairs(*inv, s)) {
       const std::size_t first = list++ < Wearable_Lists ? 1 : 0;

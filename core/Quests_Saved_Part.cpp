@@ -13,6 +13,25 @@
 namespace wh::save {
 namespace {
 
+// The story quest's rewards are one list in the manager and three fields in
+// the record.
+template <std::size_t N>
+constexpr auto Reward = [](auto& quests) -> auto& { return quests.Quest_Rewards[N]; };
+
+constexpr Field_Links Quest_Fields{
+    Link(&Manager_Quests::Tutorial_Complete, &Saved_Quests::Tutorial_Complete),
+    Link(&Manager_Quests::Quest_Num_Frags, &Saved_Quests::Quest_Num_Frags),
+    Link(&Manager_Quests::Quest_Progress_Frags, &Saved_Quests::Quest_Progress_Frags),
+    Link(&Manager_Quests::Quest_To_Complete_Frags, &Saved_Quests::Quest_To_Complete_Frags),
+    Link(&Manager_Quests::Quest_Num_Items, &Saved_Quests::Quest_Num_Items),
+    Link(&Manager_Quests::Quest_Progress_Items, &Saved_Quests::Quest_Progress_Items),
+    Link(&Manager_Quests::Quest_To_Complete_Items, &Saved_Quests::Quest_To_Complete_Items),
+    Link(Reward<0>, &Saved_Quests::Reward_Coins),
+    Link(Reward<1>, &Saved_Quests::Reward_Gems),
+    Link(Reward<2>, &Saved_Quests::Reward_Exp),
+    Link(&Manager_Quests::Quest_Daily_Type, &Saved_Quests::Daily_Type),
+    Link(&Manager_Quests::Quest_Daily_Progress, &Saved_Quests::Daily_Progress)};
+
 class Quests_Saved_Part final : public Saved_Part {
  public:
   std::string_view Table() const override { return Quests_Table; }
@@ -20,20 +39,7 @@ class Quests_Saved_Part final : public Saved_Part {
 
   std::string Capture(const Manager_DB& hub) const override {
     Saved_Quests s;
-    if (const auto* q = hub.Manager_Quests.Get()) {
-      s.Tutorial_Complete = q->Tutorial_Complete;
-      s.Quest_Num_Frags = q->Quest_Num_Frags;
-      s.Quest_Progress_Frags = q->Quest_Progress_Frags;
-      s.Quest_To_Complete_Frags = q->Quest_To_Complete_Frags;
-      s.Quest_Num_Items = q->Quest_Num_Items;
-      s.Quest_Progress_Items = q->Quest_Progress_Items;
-      s.Quest_To_Complete_Items = q->Quest_To_Complete_Items;
-      s.Reward_Coins = q->Quest_Rewards[0];
-      s.Reward_Gems = q->Quest_Rewards[1];
-      s.Reward_Exp = q->Quest_Rewards[2];
-      s.Daily_Type = q->Quest_Daily_Type;
-      Copy_Over(q->Quest_Daily_Progress, s.Daily_Progress);
-    }
+    if (const auto* q = hub.Manager_Quests.Get()) Quest_Fields.Capture(*q, s);
     if (const auto* a = hub.Manager_Account_Status.Get()) s.Daily_Day = a->Day_When_Daily_Quest_Rolled;
     return Write_Table(s);
   }
@@ -42,18 +48,7 @@ class Quests_Saved_Part final : public Saved_Part {
     Saved_Quests s;
     Read_Table(table, s);
     if (auto* q = hub.Manager_Quests.Get()) {
-      q->Tutorial_Complete = s.Tutorial_Complete;
-      q->Quest_Num_Frags = s.Quest_Num_Frags;
-      q->Quest_Progress_Frags = s.Quest_Progress_Frags;
-      q->Quest_To_Complete_Frags = s.Quest_To_Complete_Frags;
-      q->Quest_Num_Items = s.Quest_Num_Items;
-      q->Quest_Progress_Items = s.Quest_Progress_Items;
-      q->Quest_To_Complete_Items = s.Quest_To_Complete_Items;
-      q->Quest_Rewards[0] = s.Reward_Coins;
-      q->Quest_Rewards[1] = s.Reward_Gems;
-      q->Quest_Rewards[2] = s.Reward_Exp;
-      q->Quest_Daily_Type = s.Daily_Type;
-      Copy_Over(s.Daily_Progress, q->Quest_Daily_Progress);
+      Quest_Fields.Apply(s, *q);
       q->Correct_Loaded_Fields();
     }
     if (auto* a = hub.Manager_Account_Status.Get()) a->Day_When_Daily_Quest_Rolled = s.Daily_Day;

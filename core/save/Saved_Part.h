@@ -11,9 +11,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace wh {
@@ -58,6 +61,52 @@ void Copy_Over(const A& from, B& to) {
   const std::size_t n = std::min<std::size_t>(from.size(), to.size());
   std::copy_n(from.begin(), n, to.begin());
 }
+
+// Which field of a manager each field of a part's record is, said once for
+// both directions: Capture copies the manager's fields into the record,
+// Apply copies the record's back. A field is named by a member pointer, or
+// by a function that returns it (an entry of a list):
+//
+//   constexpr Field_Links Cat_Fields{Link(&Manager_Character::EXP, &Saved_Character::Exp), ...};
+//   Cat_Fields.Capture(*cat, record);   // when saving
+//   Cat_Fields.Apply(record, *cat);     // when loading, after the record's corrections
+//
+// The two fields of a link have one type, so nothing is narrowed on the way.
+template <class In_Game, class In_Record>
+struct Field_Link {
+  In_Game Game;
+  In_Record Record;
+};
+
+template <class In_Game, class In_Record>
+constexpr Field_Link<In_Game, In_Record> Link(In_Game in_game, In_Record in_record) {
+  return {in_game, in_record};
+}
+
+template <class... Links>
+class Field_Links {
+ public:
+  constexpr explicit Field_Links(Links... links) : Links_{links...} {}
+
+  template <class Game, class Record>
+  void Capture(const Game& game, Record& record) const {
+    std::apply([&](const auto&... link) { (Copy(std::invoke(link.Game, game), std::invoke(link.Record, record)), ...); },
+               Links_);
+  }
+  template <class Game, class Record>
+  void Apply(const Record& record, Game& game) const {
+    std::apply([&](const auto&... link) { (Copy(std::invoke(link.Record, record), std::invoke(link.Game, game)), ...); },
+               Links_);
+  }
+
+ private:
+  template <class From, class To>
+  static void Copy(const From& from, To& to) {
+    static_assert(std::is_same_v<From, To>, "a field and its saved field differ in type");
+    to = from;
+  }
+  std::tuple<Links...> Links_;
+};
 
 // A step of the load alone: runs `step` at its place and lasts `frames` frames.
 std::unique_ptr<Saved_Part> Load_Step(int order, int frames, void (*step)(Manager_DB&));
