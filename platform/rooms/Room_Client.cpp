@@ -491,7 +491,13 @@ bool Room_Client::Join_Room(const std::string& name, const Room_Properties& play
 
 bool Room_Client::Join_Random(const Room_Properties& expected, std::int32_t expected_max_players,
                               const Room_Properties& player_props) {
-  return Impl_->Start_Join(Msg_Join_Random{expected, expected_max_players, false, {}, player_props}, player_props);
+  // Filled field by field: g++ 12 takes the empty options of an aggregate
+  // for uninitialised and warns.
+  Msg_Join_Random m;
+  m.Expected = expected;
+  m.Expected_Max_Players = expected_max_players;
+  m.Player_Props = player_props;
+  return Impl_->Start_Join(std::move(m), player_props);
 }
 
 bool Room_Client::Join_Or_Create_Random(const Room_Properties& expected, const Room_Options& options,
