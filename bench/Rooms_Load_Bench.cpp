@@ -20,6 +20,7 @@
 //   bench_rooms_load --sizes 1000 --ticks 30 --hostile 10 --measure 300
 //   bench_rooms_load --sizes 1000 --calls 0       object state only
 //   bench_rooms_load --sizes 500 --mix modes      and the online modes' calls (below)
+//   bench_rooms_load --arrive-per-s 1000         players arriving 1,000 a second, not all at once
 // --ticks 30,0 runs the room server at each tick rate; --hostile P adds P % of
 // N hostile clients (garbage, oversized packets, floods from inside the
 // rooms, reconnecting when cut off), from 127.0.0.2, and reports only the
@@ -115,6 +116,12 @@ struct Workload {
   // --mix modes: each client also sends, once a second each, the online
   // modes' calls a battle server carries: a chat line and a hit on the boss.
   bool Modes_Mix = false;
+  // --arrive-per-s R: clients connect one after another, R a second in index
+  // order from Arrive_From, as players arriving at an open server would
+  // (0: all at once, the burst of a restart). A room's creator is the first
+  // of its ten.
+  double Arrivals_Per_Second = 0;
+  std::int64_t Arrive_From = 0;
 };
 
 // Lobby operations timed by the clients: request to joined room.
@@ -317,7 +324,7 @@ int Run_Room_Clients(const std::vector<std::uint16_t>& ports, int first, int cou
     View_Id View = No_View;
     bool Joined = false, Join_Pending = false;
     int Failed_Joins = 0;
-    std::int64_t Retry_At = 0, Join_Sent_At = 0;
+    std::int64_t Retry_At = 0, Join_Sent_At = 0, Connect_At = 0;
     Room_Client_Config Config;
     Lobby_Op Op = Op_Create;
     Schedule When;
@@ -357,7 +364,10 @@ int Run_Room_Clients(const std::vector<std::uint16_t>& ports, int first, int cou
     config.Tokens = &c->Tokens;
     config.Connect_Timeout_Ms = 30000;
     c->Config = config;
-    if (!c->Client.Connect(config)) return 1;
+    c->Connect_At = w.Arrivals_Per_Second > 0
+                        ? w.Arrive_From + static_cast<std::int64_t>(c->Index * 1e6 / w.Arrivals_Per_Second)
+                        : 0;
+    if (c->Connect_At == 0 && !c->Client.Connect(config)) return 1;
     c->When.Next_State = start_at + (c->Index * 7919) % (1000000 / State_Hz);
     c->When.Next_Call = start_at + (c->Index * 104729) % 1000000;
     clients.push_back(std::move(c));
@@ -365,13 +375,25 @@ int Run_Room_Clients(const std::vector<std::uint16_t>& ports, int first, int cou
   std::vector<pollfd> fds;
   for (auto& c : clients) fds.push_back({c->Client.Socket_Handle(), POLLIN, 0});
   std::vector<std::int64_t> last_step(clients.size(), 0);
+  std::size_t waiting_to_arrive = clients.size();
+  if (w.Arrivals_Per_Second <= 0) waiting_to_arrive = 0;
   const Room_Args state_shape = Padded(0, State_Bytes, true), call_shape = Padded(0, Call_Bytes, false);
   const std::int64_t end = tally.Window_End + 2000000;  // two seconds for the last messages to arrive
   while (!Stop_Flag && Now_Us() < end) {
     Wait_For_Packets(fds);
     const std::int64_t now = Now_Us();
+    if (waiting_to_arrive > 0)
+      for (std::size_t i = 0; i < clients.size(); ++i) {
+        auto& c = clients[i];
+        if (c->Connect_At == 0 || now < c->Connect_At) continue;
+        c->Connect_At = 0;
+        --waiting_to_arrive;
+        if (!c->Client.Connect(c->Config)) return 1;
+        fds[i].fd = c->Client.Socket_Handle();
+      }
     for (std::size_t i = 0; i < clients.size(); ++i) {
       auto& c = clients[i];
+      if (c->Connect_At != 0) continue;
       const bool due = c->View != No_View && now >= start_at && (now >= c->When.Next_State || now >= c->When.Next_Call);
       if (!(fds[i].revents & POLLIN) && !due && now - last_step[i] < Idle_Step_Us) continue;
       last_step[i] = now;
@@ -783,13 +805,16 @@ Result Run_One(const Run_Options& o, const Workload& w) {
   };
   result.Base_Rss_Mb = servers_rss_mb();
   // Every client process starts sending at one moment, after time to connect.
-  const std::int64_t start_at = Now_Us() + 3000000 + static_cast<std::int64_t>(o.N + o.Hostile) * 1000;
+  const std::int64_t arrive_from = Now_Us();
+  const std::int64_t start_at = arrive_from + 3000000 + static_cast<std::int64_t>(o.N + o.Hostile) * 1000;
   std::vector<std::unique_ptr<Child>> batches, hostiles;
   const int per_process = std::max(Min_Clients_Per_Process, (o.N + Max_Client_Processes - 1) / Max_Client_Processes);
   const std::vector<std::string> timing = {"--start-at", std::to_string(start_at), "--warm", std::to_string(w.Warm_Seconds),
                                            "--measure", std::to_string(w.Measure_Seconds), "--calls", w.Calls ? "1" : "0",
                                            "--spread-joins", w.Spread_Joins ? "1" : "0",
-                                           "--mix", w.Modes_Mix ? "modes" : "plain"};
+                                           "--mix", w.Modes_Mix ? "modes" : "plain",
+                                           "--arrive-per-s", std::to_string(w.Arrivals_Per_Second),
+                                           "--arrive-from", std::to_string(arrive_from)};
   for (int first = 0; first < o.N; first += per_process) {
     auto c = std::make_unique<Child>();
     std::vector<std::string> args = {"--clients", o.Kind, "--ports", Join_Ports(ports), "--first", std::to_string(first),
@@ -896,6 +921,8 @@ int main(int argc, char** argv) {
   w.Calls = Arg(argc, argv, "--calls", "1") != "0";
   w.Spread_Joins = Arg(argc, argv, "--spread-joins", "0") != "0";
   w.Modes_Mix = Arg(argc, argv, "--mix", "plain") == "modes";
+  w.Arrivals_Per_Second = std::stod(Arg(argc, argv, "--arrive-per-s", "0"));
+  w.Arrive_From = std::stoll(Arg(argc, argv, "--arrive-from", "0"));
   if (const std::string kind = Arg(argc, argv, "--serve"); !kind.empty()) {
     const int threads = std::stoi(Arg(argc, argv, "--threads", "1"));
     const int max_clients = std::stoi(Arg(argc, argv, "--max-clients", "4000"));
