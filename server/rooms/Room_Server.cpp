@@ -41,7 +41,7 @@ constexpr double Housekeeping_Interval_Seconds = 0.1;
 // told "server full" instead of timing out.
 constexpr std::size_t Extra_Peer_Slots = 16;
 // ENet walks every peer slot of its host on each service and flush, in use or
-// not. The host starts with this many slots in use and doubles them while
+// not. The host starts with this many slots in use and adds a quarter while
 // the clients come, so a large limit costs nothing while few are connected.
 constexpr std::size_t Initial_Peer_Slots = 64;
 // A bundle of messages for one client stays below this, so that with ENet's
@@ -432,14 +432,20 @@ struct Room_Server::Impl {
     std::size_t free_slots = 0;
     for (std::size_t i = host.peerCount; i-- > 0 && free_slots <= Extra_Peer_Slots;)
       if (host.peers[i].state == ENET_PEER_STATE_DISCONNECTED) ++free_slots;
-    if (free_slots <= Extra_Peer_Slots) host.peerCount = std::min(Allocated_Peers, host.peerCount * 2);
+    if (free_slots <= Extra_Peer_Slots) Add_Peer_Slots(host);
+  }
+  // A quarter more slots (at least Initial_Peer_Slots): ENet walks every one
+  // on each service, in use or not, so doubling would have a server of 2,000
+  // clients walk 4,000.
+  void Add_Peer_Slots(ENetHost& host) {
+    host.peerCount = std::min(Allocated_Peers, host.peerCount + std::max(Initial_Peer_Slots, host.peerCount / 4));
   }
   // More peer slots before the last ones are taken (see Initial_Peer_Slots).
   void Grow_Peer_Slots() {
     const std::size_t in_use = Clients.size() + Extra_Peer_Slots;
-    const std::size_t headroom = std::max<std::size_t>(Extra_Peer_Slots, Host->peerCount / 4);
+    const std::size_t headroom = std::max<std::size_t>(Extra_Peer_Slots, Host->peerCount / 8);
     if (in_use + headroom < Host->peerCount || Host->peerCount >= Allocated_Peers) return;
-    Host->peerCount = std::min(Allocated_Peers, Host->peerCount * 2);
+    Add_Peer_Slots(*Host);
   }
   void Broadcast(Server_Room& room, const Message& m, Actor_Id except = No_Actor) {
     Broadcast_Bytes(room, Encode(m), except);
