@@ -277,7 +277,7 @@ thread_local Room_Server::Impl* Servicing = nullptr;
 // otherwise cost a handshake, a connect event and a disconnect each time.
 // Datagrams of connected peers are never touched (players sharing the
 // address through one router keep playing). Any other connect is made sure of
-// a free peer slot (Make_Slots_For_Connect).
+// a free peer slot (Grow_Peer_Slots).
 int Intercept_Waiting_Connects(ENetHost* host, ENetEvent*);
 
 struct Room_Server::Impl {
@@ -421,31 +421,23 @@ struct Room_Server::Impl {
     return true;
   }
 
-  // A connect that finds no free slot among the peers the host walks is
-  // dropped by ENet unanswered, and the client tries again only half a second
-  // later. In a burst of arrivals the handshakes hold slots before any of
-  // them is a client (which Grow_Peer_Slots counts), so the slots also grow
-  // here, before ENet looks, while few are free. ENet fills slots from the
-  // front: the free ones are found from the back.
-  void Make_Slots_For_Connect(ENetHost& host) {
+  // More peer slots before the last ones are taken, looked at before ENet
+  // reads each connect: one that finds no free slot among the peers the host
+  // walks is dropped by ENet unanswered, and the client tries again only half
+  // a second later. Free slots, not clients, are counted, since in a burst
+  // of arrivals the handshakes hold slots before any of them is a client.
+  // ENet fills slots from the front, so the free ones are found from the
+  // back. The host grows by a quarter (at least Initial_Peer_Slots) while
+  // fewer than an eighth are free: ENet walks every slot on each service,
+  // in use or not, so doubling would have a server of 2,000 clients walk 4,000.
+  void Grow_Peer_Slots(ENetHost& host) {
     if (host.peerCount >= Allocated_Peers) return;
+    const std::size_t headroom = std::max<std::size_t>(Extra_Peer_Slots, host.peerCount / 8);
     std::size_t free_slots = 0;
-    for (std::size_t i = host.peerCount; i-- > 0 && free_slots <= Extra_Peer_Slots;)
+    for (std::size_t i = host.peerCount; i-- > 0 && free_slots <= headroom;)
       if (host.peers[i].state == ENET_PEER_STATE_DISCONNECTED) ++free_slots;
-    if (free_slots <= Extra_Peer_Slots) Add_Peer_Slots(host);
-  }
-  // A quarter more slots (at least Initial_Peer_Slots): ENet walks every one
-  // on each service, in use or not, so doubling would have a server of 2,000
-  // clients walk 4,000.
-  void Add_Peer_Slots(ENetHost& host) {
+    if (free_slots > headroom) return;
     host.peerCount = std::min(Allocated_Peers, host.peerCount + std::max(Initial_Peer_Slots, host.peerCount / 4));
-  }
-  // More peer slots before the last ones are taken (see Initial_Peer_Slots).
-  void Grow_Peer_Slots() {
-    const std::size_t in_use = Clients.size() + Extra_Peer_Slots;
-    const std::size_t headroom = std::max<std::size_t>(Extra_Peer_Slots, Host->peerCount / 8);
-    if (in_use + headroom < Host->peerCount || Host->peerCount >= Allocated_Peers) return;
-    Add_Peer_Slots(*Host);
   }
   void Broadcast(Server_Room& room, const Message& m, Actor_Id except = No_Actor) {
     Broadcast_Bytes(room, Encode(m), except);
@@ -548,7 +540,7 @@ struct Room_Server::Impl {
     // Only a connect comes from no peer yet.
     if (peer != ENET_PROTOCOL_MAXIMUM_PEER_ID) return false;
     if (!Waiting(Address_Penalties, host.receivedAddress.host)) {
-      Make_Slots_For_Connect(host);
+      Grow_Peer_Slots(host);
       return false;
     }
     ++Stats.Refused;
@@ -1199,7 +1191,6 @@ struct Room_Server::Impl {
     peer->data = c.get();
     Join_Turn(*c, c->Id % Turn_Clients.size());
     Clients.emplace(c->Id, std::move(c));
-    Grow_Peer_Slots();
   }
 
   void On_Disconnect(ENetPeer* peer, std::uint32_t data) {
