@@ -116,6 +116,24 @@ class Online_Spawner_Test : public Online_Test {
   static std::size_t Tagged(Online_Game& g, std::string_view tag) { return g.engine->Find_All_With_Tag(tag).size(); }
   // Across the ground: a cat's own game lets it settle onto the ground.
   static float Distance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+  // A peer that is not our game, in game `a`'s room with a cat object of its
+  // own, and the copy `a` made of it.
+  struct Peer_Cat {
+    Room_Client& Peer;
+    View_Id View = No_View;
+    Scene_Object* Copy = nullptr;
+  };
+  Peer_Cat Peer_With_A_Cat(Online_Game& a) {
+    Room_Client& peer = New_Bare_Client("user-x", "whiskerholt-142");
+    EXPECT_TRUE(peer.Join_Room(a.Client->Room_Name()));
+    EXPECT_TRUE(Pump([&] { return peer.In_Room(); }));
+    const View_Id view = peer.Instantiate("Cat/Player_Male_Online", {5, 0, 5}, Quat{});
+    EXPECT_NE(view, No_View);
+    EXPECT_TRUE(Pump([&] { return Spawner(a)->Copy_Of(view) != nullptr; }))
+        << "objects seen: " << a.Client->Objects().size() << ", has it: " << a.Client->Objects().contains(view);
+    return {peer, view, Spawner(a)->Copy_Of(view)};
+  }
 };
 
 TEST_F(Online_Spawner_Test, EachGameMakesItsOwnCatAndACopyOfTheOtherBuiltAsAnOnlineCat) {
@@ -215,15 +233,11 @@ TEST_F(Online_Spawner_Test, ACopyGoesWithItsObjectAndALeavingGameTakesItsCat) {
 
 TEST_F(Online_Spawner_Test, MalformedPosesMoveNothingAndOtherObjectsGetNoCopy) {
   Online_Game& a = Join("user-a", "Tom");
-  // A peer that is not our game, with a cat object of its own.
-  Room_Client& peer = New_Bare_Client("user-x", "whiskerholt-142");
-  ASSERT_TRUE(peer.Join_Room(a.Client->Room_Name()));
-  ASSERT_TRUE(Pump([&] { return peer.In_Room(); }));
-  const View_Id view = peer.Instantiate("Cat/Player_Male_Online", {5, 0, 5}, Quat{});
-  ASSERT_NE(view, No_View);
-  ASSERT_TRUE(Pump([&] { return Spawner(a)->Copy_Of(view) != nullptr; }))
-      << "objects seen: " << a.Client->Objects().size() << ", has it: " << a.Client->Objects().contains(view);
-  Scene_Object& copy = *Spawner(a)->Copy_Of(view);
+  const Peer_Cat cat = Peer_With_A_Cat(a);
+  ASSERT_NE(cat.Copy, nullptr);
+  Room_Client& peer = cat.Peer;
+  const View_Id view = cat.View;
+  Scene_Object& copy = *cat.Copy;
   const Vec3 start = copy.Position();
 
   // (Numbers that are not finite the room service drops itself.)
@@ -256,13 +270,11 @@ TEST_F(Online_Spawner_Test, MalformedPosesMoveNothingAndOtherObjectsGetNoCopy) {
 // paused). The copy once kept the first and stood where its owner had been.
 TEST_F(Online_Spawner_Test, OfThePosesHeardInOneFrameTheCopyEndsAtTheNewest) {
   Online_Game& a = Join("user-a", "Tom");
-  Room_Client& peer = New_Bare_Client("user-x", "whiskerholt-142");
-  ASSERT_TRUE(peer.Join_Room(a.Client->Room_Name()));
-  ASSERT_TRUE(Pump([&] { return peer.In_Room(); }));
-  const View_Id view = peer.Instantiate("Cat/Player_Male_Online", {5, 0, 5}, Quat{});
-  ASSERT_NE(view, No_View);
-  ASSERT_TRUE(Pump([&] { return Spawner(a)->Copy_Of(view) != nullptr; }));
-  Scene_Object& copy = *Spawner(a)->Copy_Of(view);
+  const Peer_Cat cat = Peer_With_A_Cat(a);
+  ASSERT_NE(cat.Copy, nullptr);
+  Room_Client& peer = cat.Peer;
+  const View_Id view = cat.View;
+  Scene_Object& copy = *cat.Copy;
   Settle(0.5);
 
   // As the room client hands them on when several wait at once: one after
